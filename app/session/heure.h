@@ -1,0 +1,12 @@
+// The clock and day texts shown for a time in minutes from 00:00 of the first day.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// hh:mm of the day: 545 gives "09:05", 2000 gives "09:20". A negative time keeps its sign
+// in the hours: -30 gives "-1:30".
+QString formatHeure(int32_t minutes);
+
+// "journée " and the day number: 0 to 1439 give "journée 1".
+QString libelleJour(int16_t minutes);

@@ -1,0 +1,31 @@
+// The binding of the engine library, made at the first computation. The library is looked
+// for by absolute path beside the program, then in ../lib (the installed layout); never in
+// the current directory or the system's search path.
+#pragma once
+
+#include "session.h"
+
+#include <QLibrary>
+#include <QString>
+
+class Moteur {
+public:
+    // Looks beside the running program (QCoreApplication::applicationDirPath()).
+    Moteur() = default;
+    // Looks beside a program that lives in `dossierProgramme`.
+    explicit Moteur(QString dossierProgramme);
+
+    // Computes the curve of `consommateur` from his profile, his count and his engine inputs
+    // into `sortie`. False, with `sortie` untouched, when the library or its function is
+    // missing; the next call tries again.
+    bool calcule(const Session& session, int16_t consommateur, CourbeAlcool& sortie);
+
+private:
+    using Fonction = void (*)(int32_t, int32_t, int32_t, int32_t, int32_t, const int32_t*, const int32_t*,
+                              const double*, double*);
+    bool lie();
+
+    QString dossierProgramme_;
+    QLibrary bibliotheque_;
+    Fonction fonction_ = nullptr;
+};

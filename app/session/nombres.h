@@ -1,0 +1,16 @@
+// Reading a number back from a text, and converting reals to integers.
+#pragma once
+
+#include <QStringView>
+#include <cstdint>
+
+// The number at the start of a text: leading blanks are skipped, then an optional sign,
+// digits with an optional '.' and fraction, and an optional exponent are read up to the
+// first character that cannot continue the number. A text without one reads as 0.
+// "12 ANS" gives 12, "0.8" gives 0.8, "0,8" gives 0, "abc" gives 0.
+double nombreEnTete(QStringView texte);
+
+// Nearest integer, halves to the even neighbour (12.5 gives 12, 13.5 gives 14). Values
+// beyond the type's range give its nearest bound and NaN gives 0, so no text can overflow.
+int16_t arrondiInt16(double x);
+int32_t arrondiInt32(double x);

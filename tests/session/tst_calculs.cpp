@@ -1,0 +1,143 @@
+// What is computed from a table: the doses and engine inputs, the curve statistics, the risk.
+#include "risque.h"
+#include "session.h"
+#include "statscourbe.h"
+#include "tableconsos.h"
+
+#include <QtTest>
+
+#include <limits>
+
+class TestCalculs : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void dose_data();
+    void dose();
+    void entreesMoteurDeLaTable();
+    void statistiques_data();
+    void statistiques();
+    void statistiquesParConsommateur();
+    void risque_data();
+    void risque();
+};
+
+void TestCalculs::dose_data()
+{
+    QTest::addColumn<int32_t>("contenance");
+    QTest::addColumn<int32_t>("titrage");
+    QTest::addColumn<double>("grammes");
+    QTest::newRow("25 cl à 5 %") << 25 << 5 << 10.0;
+    QTest::newRow("2 cl à 43 %") << 2 << 43 << 6.88;
+    QTest::newRow("sans alcool") << 33 << 0 << 0.0;
+    QTest::newRow("produit au-delà de 32 bits") << 100000 << 100000 << 8e8;
+}
+
+void TestCalculs::dose()
+{
+    QFETCH(int32_t, contenance);
+    QFETCH(int32_t, titrage);
+    QFETCH(double, grammes);
+    QCOMPARE(doseDe(contenance, titrage), grammes);
+}
+
+void TestCalculs::entreesMoteurDeLaTable()
+{
+    Session s;
+    ajouteConso(s, 720, natureBoisson, 3, 25, 2, 5);
+    ajouteConso(s, 700, natureRepas, 0, 0, 0, 0);
+    ajouteConso(s, 760, natureSandwich, 0, 0, 0, 0);
+    ajouteConso(s, 800, 5, 1, 2, 4, 43); // any nature up to 5 is a drink
+    ajouteConso(s, 810, 9, 0, 0, 0, 0);  // any other food is a sandwich
+    // Stale inputs beyond the table are rewritten too.
+    s.entreesMoteur[0].heures.fill(999);
+    s.entreesMoteur[0].doses.fill(99);
+    s.entreesMoteur[0].natures.fill(9);
+
+    deriveEntreesMoteur(s, 0);
+    const EntreesMoteur& e = s.entreesMoteur[0];
+    QCOMPARE((QList<int32_t>{e.heures.begin(), e.heures.begin() + 6}), (QList<int32_t>{700, 720, 760, 800, 810, 0}));
+    QCOMPARE((QList<int32_t>{e.natures.begin(), e.natures.begin() + 6}), (QList<int32_t>{5, 0, 6, 0, 6, 0}));
+    QCOMPARE((QList<double>{e.doses.begin(), e.doses.begin() + 6}), (QList<double>{0, 10, 0, 6.88, 0, 0}));
+    QCOMPARE(e.heures[24], 0);
+    QCOMPARE(e.doses[24], 0.0);
+    QCOMPARE(s.entreesMoteur[1].heures[0], 0); // the other consumer's are left alone
+}
+
+void TestCalculs::statistiques_data()
+{
+    QTest::addColumn<int32_t>("origine");
+    QTest::addColumn<QList<double>>("debut"); // the first samples; the rest are 0 unless `fin` is set
+    QTest::addColumn<double>("fin");          // the last sample
+    QTest::addColumn<double>("tauxMax");
+    QTest::addColumn<int32_t>("heureMax");
+    QTest::addColumn<int32_t>("heureRetourZero");
+    QTest::newRow("table vide: origine 0") << 0 << QList<double>{} << 0.0 << 0.0 << 0 << 5;
+    QTest::newRow("repas seul: plat dès l'origine") << 720 << QList<double>{} << 0.0 << 0.0 << 0 << 720;
+    QTest::newRow("un pic") << 720 << QList<double>{0, 0.1, 0.2, 0.1} << 0.0 << 0.2 << 730 << 740;
+    QTest::newRow("plateau: le premier instant l'emporte")
+        << 720 << QList<double>{0, 0.2, 0.3, 0.3, 0.1} << 0.0 << 0.3 << 730 << 745;
+    QTest::newRow("retombe à zéro puis remonte")
+        << 600 << QList<double>{0, 0.4, 0, 0, 0.1, 0.05} << 0.0 << 0.4 << 605 << 630;
+    QTest::newRow("jamais revenue à zéro") << 720 << QList<double>{0, 0.1} << 0.05 << 0.1 << 725 << 0;
+}
+
+void TestCalculs::statistiques()
+{
+    QFETCH(int32_t, origine);
+    QFETCH(QList<double>, debut);
+    QFETCH(double, fin);
+    QFETCH(double, tauxMax);
+    QFETCH(int32_t, heureMax);
+    QFETCH(int32_t, heureRetourZero);
+    Session s;
+    s.listeConsos[0].consos[0].heure = origine;
+    CourbeAlcool c{};
+    std::copy(debut.begin(), debut.end(), c.begin());
+    c.back() = fin;
+    s.statsCourbes[0] = {9, 9, 9};
+    calculeStats(s, c, 0);
+    QCOMPARE(s.statsCourbes[0].tauxMax, tauxMax);
+    QCOMPARE(s.statsCourbes[0].heureMax, heureMax);
+    QCOMPARE(s.statsCourbes[0].heureRetourZero, heureRetourZero);
+}
+
+// The record is the consumer's, and his own first entry is the origin of the times.
+void TestCalculs::statistiquesParConsommateur()
+{
+    Session s;
+    s.listeConsos[1].consos[0].heure = 900;
+    CourbeAlcool c{};
+    c[2] = 0.5;
+    calculeStats(s, c, 1);
+    QCOMPARE(s.statsCourbes[1].heureMax, 910);
+    QCOMPARE(s.statsCourbes[1].heureRetourZero, 915);
+    QCOMPARE(s.statsCourbes[0].tauxMax, 0.0);
+}
+
+void TestCalculs::risque_data()
+{
+    QTest::addColumn<double>("taux");
+    QTest::addColumn<double>("facteur");
+    QTest::newRow("0 g/l") << 0.0 << 1.01;
+    QTest::newRow("0.49 g/l") << 0.49 << 4.01 * 0.49 + 1.01;
+    QTest::newRow("0.5 g/l: pièce du milieu") << 0.5 << 3.0;
+    QTest::newRow("juste sous 0.5") << std::nextafter(0.5, 0.0) << 4.01 * std::nextafter(0.5, 0.0) + 1.01;
+    QTest::newRow("0.6 g/l") << 0.6 << 26.7 * 0.6 - 10.35;
+    QTest::newRow("0.8 g/l: pièce du haut") << 0.8 << 11.0;
+    QTest::newRow("juste sous 0.8") << std::nextafter(0.8, 0.0) << 26.7 * std::nextafter(0.8, 0.0) - 10.35;
+    QTest::newRow("1 g/l") << 1.0 << 23.5;
+    QTest::newRow("2 g/l") << 2.0 << 86.0;
+}
+
+void TestCalculs::risque()
+{
+    QFETCH(double, taux);
+    QFETCH(double, facteur);
+    const double avant = taux;
+    QCOMPARE(facteurRisque(taux), facteur);
+    QCOMPARE(taux, avant);
+}
+
+QTEST_APPLESS_MAIN(TestCalculs)
+#include "tst_calculs.moc"

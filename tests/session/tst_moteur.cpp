@@ -1,0 +1,128 @@
+// Binding the engine library by name at the first computation.
+#include "moteur.h"
+#include "session.h"
+#include "tableconsos.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString bibliotheque = QStringLiteral(KOVA_BIBLIOTHEQUE_CALCUL);
+
+// One 10 g drink at 12:00 for consumer 0, inputs derived.
+Session sessionAvecUnVerre()
+{
+    Session s;
+    donneProfilParDefaut(s, 0);
+    donneProfilParDefaut(s, 1);
+    ajouteConso(s, 720, natureBoisson, 1, 25, 1, 5);
+    deriveEntreesMoteur(s, 0);
+    return s;
+}
+
+bool courbeDUnVerre(const CourbeAlcool& c) { return c[0] == 0 && c[7] > 0.19 && c[7] < 0.2 && c[26] == 0; }
+
+void copie(const QString& source, const QString& cible)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(cible).absolutePath()));
+    QVERIFY(QFile::copy(source, cible));
+}
+
+} // namespace
+
+class TestMoteur : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aCoteDuProgramme();
+    void dispositionInstallee();
+    void absente();
+    void sansFonction();
+    void jamaisLeDossierCourant();
+    void reessayeApresUnEchec();
+    void consommateurEfface();
+};
+
+void TestMoteur::aCoteDuProgramme()
+{
+    Session s = sessionAvecUnVerre();
+    Moteur moteur; // this test program lives beside the library
+    CourbeAlcool c{};
+    QVERIFY(moteur.calcule(s, 0, c));
+    QVERIFY(courbeDUnVerre(c));
+}
+
+void TestMoteur::dispositionInstallee()
+{
+    QTemporaryDir racine;
+    copie(bibliotheque, racine.filePath(QStringLiteral("lib/libcalcul.so")));
+    QVERIFY(QDir(racine.path()).mkdir(QStringLiteral("bin")));
+    Session s = sessionAvecUnVerre();
+    Moteur moteur(racine.filePath(QStringLiteral("bin")));
+    CourbeAlcool c{};
+    QVERIFY(moteur.calcule(s, 0, c));
+    QVERIFY(courbeDUnVerre(c));
+}
+
+void TestMoteur::absente()
+{
+    QTemporaryDir vide;
+    Session s = sessionAvecUnVerre();
+    Moteur moteur(vide.path());
+    CourbeAlcool c;
+    c.fill(7);
+    QVERIFY(!moteur.calcule(s, 0, c));
+    QCOMPARE(c[0], 7.0);
+}
+
+void TestMoteur::sansFonction()
+{
+    Session s = sessionAvecUnVerre();
+    Moteur moteur(QFileInfo(QStringLiteral(KOVA_BIBLIOTHEQUE_SANS_FONCTION)).absolutePath());
+    CourbeAlcool c{};
+    QVERIFY(!moteur.calcule(s, 0, c));
+}
+
+void TestMoteur::jamaisLeDossierCourant()
+{
+    QTemporaryDir courant;
+    QTemporaryDir programme;
+    copie(bibliotheque, courant.filePath(QStringLiteral("libcalcul.so")));
+    const QString avant = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(courant.path()));
+    Session s = sessionAvecUnVerre();
+    Moteur moteur(programme.path());
+    CourbeAlcool c{};
+    const bool lie = moteur.calcule(s, 0, c);
+    QDir::setCurrent(avant);
+    QVERIFY(!lie);
+}
+
+void TestMoteur::reessayeApresUnEchec()
+{
+    QTemporaryDir programme;
+    Session s = sessionAvecUnVerre();
+    Moteur moteur(programme.path());
+    CourbeAlcool c{};
+    QVERIFY(!moteur.calcule(s, 0, c));
+    copie(bibliotheque, programme.filePath(QStringLiteral("libcalcul.so")));
+    QVERIFY(moteur.calcule(s, 0, c));
+    QVERIFY(courbeDUnVerre(c));
+}
+
+// Erasing empties the table without refreshing the inputs: the count alone keeps the stale
+// ones from being read.
+void TestMoteur::consommateurEfface()
+{
+    Session s = sessionAvecUnVerre();
+    effaceConsos(s);
+    QCOMPARE(s.entreesMoteur[0].heures[0], 720);
+    Moteur moteur;
+    CourbeAlcool c;
+    c.fill(7);
+    QVERIFY(moteur.calcule(s, 0, c));
+    QVERIFY(std::all_of(c.begin(), c.end(), [](double x) { return x == 0; }));
+}
+
+QTEST_GUILESS_MAIN(TestMoteur)
+#include "tst_moteur.moc"
