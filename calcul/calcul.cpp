@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr int nbPas = 3000;        // samples
-constexpr int pasMinutes = 5;      // minutes per sample
-constexpr int nbEntreesMax = 25;   // size of the working state
+constexpr int nbPas = 3000;      // samples
+constexpr int pasMinutes = 5;    // minutes per sample
+constexpr int nbEntreesMax = 25; // size of the working state
 constexpr double facteurPlancher = 0.0002;
 
 struct Profil {
@@ -43,9 +43,9 @@ double coefficientDiffusion(const Profil& p)
 }
 
 struct Entree {
-    double aAbsorber = 0;      // grams still in the stomach
-    double absorbe = 0;        // grams in the body, not yet eliminated
-    double debitAbsorption = 0; // grams absorbed per step
+    double aAbsorber = 0;         // grams still in the stomach
+    double absorbe = 0;           // grams in the body, not yet eliminated
+    double debitAbsorption = 0;   // grams absorbed per step
     int64_t delaiElimination = 0; // minutes after the entry before elimination draws on it
 };
 
@@ -94,9 +94,8 @@ void prendBoisson(Entree& e, const Repas& r, int64_t t, double d)
         const int64_t x = r.finRepas - t;
         const double kappa = (r.facteurDose - 1) * static_cast<double>(x) / static_cast<double>(r.dureeTransition) + 1;
         e.aAbsorber = kappa * d;
-        e.delaiElimination = 30 + static_cast<int64_t>(std::trunc(
-                                      static_cast<double>((r.dureeAbsorption - 30) * x) /
-                                      static_cast<double>(r.dureeTransition)));
+        e.delaiElimination = 30 + static_cast<int64_t>(std::trunc(static_cast<double>((r.dureeAbsorption - 30) * x) /
+                                                                  static_cast<double>(r.dureeTransition)));
         e.debitAbsorption = e.aAbsorber * 5 / static_cast<double>(e.delaiElimination);
     }
     e.absorbe = 0;
@@ -108,7 +107,8 @@ double masseElimination(const Repas& r, int64_t t, double L)
         return L;
     if (t <= r.finRepas - r.dureeTransition)
         return r.facteurElimination * L;
-    return ((r.facteurElimination - 1) * static_cast<double>(r.finRepas - t) / static_cast<double>(r.dureeTransition) + 1) *
+    return ((r.facteurElimination - 1) * static_cast<double>(r.finRepas - t) / static_cast<double>(r.dureeTransition) +
+            1) *
            L;
 }
 

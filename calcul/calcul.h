@@ -32,9 +32,9 @@ extern "C" {
 // positive weight.
 //
 // Pure and re-entrant: no allocation, no I/O, nothing kept between calls.
-KOVA_CALCUL_EXPORT void calculeAlcoolemie(int32_t age, int32_t poids, int32_t taille, int32_t sexe,
-                                          int32_t nbConsos, const int32_t* heures, const int32_t* natures,
-                                          const double* doses, double* sortie);
+KOVA_CALCUL_EXPORT void calculeAlcoolemie(int32_t age, int32_t poids, int32_t taille, int32_t sexe, int32_t nbConsos,
+                                          const int32_t* heures, const int32_t* natures, const double* doses,
+                                          double* sortie);
 
 #ifdef __cplusplus
 }

@@ -15,8 +15,7 @@ bool Moteur::lie()
 {
     if (fonction_)
         return true;
-    const QString dossier =
-        dossierProgramme_.isEmpty() ? QCoreApplication::applicationDirPath() : dossierProgramme_;
+    const QString dossier = dossierProgramme_.isEmpty() ? QCoreApplication::applicationDirPath() : dossierProgramme_;
     if (dossier.isEmpty())
         return false;
     const QDir programme(dossier);
@@ -42,7 +41,7 @@ bool Moteur::calcule(const Session& session, int16_t consommateur, CourbeAlcool&
         return false;
     const EntreesMoteur& e = session.entreesMoteur[consommateur];
     fonction_(session.age[consommateur], session.poids[consommateur], session.taille[consommateur],
-              session.sexe[consommateur], session.listeConsos[consommateur].nbConsos, e.heures.data(),
-              e.natures.data(), e.doses.data(), sortie.data());
+              session.sexe[consommateur], session.listeConsos[consommateur].nbConsos, e.heures.data(), e.natures.data(),
+              e.doses.data(), sortie.data());
     return true;
 }

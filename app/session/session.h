@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-inline constexpr int nbMaxConsos = 25;         // entries of a table, and of the engine's working state
-inline constexpr int nbEchantillons = 3000;    // samples of a curve, 5 minutes apart
+inline constexpr int nbMaxConsos = 25;      // entries of a table, and of the engine's working state
+inline constexpr int nbEchantillons = 3000; // samples of a curve, 5 minutes apart
 inline constexpr int16_t minutesParJour = 1440;
 
 // One consumption. `heure` 0 marks an empty entry.

@@ -133,10 +133,11 @@ void TestCalcul::facteurDuProfil_data()
     const double baseDefaut = 1.0179 - (70 * 121.27) / 28900.0;
     QTest::newRow("30 ans") << Profil{} << baseDefaut * (1.07 - 30 * (1.0 / 420.0));
     QTest::newRow("29 ans: facteur d'âge ramené à 1") << Profil{29, 70, 170, 1} << baseDefaut;
-    QTest::newRow("71 ans: juste au-dessus de 0.9") << Profil{71, 70, 170, 1} << baseDefaut * (1.07 - 71 * (1.0 / 420.0));
+    QTest::newRow("71 ans: juste au-dessus de 0.9")
+        << Profil{71, 70, 170, 1} << baseDefaut * (1.07 - 71 * (1.0 / 420.0));
     QTest::newRow("72 ans: ramené à 0.9") << Profil{72, 70, 170, 1} << baseDefaut * 0.9;
     QTest::newRow("femme 60 kg 165 cm") << Profil{30, 60, 165, 2}
-                                       << (0.9364 - (60 * 124.08) / 27225.0) * (1.07 - 30 * (1.0 / 420.0));
+                                        << (0.9364 - (60 * 124.08) / 27225.0) * (1.07 - 30 * (1.0 / 420.0));
 }
 
 // A 10 g drink alone is absorbed whole by the seventh step: the level is then 10 g over the body water.
@@ -185,8 +186,7 @@ void TestCalcul::formes_data()
     QTest::newRow("repas puis verre") << std::vector{repas(720), boisson(720, 10)} << 810 << (9 - debutFinRepas) / V
                                       << 890;
     QTest::newRow("verre puis repas") << std::vector{boisson(720, 10), repas(720)} << 755 << 10 / V << 870;
-    QTest::newRow("deux verres") << std::vector{boisson(720, 10), boisson(750, 10)} << 780 << (20 - 2 * L) / V
-                                 << 930;
+    QTest::newRow("deux verres") << std::vector{boisson(720, 10), boisson(750, 10)} << 780 << (20 - 2 * L) / V << 930;
 }
 
 void TestCalcul::formes()

@@ -9,8 +9,8 @@ namespace reference {
 namespace {
 
 constexpr int32_t kMaxEntrees = 25;
-constexpr int64_t kPas = 5;          // minutes per step
-constexpr int64_t kHorizon = 15000;  // 3000 steps of 5 minutes
+constexpr int64_t kPas = 5;         // minutes per step
+constexpr int64_t kHorizon = 15000; // 3000 steps of 5 minutes
 
 struct Entree {
     double aAbsorber;
@@ -134,14 +134,14 @@ void calculeAlcoolemie(int32_t age, int32_t poids, int32_t taille, int32_t sexe,
                     } else {
                         // Fading meal effect: dose fraction and absorption time slide back towards 1 and 30 min.
                         const int64_t x = repas.finRepas - t;
-                        const double kappa = (repas.facteurDose - 1) * static_cast<double>(x)
-                                                 / static_cast<double>(repas.dureeTransition)
-                                             + 1;
+                        const double kappa = (repas.facteurDose - 1) * static_cast<double>(x) /
+                                                 static_cast<double>(repas.dureeTransition) +
+                                             1;
                         e.aAbsorber = kappa * d;
                         const int64_t produit = static_cast<int64_t>(repas.dureeAbsorption - 30) * x;
-                        e.delaiElimination = 30
-                            + static_cast<int32_t>(std::trunc(static_cast<double>(produit)
-                                                              / static_cast<double>(repas.dureeTransition)));
+                        e.delaiElimination =
+                            30 + static_cast<int32_t>(std::trunc(static_cast<double>(produit) /
+                                                                 static_cast<double>(repas.dureeTransition)));
                         e.debitAbsorption = e.aAbsorber * 5 / static_cast<double>(e.delaiElimination);
                         e.absorbe = 0.0;
                     }
@@ -174,10 +174,10 @@ void calculeAlcoolemie(int32_t age, int32_t poids, int32_t taille, int32_t sexe,
         else if (t <= repas.finRepas - repas.dureeTransition)
             E = repas.facteurElimination * L;
         else
-            E = ((repas.facteurElimination - 1) * static_cast<double>(repas.finRepas - t)
-                     / static_cast<double>(repas.dureeTransition)
-                 + 1)
-                * L;
+            E = ((repas.facteurElimination - 1) * static_cast<double>(repas.finRepas - t) /
+                     static_cast<double>(repas.dureeTransition) +
+                 1) *
+                L;
 
         // Stage 4: elimination draws on the oldest eligible drinks first; any surplus is dropped.
         if (n > 0) {

@@ -26,8 +26,8 @@ void TestTextes::heure_data()
     QTest::addColumn<int32_t>("minutes");
     QTest::addColumn<QString>("texte");
     const QList<std::pair<int32_t, const char*>> cas{
-        {0, "00:00"},    {5, "00:05"},   {545, "09:05"},  {600, "10:00"},   {725, "12:05"},
-        {1439, "23:59"}, {1440, "00:00"}, {2000, "09:20"}, {4319, "23:59"},  {4320, "00:00"},
+        {0, "00:00"},    {5, "00:05"},    {545, "09:05"},   {600, "10:00"},   {725, "12:05"},
+        {1439, "23:59"}, {1440, "00:00"}, {2000, "09:20"},  {4319, "23:59"},  {4320, "00:00"},
         {-30, "-1:30"},  {-5, "-1:55"},   {-600, "-10:00"}, {-1440, "00:00"}, {100000, "10:40"}};
     for (const auto& [minutes, texte] : cas)
         QTest::newRow(qPrintable(QString::number(minutes))) << minutes << QString::fromUtf8(texte);
@@ -63,10 +63,9 @@ void TestTextes::nombreEnTeteDuTexte_data()
     QTest::addColumn<QString>("texte");
     QTest::addColumn<double>("nombre");
     const QList<std::pair<const char*, double>> cas{
-        {"12 ANS", 12},   {"130 KGS", 130}, {"  7", 7},     {"\t42", 42},   {"0.8", 0.8},  {"0,8", 0},
-        {"abc", 0},       {"", 0},          {"   ", 0},     {"-3.5x", -3.5}, {"+4", 4},    {".5", 0.5},
-        {"5.", 5},        {"- 5", 0},       {".", 0},       {"1e2", 100},   {"2e", 2},     {"2e+", 2},
-        {"1.5E-1 cl", 0.15}, {"007", 7},    {"1 2", 1}};
+        {"12 ANS", 12}, {"130 KGS", 130}, {"  7", 7},      {"\t42", 42}, {"0.8", 0.8},        {"0,8", 0}, {"abc", 0},
+        {"", 0},        {"   ", 0},       {"-3.5x", -3.5}, {"+4", 4},    {".5", 0.5},         {"5.", 5},  {"- 5", 0},
+        {".", 0},       {"1e2", 100},     {"2e", 2},       {"2e+", 2},   {"1.5E-1 cl", 0.15}, {"007", 7}, {"1 2", 1}};
     for (const auto& [texte, nombre] : cas)
         QTest::newRow(texte) << QString::fromUtf8(texte) << nombre;
     QTest::newRow("trop grand") << QStringLiteral("1e999") << std::numeric_limits<double>::infinity();
