@@ -1,0 +1,77 @@
+#include "fenetre.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+Fenetre::Fenetre(const QString& nom, QSize taille, bool dansLaBarreDesTaches)
+    : QWidget(nullptr, (dansLaBarreDesTaches ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint), nom_(nom)
+{
+    setObjectName(nom);
+    setWindowTitle(nom); // never shown on a borderless window; names it for the desktop's tools
+    setFixedSize(taille);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void Fenetre::setFond(const QPixmap& fond)
+{
+    fond_ = fond;
+    update();
+}
+
+void Fenetre::setCouleurFond(const QColor& couleur)
+{
+    couleurFond_ = couleur;
+    update();
+}
+
+bool Fenetre::event(QEvent* evenement)
+{
+    const bool traite = QWidget::event(evenement);
+    if (evenement->type() == QEvent::WindowActivate) {
+        Q_EMIT activee();
+        Q_EMIT focusRecu();
+    }
+    return traite;
+}
+
+void Fenetre::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), couleurFond_);
+    if (!fond_.isNull())
+        p.drawPixmap(0, 0, fond_);
+}
+
+void Fenetre::keyReleaseEvent(QKeyEvent* evenement)
+{
+    if (!evenement->isAutoRepeat())
+        Q_EMIT toucheRelachee(codeTouche(evenement));
+}
+
+void Fenetre::mousePressEvent(QMouseEvent* evenement) { Q_EMIT sourisAppuyee(evenement); }
+void Fenetre::mouseMoveEvent(QMouseEvent* evenement) { Q_EMIT sourisDeplacee(evenement); }
+void Fenetre::mouseReleaseEvent(QMouseEvent* evenement) { Q_EMIT sourisRelachee(evenement); }
+
+int16_t codeTouche(const QKeyEvent* evenement)
+{
+    const int cle = evenement->key();
+    switch (cle) {
+    case Qt::Key_End:
+        return 35;
+    case Qt::Key_Home:
+        return 36;
+    case Qt::Key_Left:
+        return 37;
+    case Qt::Key_Up:
+        return 38;
+    case Qt::Key_Right:
+        return 39;
+    case Qt::Key_Down:
+        return 40;
+    default:
+        break;
+    }
+    if ((cle >= Qt::Key_0 && cle <= Qt::Key_9) || (cle >= Qt::Key_A && cle <= Qt::Key_Z))
+        return static_cast<int16_t>(cle);
+    return 0;
+}

@@ -1,0 +1,46 @@
+// A borderless top-level window with a background picture: each screen and the panel.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <cstdint>
+
+class Fenetre : public QWidget {
+    Q_OBJECT
+
+public:
+    // The screens stay out of the task bar; the panel is in it.
+    Fenetre(const QString& nom, QSize taille, bool dansLaBarreDesTaches);
+
+    const QString& nom() const { return nom_; }
+    void setFond(const QPixmap& fond);
+    void setCouleurFond(const QColor& couleur);
+
+Q_SIGNALS:
+    // Became the active window; `focusRecu` follows at once.
+    void activee();
+    void focusRecu();
+    void toucheRelachee(int16_t code);
+    // Mouse on the background, outside every control.
+    void sourisAppuyee(QMouseEvent* evenement);
+    void sourisDeplacee(QMouseEvent* evenement);
+    void sourisRelachee(QMouseEvent* evenement);
+
+protected:
+    bool event(QEvent* evenement) override;
+    void paintEvent(QPaintEvent* evenement) override;
+    void keyReleaseEvent(QKeyEvent* evenement) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
+    void mouseMoveEvent(QMouseEvent* evenement) override;
+    void mouseReleaseEvent(QMouseEvent* evenement) override;
+
+private:
+    QString nom_;
+    QPixmap fond_;
+    QColor couleurFond_{Qt::white};
+};
+
+// The key code of a key event as the program knows it: 35 End, 37 left, 39 right; letters
+// and digits by their character; 0 for anything else.
+int16_t codeTouche(const QKeyEvent* evenement);

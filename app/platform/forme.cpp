@@ -1,0 +1,46 @@
+#include "forme.h"
+
+#include <QPainter>
+
+Forme::Forme(QWidget* parent, Type type) : QWidget(parent), type_(type)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void Forme::setBordure(const QColor& couleur, int epaisseur, Qt::PenStyle style)
+{
+    couleurBordure_ = couleur;
+    epaisseur_ = epaisseur;
+    styleBordure_ = style;
+    update();
+}
+
+void Forme::setSansBordure()
+{
+    styleBordure_ = Qt::NoPen;
+    update();
+}
+
+void Forme::setRemplissage(const QColor& couleur)
+{
+    remplissage_ = couleur;
+    update();
+}
+
+void Forme::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, type_ == Ovale);
+    QPen stylo(couleurBordure_, epaisseur_, styleBordure_);
+    stylo.setJoinStyle(Qt::MiterJoin);
+    p.setPen(stylo);
+    p.setBrush(remplissage_.isValid() ? QBrush(remplissage_) : Qt::NoBrush);
+    // The outline lies inside the shape's bounds.
+    const qreal demi = styleBordure_ == Qt::NoPen ? 0 : epaisseur_ / 2.0;
+    const QRectF cadre = QRectF(rect()).adjusted(demi, demi, -demi, -demi);
+    if (type_ == Ovale)
+        p.drawEllipse(cadre);
+    else
+        p.drawRect(cadre);
+}

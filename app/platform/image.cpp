@@ -1,0 +1,51 @@
+#include "image.h"
+
+#include "apparence.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+Image::Image(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
+
+void Image::setImage(const QPixmap& image)
+{
+    image_ = image;
+    update();
+}
+
+void Image::setCliquable(bool cliquable)
+{
+    if (cliquable)
+        setCursor(curseurMain());
+    else
+        unsetCursor();
+}
+
+void Image::paintEvent(QPaintEvent*)
+{
+    if (image_.isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), image_);
+}
+
+void Image::mousePressEvent(QMouseEvent* evenement)
+{
+    apresDoubleClic_ = false;
+    Q_EMIT appui(evenement->button());
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* evenement)
+{
+    Q_EMIT relache(evenement->button());
+    if (!apresDoubleClic_ && rect().contains(evenement->position().toPoint()))
+        Q_EMIT clic();
+    apresDoubleClic_ = false;
+}
+
+void Image::mouseDoubleClickEvent(QMouseEvent*)
+{
+    apresDoubleClic_ = true;
+    Q_EMIT doubleClic();
+}

@@ -1,0 +1,35 @@
+// A picture control: shows a picture (or nothing, as a transparent click area) and reports
+// presses, releases, clicks and double clicks. The second press of a double click raises
+// `doubleClic` and no `appui`, so a quick double click still counts two steps.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class Image : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Image(QWidget* parent);
+
+    void setImage(const QPixmap& image);
+    const QPixmap& image() const { return image_; }
+    // A clickable picture shows the hand pointer.
+    void setCliquable(bool cliquable);
+
+Q_SIGNALS:
+    void appui(Qt::MouseButton bouton);
+    void relache(Qt::MouseButton bouton);
+    void clic();
+    void doubleClic();
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void mousePressEvent(QMouseEvent* evenement) override;
+    void mouseReleaseEvent(QMouseEvent* evenement) override;
+    void mouseDoubleClickEvent(QMouseEvent* evenement) override;
+
+private:
+    QPixmap image_;
+    bool apresDoubleClic_ = false; // the release that ends a double click is no click
+};

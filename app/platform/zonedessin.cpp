@@ -1,0 +1,82 @@
+#include "zonedessin.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+ZoneDessin::ZoneDessin(QWidget* parent, QSize taille, const QColor& fond)
+    : QWidget(parent), dessin_(taille), fond_(fond), largeur_(static_cast<float>(taille.width())),
+      hauteur_(static_cast<float>(taille.height()))
+{
+    resize(taille);
+    dessin_.fill(fond_);
+}
+
+void ZoneDessin::efface()
+{
+    dessin_.fill(fond_);
+    pointCourant_ = {};
+    update();
+}
+
+void ZoneDessin::setLargeurEchelle(float largeur) { largeur_ = largeur; }
+void ZoneDessin::setHauteurEchelle(float hauteur) { hauteur_ = hauteur; }
+
+void ZoneDessin::setCouleur(int rouge, int vert, int bleu)
+{
+    couleur_ = QColor(qBound(0, rouge, 255), qBound(0, vert, 255), qBound(0, bleu, 255));
+}
+
+void ZoneDessin::setStyle(int style)
+{
+    style_ = style == Tirets ? Qt::DashLine : style == Pointilles ? Qt::DotLine : Qt::SolidLine;
+}
+
+void ZoneDessin::setEpaisseur(int pixels) { epaisseur_ = qMax(1, pixels); }
+void ZoneDessin::setPointCourant(float x, float y) { pointCourant_ = {x, y}; }
+void ZoneDessin::setTaillePolice(double points) { taillePolice_ = points; }
+
+QPointF ZoneDessin::versPixels(QPointF u) const
+{
+    return {(u.x() - gauche_) * dessin_.width() / largeur_, (u.y() - haut_) * dessin_.height() / hauteur_};
+}
+
+void ZoneDessin::ligneVers(float x, float y)
+{
+    const QPointF fin(x, y);
+    const QPointF a = versPixels(pointCourant_);
+    const QPointF b = versPixels(fin);
+    pointCourant_ = fin;
+    // A scale of zero width or height maps nowhere: nothing to draw.
+    if (!qIsFinite(a.x()) || !qIsFinite(a.y()) || !qIsFinite(b.x()) || !qIsFinite(b.y()))
+        return;
+    QPainter p(&dessin_);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen stylo(couleur_, epaisseur_, style_, Qt::RoundCap, Qt::RoundJoin);
+    stylo.setCosmetic(true);
+    p.setPen(stylo);
+    p.drawLine(a, b);
+    update();
+}
+
+void ZoneDessin::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, dessin_);
+}
+
+// A resized area keeps the size of its unit and what was drawn.
+void ZoneDessin::resizeEvent(QResizeEvent* evenement)
+{
+    const QSize avant = dessin_.size();
+    const QSize apres = evenement->size();
+    if (avant == apres || apres.isEmpty())
+        return;
+    QPixmap nouveau(apres);
+    nouveau.fill(fond_);
+    QPainter(&nouveau).drawPixmap(0, 0, dessin_);
+    if (!avant.isEmpty()) {
+        largeur_ = largeur_ * static_cast<float>(apres.width()) / static_cast<float>(avant.width());
+        hauteur_ = hauteur_ * static_cast<float>(apres.height()) / static_cast<float>(avant.height());
+    }
+    dessin_ = nouveau;
+}

@@ -1,0 +1,58 @@
+// A picture area: an off-screen picture that keeps what was drawn into it (even while the
+// area is hidden), drawn through a user scale with cosmetic pens.
+#pragma once
+
+#include "surfacedessin.h"
+
+#include <QPixmap>
+#include <QPointF>
+#include <QWidget>
+
+class ZoneDessin : public QWidget, public SurfaceDessin {
+    Q_OBJECT
+
+public:
+    // The picture exists at its final size from here on; the scale starts in pixels.
+    ZoneDessin(QWidget* parent, QSize taille, const QColor& fond);
+
+    void efface() override;
+    void setLargeurEchelle(float largeur) override;
+    void setHauteurEchelle(float hauteur) override;
+    float largeurEchelle() const override { return largeur_; }
+    float hauteurEchelle() const override { return hauteur_; }
+    void setGaucheEchelle(float gauche) override { gauche_ = gauche; }
+    void setHautEchelle(float haut) override { haut_ = haut; }
+    float gaucheEchelle() const { return gauche_; }
+    float hautEchelle() const { return haut_; }
+
+    void setCouleur(int rouge, int vert, int bleu) override;
+    void setStyle(int style) override;
+    void setEpaisseur(int pixels) override;
+    void setPointCourant(float x, float y) override;
+    void ligneVers(float x, float y) override;
+    QPointF pointCourant() const { return pointCourant_; }
+
+    void setTaillePolice(double points);
+    double taillePolice() const { return taillePolice_; }
+
+    // Where a point of the user scale falls, in pixels.
+    QPointF versPixels(QPointF utilisateur) const;
+    const QPixmap& dessin() const { return dessin_; }
+
+protected:
+    void paintEvent(QPaintEvent* evenement) override;
+    void resizeEvent(QResizeEvent* evenement) override;
+
+private:
+    QPixmap dessin_;
+    QColor fond_;
+    float largeur_;
+    float hauteur_;
+    float gauche_ = 0;
+    float haut_ = 0;
+    QColor couleur_{Qt::black};
+    Qt::PenStyle style_ = Qt::SolidLine;
+    int epaisseur_ = 1;
+    QPointF pointCourant_;
+    double taillePolice_ = 8.25;
+};

@@ -1,0 +1,70 @@
+#include "programme.h"
+
+#include "apparence.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+inline void initialiseRessources() { Q_INIT_RESOURCE(resources); }
+
+namespace {
+constexpr QPoint placeTitre(50, 90);
+constexpr QPoint placeTitreKOVA(400, 90);
+} // namespace
+
+void prepareApplication()
+{
+    initialiseRessources();
+    installePolices();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kova/icone.svg")));
+    auto* traduction = new QTranslator(qApp);
+    if (traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(traduction);
+}
+
+Programme::Programme(const QString& dossierCourant)
+{
+    parametres_.version = versionDuProgramme();
+    parametres_.titre = titreParDefaut();
+    parametres_.web = webParDefaut();
+
+    accueil_ = std::make_unique<Accueil>();
+    accueil_->LabelCopyright->setTexte(mentionLegale());
+
+    lireParametres(parametres_, dossierCourant);
+
+    donneProfilParDefaut(session_, 0);
+    donneProfilParDefaut(session_, 1);
+    session_.consommateurCourant = 0;
+
+    navigation_ = std::make_unique<Navigation>(session_, parametres_, ecrans_);
+    navigation_->show();
+    navigation_->raise();
+
+    accueil_->move(0, 0);
+    accueil_->labelTitre()->move(placeTitre);
+    accueil_->ImageTitreKOVA->move(placeTitreKOVA);
+
+    consommateur_ = std::make_unique<EcranConsommateur>();
+    consommateur_->titre()->move(placeTitre);
+
+    consommation_ = std::make_unique<EcranConsommation>();
+    consommation_->Titre()->move(placeTitre);
+
+    courbe_ = std::make_unique<EcranCourbe>();
+    courbe_->titre()->move(placeTitre);
+
+    navigation_->setEcrans(accueil_.get(), consommateur_.get(), consommation_.get(), courbe_.get());
+    for (Fenetre* ecran : {static_cast<Fenetre*>(accueil_.get()), static_cast<Fenetre*>(consommateur_.get()),
+                           static_cast<Fenetre*>(consommation_.get()), static_cast<Fenetre*>(courbe_.get())}) {
+        // A screen hands the focus on to the panel, so that keys reach the panel.
+        QObject::connect(ecran, &Fenetre::focusRecu, navigation_.get(), [this] { navigation_->activateWindow(); });
+    }
+
+    ecrans_.afficheDebut(*accueil_);
+    navigation_->move(accueil_->x() + accueil_->width(), accueil_->y());
+    navigation_->update();
+}

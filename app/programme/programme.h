@@ -1,0 +1,45 @@
+// The program as a whole: the start-up sequence, in its fixed order, and the wiring between the
+// windows. main() only makes the application object and one Programme.
+#pragma once
+
+#include "accueil.h"
+#include "ecranconsommateur.h"
+#include "ecranconsommation.h"
+#include "ecrancourbe.h"
+#include "ecrans.h"
+#include "moteur.h"
+#include "navigation.h"
+#include "parametres.h"
+#include "session.h"
+
+#include <memory>
+
+class Programme {
+public:
+    // Starts the program: settings from kova.ini of `dossierCourant`, the five windows, the home
+    // screen shown with the panel docked at its right.
+    explicit Programme(const QString& dossierCourant);
+
+    Session& session() { return session_; }
+    const Parametres& parametres() const { return parametres_; }
+    Ecrans& ecrans() { return ecrans_; }
+    Accueil& accueil() { return *accueil_; }
+    Navigation& navigation() { return *navigation_; }
+    EcranConsommateur& consommateur() { return *consommateur_; }
+    EcranConsommation& consommation() { return *consommation_; }
+    EcranCourbe& courbe() { return *courbe_; }
+
+private:
+    Session session_;
+    Parametres parametres_;
+    Moteur moteur_;
+    Ecrans ecrans_;
+    std::unique_ptr<Accueil> accueil_;
+    std::unique_ptr<Navigation> navigation_;
+    std::unique_ptr<EcranConsommateur> consommateur_;
+    std::unique_ptr<EcranConsommation> consommation_;
+    std::unique_ptr<EcranCourbe> courbe_;
+};
+
+// The resources, fonts and translations every window needs; once, before the first window.
+void prepareApplication();

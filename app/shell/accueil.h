@@ -1,0 +1,22 @@
+// The home screen: what the program does and how to use it.
+#pragma once
+
+#include "ecrans.h"
+#include "etiquette.h"
+#include "image.h"
+
+class Accueil : public Ecran {
+    Q_OBJECT
+
+public:
+    Accueil();
+
+    // Controls, by their names in the layout.
+    Image* Image1;
+    Image* ImageTitreKOVA;
+    Etiquette* LabelCopyright;
+    Image* labelTitre() const { return titre(); }
+};
+
+// The legal-notice line at the foot of the home screen.
+QString mentionLegale();

@@ -1,0 +1,223 @@
+#include "navigation.h"
+
+#include "apparence.h"
+#include "boites.h"
+#include "sortie.h"
+#include "tableconsos.h"
+
+#include <QMouseEvent>
+
+namespace {
+
+struct Place {
+    QRect rect;
+    const char* bulle;
+};
+// The layout of the panel: name, place (x, y, width, height) and tooltip.
+namespace disposition {
+constexpr Place Image1{{42, 93, 191, 44}, nullptr};
+constexpr Place ImageCourbe0{{66, 217, 54, 54}, "Sélectionner le consommateur 1"};
+constexpr Place ImageCourbe1{{156, 218, 55, 54}, "Sélectionner le consommateur 2"};
+constexpr Place supprimeCourbe1{{67, 284, 54, 53}, "Effacer le consommateur 1 et ses consommations"};
+constexpr Place supprimeCourbe2{{158, 282, 50, 55}, "Effacer le consommateur 2 et ses consommations"};
+constexpr Place copie1vers2{{42, 360, 193, 56}, "Copie consommateur 1 et ses consommations vers 2"};
+constexpr Place btn_Impression{{186, 450, 49, 49}, "Impression"};
+constexpr Place btn_consommateur{{37, 504, 204, 45}, "Le consommateur"};
+constexpr Place btn_consommation{{41, 552, 198, 45}, "La consommation"};
+constexpr Place btn_courbe{{41, 605, 198, 47}, "La courbe"};
+constexpr Place btn_infos{{42, 659, 199, 44}, "Mode d'emploi"};
+constexpr Place btn_quitter{{17, 706, 238, 47}, "Quitter"};
+constexpr QRect LabelVersion{184, 754, 77, 13};
+} // namespace disposition
+
+// Pictures of ImageListNCourbe, from 1.
+constexpr int consommateur1Choisi = 1;
+constexpr int consommateur2Choisi = 2;
+constexpr int consommateur1Libre = 3;
+constexpr int consommateur2Libre = 4;
+
+QPixmap imageRessource(const char* nom, QSize taille)
+{
+    return imageSvg(QStringLiteral(":/kova/") + QLatin1String(nom) + QStringLiteral(".svg"), taille);
+}
+
+} // namespace
+
+Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& ecrans)
+    : Fenetre(QStringLiteral("Navigation"), tailleNavigation, true), session_(session), parametres_(parametres),
+      ecrans_(ecrans), repetition_(this)
+{
+    setWindowTitle(QStringLiteral("KOVA"));
+    setFond(imageRessource("navigation", tailleNavigation));
+
+    const auto place = [this](const Place& p, bool cliquable = true) {
+        auto* image = new Image(this);
+        image->setGeometry(p.rect);
+        if (p.bulle)
+            image->setToolTip(QString::fromUtf8(p.bulle));
+        image->setCliquable(cliquable);
+        return image;
+    };
+    Image1 = place(disposition::Image1, false);
+    ImageCourbe = {place(disposition::ImageCourbe0), place(disposition::ImageCourbe1)};
+    supprimeCourbe1 = place(disposition::supprimeCourbe1);
+    supprimeCourbe2 = place(disposition::supprimeCourbe2);
+    copie1vers2 = place(disposition::copie1vers2);
+    btn_Impression = place(disposition::btn_Impression);
+    btn_Impression->setImage(imageRessource("imprimante", disposition::btn_Impression.rect.size()));
+    btn_Impression->hide();
+    btn_consommateur = place(disposition::btn_consommateur);
+    btn_consommation = place(disposition::btn_consommation);
+    btn_courbe = place(disposition::btn_courbe);
+    btn_infos = place(disposition::btn_infos);
+    btn_quitter = place(disposition::btn_quitter);
+    btn_quitter->setImage(imageRessource("quitter", disposition::btn_quitter.rect.size()));
+    btn_quitter->hide();
+
+    LabelVersion = new Etiquette(this);
+    LabelVersion->setGeometry(disposition::LabelVersion);
+    LabelVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    LabelVersion->setFont(police(QStringLiteral("Trebuchet MS"), 8.25));
+    LabelVersion->setStyleSheet(QStringLiteral("color: rgb(192, 192, 192);"));
+
+    const QSize tailleBouton = disposition::ImageCourbe0.rect.size();
+    ImageListNCourbe.ajoute(imageRessource("consommateur1_choisi", tailleBouton));
+    ImageListNCourbe.ajoute(imageRessource("consommateur2_choisi", tailleBouton));
+    ImageListNCourbe.ajoute(imageRessource("consommateur1_libre", tailleBouton));
+    ImageListNCourbe.ajoute(imageRessource("consommateur2_libre", tailleBouton));
+    ImageCourbe[0]->setImage(ImageListNCourbe.image(consommateur1Choisi));
+    ImageCourbe[1]->setImage(ImageListNCourbe.image(consommateur2Libre));
+
+    // Load: the version, then the logo and its tooltip when a logo is configured.
+    LabelVersion->setTexte(QStringLiteral("V") + parametres.version + QStringLiteral("b"));
+    if (!parametres.logo.isEmpty()) {
+        Image1->setImage(QPixmap(parametres.logo)
+                             .scaled(disposition::Image1.rect.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        Image1->setToolTip(parametres.web);
+    }
+
+    connect(this, &Fenetre::activee, this, &Navigation::activation);
+    connect(this, &Fenetre::toucheRelachee, this, &testeToucheFin);
+    connect(this, &Fenetre::sourisAppuyee, this, &Navigation::demarreGlissement);
+    connect(this, &Fenetre::sourisDeplacee, this, &Navigation::glisse);
+    connect(this, &Fenetre::sourisRelachee, this, &Navigation::termineGlissement);
+
+    connect(ImageCourbe[0], &Image::clic, this, [this] { choisitConsommateur(0); });
+    connect(ImageCourbe[1], &Image::clic, this, [this] { choisitConsommateur(1); });
+    connect(copie1vers2, &Image::clic, this, &Navigation::copie);
+    connect(supprimeCourbe1, &Image::clic, this, [this] { efface(0); });
+    connect(supprimeCourbe2, &Image::clic, this, [this] { efface(1); });
+    connect(btn_consommateur, &Image::clic, this, [this] {
+        if (consommateur_)
+            ecrans_.afficheEcran(*consommateur_);
+    });
+    connect(btn_consommation, &Image::clic, this, [this] {
+        if (consommation_)
+            ecrans_.afficheEcran(*consommation_);
+    });
+    connect(btn_courbe, &Image::clic, this, [this] {
+        if (courbe_)
+            ecrans_.afficheEcran(*courbe_);
+    });
+    connect(btn_infos, &Image::clic, this, [this] {
+        if (accueil_)
+            ecrans_.afficheEcran(*accueil_);
+    });
+    connect(btn_Impression, &Image::clic, this, [this] {
+        if (Boites::demande(this, QStringLiteral("Voulez-vous imprimer ?")))
+            Q_EMIT impressionDemandee();
+    });
+    connect(btn_quitter, &Image::clic, this, [this] {
+        if (Boites::demande(this, QStringLiteral("Voulez-vous quitter ?")))
+            quitteProgramme();
+    });
+}
+
+void Navigation::setEcrans(Fenetre* accueil, Fenetre* consommateur, Fenetre* consommation, Fenetre* courbe)
+{
+    accueil_ = accueil;
+    consommateur_ = consommateur;
+    consommation_ = consommation;
+    courbe_ = courbe;
+}
+
+void Navigation::activation()
+{
+    const bool imprimable = ecrans_.courantEst("courbe") &&
+                            session_.listeConsos[session_.consommateurCourant].nbConsos >= 1 && !parametres_.noPrint;
+    btn_Impression->setVisible(imprimable);
+    btn_quitter->setVisible(!parametres_.noQuit);
+}
+
+void Navigation::montreConsommateurChoisi()
+{
+    const bool premier = session_.consommateurCourant == 0;
+    ImageCourbe[0]->setImage(ImageListNCourbe.image(premier ? consommateur1Choisi : consommateur1Libre));
+    ImageCourbe[1]->setImage(ImageListNCourbe.image(premier ? consommateur2Libre : consommateur2Choisi));
+}
+
+void Navigation::choisitConsommateur(int16_t i)
+{
+    if (i == session_.consommateurCourant)
+        return;
+    Q_EMIT selectionAEffacer();
+    session_.consommateurCourant = i;
+    montreConsommateurChoisi();
+    ecrans_.reactive();
+}
+
+void Navigation::copie()
+{
+    if (!Boites::demande(
+            this, QStringLiteral("Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2")))
+        return;
+    Q_EMIT selectionAEffacer();
+    session_.age[1] = session_.age[0];
+    session_.poids[1] = session_.poids[0];
+    session_.taille[1] = session_.taille[0];
+    session_.sexe[1] = session_.sexe[0];
+    session_.listeConsos[1] = session_.listeConsos[0];
+    session_.consommateurCourant = 1;
+    Q_EMIT listeConsosAAfficher();
+    montreConsommateurChoisi();
+    ecrans_.reactive();
+}
+
+void Navigation::efface(int16_t k)
+{
+    if (!Boites::demande(this, QStringLiteral("Voulez-vous effacer le consommateur ") + QString::number(k + 1)))
+        return;
+    Q_EMIT selectionAEffacer();
+    const int16_t courant = session_.consommateurCourant;
+    session_.consommateurCourant = k;
+    effaceConsos(session_);
+    session_.consommateurCourant = courant;
+    donneProfilParDefaut(session_, k);
+    ecrans_.reactive();
+}
+
+// The panel follows the mouse held on its background, unless dragging is switched off; when
+// the button is released the visible screen docks again at its left.
+void Navigation::demarreGlissement(QMouseEvent* evenement)
+{
+    if (evenement->button() != Qt::LeftButton)
+        return;
+    glissement_ = !parametres_.noMove;
+    prise_ = evenement->globalPosition().toPoint() - pos();
+}
+
+void Navigation::glisse(QMouseEvent* evenement)
+{
+    if (glissement_)
+        move(evenement->globalPosition().toPoint() - prise_);
+}
+
+void Navigation::termineGlissement()
+{
+    glissement_ = false;
+    if (Fenetre* ecran = ecrans_.courant()) {
+        ecran->move(x() - ecran->width(), y());
+        ecran->raise();
+        ecran->activateWindow();
+    }
+}

@@ -1,0 +1,73 @@
+// The navigation panel, 275 x 768 px, docked at the right of the visible screen: moving between
+// screens, choosing, copying and erasing consumers, printing and quitting. It carries the
+// press-and-hold repeat shared by the step buttons of every screen.
+#pragma once
+
+#include "ecrans.h"
+#include "etiquette.h"
+#include "fenetre.h"
+#include "image.h"
+#include "listeimages.h"
+#include "parametres.h"
+#include "repetition.h"
+#include "session.h"
+
+#include <array>
+
+inline constexpr QSize tailleNavigation(275, 768);
+
+class Navigation : public Fenetre {
+    Q_OBJECT
+
+public:
+    // Builds the panel and runs its load step: the version label, the logo and its tooltip.
+    Navigation(Session& session, const Parametres& parametres, Ecrans& ecrans);
+
+    // The screens it switches to, once they exist.
+    void setEcrans(Fenetre* accueil, Fenetre* consommateur, Fenetre* consommation, Fenetre* courbe);
+
+    Repetition& repetition() { return repetition_; }
+
+    // Controls, by their names in the layout.
+    Image* Image1;
+    std::array<Image*, 2> ImageCourbe;
+    Image* supprimeCourbe1;
+    Image* supprimeCourbe2;
+    Image* copie1vers2;
+    Image* btn_Impression;
+    Image* btn_consommateur;
+    Image* btn_consommation;
+    Image* btn_courbe;
+    Image* btn_infos;
+    Image* btn_quitter;
+    Etiquette* LabelVersion;
+    ListeImages ImageListNCourbe;
+
+Q_SIGNALS:
+    // No entry of the consumption strip stays selected.
+    void selectionAEffacer();
+    // The consumption strip must show the current consumer's entries.
+    void listeConsosAAfficher();
+    void impressionDemandee();
+
+private:
+    void activation();
+    void choisitConsommateur(int16_t i);
+    void copie();
+    void efface(int16_t k);
+    void demarreGlissement(QMouseEvent* evenement);
+    void glisse(QMouseEvent* evenement);
+    void termineGlissement();
+    void montreConsommateurChoisi();
+
+    Session& session_;
+    const Parametres& parametres_;
+    Ecrans& ecrans_;
+    Repetition repetition_;
+    Fenetre* accueil_ = nullptr;
+    Fenetre* consommateur_ = nullptr;
+    Fenetre* consommation_ = nullptr;
+    Fenetre* courbe_ = nullptr;
+    bool glissement_ = false;
+    QPoint prise_; // where the mouse holds the panel during a drag
+};

@@ -1,0 +1,44 @@
+#include "parametres.h"
+
+#include "fichierini.h"
+#include "nombres.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+constexpr int versionMajeure = 1;
+constexpr int versionMineure = 4;
+constexpr int revision = 1;
+} // namespace
+
+QString versionDuProgramme()
+{
+    return QString::number(versionMajeure) + QLatin1Char('.') + QString::number(versionMineure) +
+           QString::number(revision);
+}
+
+QString titreParDefaut() { return QStringLiteral("ORBALE"); }
+QString webParDefaut() { return QStringLiteral("www.alcool-info-service.fr"); }
+
+void lireParametres(Parametres& p, const QString& dossier)
+{
+    const QString ini = QDir(dossier).filePath(QStringLiteral("kova.ini"));
+    const auto lit = [&](const char* section, const char* cle, const QString& defaut) {
+        return litValeurIni(ini, QString::fromLatin1(section), QString::fromLatin1(cle), defaut);
+    };
+    const auto oui = [](const QString& valeur) { return valeur == QLatin1String("yes"); };
+
+    p.titre = lit("kova impression", "titre", p.titre);
+    p.web = lit("kova impression", "web", p.web);
+
+    // The logo is named relative to the directory and must be an ordinary file.
+    const QString logo = lit("kova", "logo1024", QString());
+    const QFileInfo fichier(QDir(dossier).filePath(logo));
+    p.logo = !logo.isEmpty() && fichier.isFile() ? QDir::toNativeSeparators(fichier.absoluteFilePath()) : QString();
+
+    p.noMove = oui(lit("kova", "noMove", QStringLiteral("yes")));
+    p.noQuit = oui(lit("kova", "noQuit", QStringLiteral("no")));
+    p.noPrint = oui(lit("kova", "noPrint", QStringLiteral("yes")));
+    p.tauxLegal = nombreEnTete(lit("kova", "taux", QStringLiteral("0.5")));
+}

@@ -1,0 +1,24 @@
+// The settings, written once at start-up from the built-in values and kova.ini.
+#pragma once
+
+#include <QString>
+
+struct Parametres {
+    QString version;        // "1.41": version 1.4, revision 1
+    QString titre;          // title of the printed report
+    QString web;            // printed at the top right of the report; tooltip of the panel's logo
+    QString logo;           // full path of the panel's logo picture, or empty
+    bool noMove = true;     // the panel cannot be dragged
+    bool noQuit = false;    // the quit button stays hidden
+    bool noPrint = true;    // the print button stays hidden
+    double tauxLegal = 0.5; // legal limit, g/l
+};
+
+QString versionDuProgramme();
+QString titreParDefaut();
+QString webParDefaut();
+
+// Reads kova.ini of `dossier` (the current directory at start-up) into every field but
+// `version`. `titre` and `web` must hold their built-in values: they are the defaults of their
+// keys. A missing file or key leaves the default; nothing is ever reported.
+void lireParametres(Parametres& parametres, const QString& dossier);

@@ -1,0 +1,108 @@
+// The settings read from kova.ini at start-up.
+#include "parametres.h"
+
+#include <QtTest>
+
+namespace {
+
+Parametres lit(const QByteArray& ini, const QString& dossier)
+{
+    if (!ini.isNull()) {
+        QFile fichier(QDir(dossier).filePath(QStringLiteral("kova.ini")));
+        if (!fichier.open(QIODevice::WriteOnly))
+            qFatal("kova.ini cannot be written");
+        fichier.write(ini);
+    }
+    Parametres p;
+    p.titre = titreParDefaut();
+    p.web = webParDefaut();
+    lireParametres(p, dossier);
+    return p;
+}
+
+} // namespace
+
+class TestParametres : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void version();
+    void sansFichier();
+    void valeurs_data();
+    void valeurs();
+    void logo();
+};
+
+void TestParametres::version() { QCOMPARE(versionDuProgramme(), QStringLiteral("1.41")); }
+
+void TestParametres::sansFichier()
+{
+    QTemporaryDir dossier;
+    const Parametres p = lit(QByteArray(), dossier.path());
+    QCOMPARE(p.titre, QStringLiteral("ORBALE"));
+    QCOMPARE(p.web, webParDefaut());
+    QVERIFY(!p.web.isEmpty());
+    QCOMPARE(p.logo, QString());
+    QVERIFY(p.noMove);
+    QVERIFY(!p.noQuit);
+    QVERIFY(p.noPrint);
+    QCOMPARE(p.tauxLegal, 0.5);
+}
+
+void TestParametres::valeurs_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QVariant>("valeur");
+    QTest::newRow("noPrint no") << QByteArray("[kova]\nnoPrint=no\n") << "noPrint" << QVariant(false);
+    QTest::newRow("noPrint No: only yes counts") << QByteArray("[kova]\nnoPrint=No\n") << "noPrint" << QVariant(false);
+    QTest::newRow("noPrint yes") << QByteArray("[kova]\nnoPrint=yes\n") << "noPrint" << QVariant(true);
+    QTest::newRow("noQuit yes") << QByteArray("[kova]\nnoQuit=yes\n") << "noQuit" << QVariant(true);
+    QTest::newRow("noQuit Yes: only yes counts") << QByteArray("[kova]\nnoQuit=Yes\n") << "noQuit" << QVariant(false);
+    QTest::newRow("noMove no") << QByteArray("[KOVA]\nNOMOVE = no\n") << "noMove" << QVariant(false);
+    QTest::newRow("taux 0.8") << QByteArray("[kova]\ntaux=0.8\n") << "taux" << QVariant(0.8);
+    QTest::newRow("taux 0,8") << QByteArray("[kova]\ntaux=0,8\n") << "taux" << QVariant(0.0);
+    QTest::newRow("taux abc") << QByteArray("[kova]\ntaux=abc\n") << "taux" << QVariant(0.0);
+    QTest::newRow("taux 0.2 gr") << QByteArray("[kova]\ntaux=0.2 gr\n") << "taux" << QVariant(0.2);
+    QTest::newRow("titre vide") << QByteArray("[kova impression]\ntitre=\n") << "titre" << QVariant(QString());
+    QTest::newRow("titre") << QByteArray("[kova impression]\ntitre=Lycée Jean Moulin\n") << "titre"
+                           << QVariant(QStringLiteral("Lycée Jean Moulin"));
+    QTest::newRow("titre de 300 caractères")
+        << QByteArray("[kova impression]\ntitre=") + QByteArray(300, 'x') << "titre" << QVariant(QString(254, u'x'));
+    QTest::newRow("web") << QByteArray("[kova impression]\nweb=\"www.exemple.fr\"\n") << "web"
+                         << QVariant(QStringLiteral("www.exemple.fr"));
+    QTest::newRow("octets quelconques") << QByteArray("\x00\xff\xfe[kova\n=\n\x01\x02taux=9\n", 21) << "taux"
+                                        << QVariant(0.5);
+}
+
+void TestParametres::valeurs()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, champ);
+    QFETCH(QVariant, valeur);
+    QTemporaryDir dossier;
+    const Parametres p = lit(ini, dossier.path());
+    const QVariant lu = champ == u"noPrint"  ? QVariant(p.noPrint)
+                        : champ == u"noQuit" ? QVariant(p.noQuit)
+                        : champ == u"noMove" ? QVariant(p.noMove)
+                        : champ == u"taux"   ? QVariant(p.tauxLegal)
+                        : champ == u"titre"  ? QVariant(p.titre)
+                                             : QVariant(p.web);
+    QCOMPARE(lu, valeur);
+}
+
+// The logo is named relative to the directory; only an ordinary file that exists counts.
+void TestParametres::logo()
+{
+    QTemporaryDir dossier;
+    QDir(dossier.path()).mkdir(QStringLiteral("images"));
+    QFile(QDir(dossier.path()).filePath(QStringLiteral("images/logo.png"))).open(QIODevice::WriteOnly);
+    QCOMPARE(lit("[kova]\nlogo1024=images/logo.png\n", dossier.path()).logo,
+             QDir::toNativeSeparators(QDir(dossier.path()).filePath(QStringLiteral("images/logo.png"))));
+    QCOMPARE(lit("[kova]\nlogo1024=images/absent.png\n", dossier.path()).logo, QString());
+    QCOMPARE(lit("[kova]\nlogo1024=images\n", dossier.path()).logo, QString());
+    QCOMPARE(lit("[kova]\nlogo1024=\n", dossier.path()).logo, QString());
+}
+
+QTEST_APPLESS_MAIN(TestParametres)
+#include "tst_parametres.moc"
