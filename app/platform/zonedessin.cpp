@@ -50,7 +50,8 @@ void ZoneDessin::ligneVers(float x, float y)
     if (!qIsFinite(a.x()) || !qIsFinite(a.y()) || !qIsFinite(b.x()) || !qIsFinite(b.y()))
         return;
     QPainter p(&dessin_);
-    p.setRenderHint(QPainter::Antialiasing);
+    // Thin lines stay crisp on their pixel row; thick ones (the curves) are smoothed.
+    p.setRenderHint(QPainter::Antialiasing, epaisseur_ > 1);
     QPen stylo(couleur_, epaisseur_, style_, Qt::RoundCap, Qt::RoundJoin);
     stylo.setCosmetic(true);
     p.setPen(stylo);

@@ -1,0 +1,169 @@
+// The controls every screen stands on: labels, picture buttons, picture areas, image lists,
+// key codes.
+#include "etiquette.h"
+#include "fenetre.h"
+#include "image.h"
+#include "listeimages.h"
+#include "zonedessin.h"
+
+#include <QtTest>
+
+namespace {
+
+// Rows of the picture that hold a pixel of `couleur` in column x.
+QList<int> lignesDeCouleur(const QImage& image, int x, QColor couleur)
+{
+    QList<int> lignes;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixelColor(x, y) == couleur)
+            lignes << y;
+    return lignes;
+}
+
+} // namespace
+
+class TestControles : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void etiquetteNeSignaleQueLesVraisChangements();
+    void imageEtSesEvenements();
+    void zoneDessinEchelleUtilisateur();
+    void zoneDessinGardeLeDessinCache();
+    void zoneDessinRedimensionnee();
+    void listeImagesNumeroteeDepuis1();
+    void codesDesTouches();
+};
+
+void TestControles::etiquetteNeSignaleQueLesVraisChangements()
+{
+    QWidget parent;
+    Etiquette e(&parent);
+    QSignalSpy changements(&e, &Etiquette::texteChange);
+    e.setTexte(QStringLiteral("30 ANS"));
+    e.setTexte(QStringLiteral("30 ANS"));
+    QCOMPARE(changements.size(), 1);
+    e.setTexte(QStringLiteral("31"));
+    QCOMPARE(changements.size(), 2);
+    QCOMPARE(e.texte(), QStringLiteral("31"));
+}
+
+// Press, release, click; then a double click: its second press raises the double click only.
+void TestControles::imageEtSesEvenements()
+{
+    QWidget parent;
+    parent.resize(100, 100);
+    Image image(&parent);
+    image.setGeometry(10, 10, 50, 50);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QSignalSpy appuis(&image, &Image::appui);
+    QSignalSpy relaches(&image, &Image::relache);
+    QSignalSpy clics(&image, &Image::clic);
+    QSignalSpy doubles(&image, &Image::doubleClic);
+
+    QTest::mouseClick(&image, Qt::RightButton);
+    QCOMPARE(appuis.size(), 1);
+    QCOMPARE(appuis.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+    QCOMPARE(relaches.size(), 1);
+    QCOMPARE(clics.size(), 1);
+
+    QTest::mouseDClick(&image, Qt::LeftButton);
+    QTest::mouseRelease(&image, Qt::LeftButton);
+    QCOMPARE(appuis.size(), 1);
+    QCOMPARE(doubles.size(), 1);
+    QCOMPARE(clics.size(), 1); // the release ending a double click is no click
+
+    // Released outside: no click.
+    QTest::mousePress(&image, Qt::LeftButton);
+    QTest::mouseRelease(&image, Qt::LeftButton, {}, QPoint(80, 80));
+    QCOMPARE(clics.size(), 1);
+}
+
+// With the top at minus the height, a level v is drawn at y = -v; pens are in pixels.
+void TestControles::zoneDessinEchelleUtilisateur()
+{
+    QWidget parent;
+    ZoneDessin zone(&parent, QSize(200, 100), Qt::white);
+    zone.setLargeurEchelle(50);
+    zone.setHauteurEchelle(2);
+    zone.setHautEchelle(-2);
+    QCOMPARE(zone.versPixels({25, -1}), QPointF(100, 50));
+    QCOMPARE(zone.versPixels({0, 0}), QPointF(0, 100));
+
+    zone.setCouleur(255, 0, 0);
+    zone.setEpaisseur(3);
+    zone.setPointCourant(0, -1);
+    zone.ligneVers(50, -1);
+    QCOMPARE(zone.pointCourant(), QPointF(50, -1));
+    const QList<int> lignes = lignesDeCouleur(zone.dessin().toImage(), 100, Qt::red);
+    QVERIFY2(lignes.size() >= 2 && lignes.size() <= 3 && lignes.contains(50), qPrintable(QString::number(lignes.size())));
+
+    zone.efface();
+    QCOMPARE(zone.pointCourant(), QPointF(0, 0));
+    QVERIFY(lignesDeCouleur(zone.dessin().toImage(), 100, Qt::red).isEmpty());
+}
+
+// A hidden area keeps what is drawn into it and shows it when it appears.
+void TestControles::zoneDessinGardeLeDessinCache()
+{
+    QWidget parent;
+    parent.resize(300, 200);
+    ZoneDessin zone(&parent, QSize(200, 100), Qt::white);
+    zone.setCouleur(0, 0, 255);
+    zone.setPointCourant(0, 20);
+    zone.ligneVers(200, 20);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    QCOMPARE(zone.grab().toImage().pixelColor(100, 20), QColor(Qt::blue));
+}
+
+// Resizing keeps the size of the unit and what was drawn.
+void TestControles::zoneDessinRedimensionnee()
+{
+    QWidget parent;
+    parent.resize(500, 200);
+    ZoneDessin zone(&parent, QSize(200, 100), Qt::white);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    zone.setLargeurEchelle(100);
+    zone.setHauteurEchelle(10);
+    zone.setCouleur(0, 0, 0);
+    zone.setPointCourant(0, 2);
+    zone.ligneVers(100, 2); // pixel row 20
+    zone.resize(400, 50);
+    QCOMPARE(zone.largeurEchelle(), 200.0f);
+    QCOMPARE(zone.hauteurEchelle(), 5.0f);
+    QCOMPARE(zone.dessin().size(), QSize(400, 50));
+    QCOMPARE(zone.versPixels({150, 2}), QPointF(300, 20));
+    QVERIFY(lignesDeCouleur(zone.dessin().toImage(), 100, Qt::black).contains(20));
+}
+
+void TestControles::listeImagesNumeroteeDepuis1()
+{
+    ListeImages liste;
+    QPixmap rouge(4, 4);
+    rouge.fill(Qt::red);
+    liste.ajoute(rouge, QStringLiteral("biere"), QStringLiteral("25"));
+    liste.ajoute(QPixmap(4, 4), QStringLiteral("vin"), QStringLiteral("12"));
+    QCOMPARE(liste.nombre(), 2);
+    QCOMPARE(liste.image(1).cacheKey(), rouge.cacheKey());
+    QCOMPARE(liste.cle(2), QStringLiteral("vin"));
+    QCOMPARE(liste.tag(1), QStringLiteral("25"));
+    QVERIFY(liste.image(0).isNull());
+    QVERIFY(liste.image(3).isNull());
+    QCOMPARE(liste.tag(-1), QString());
+}
+
+void TestControles::codesDesTouches()
+{
+    const QList<std::pair<int, int16_t>> cas{{Qt::Key_End, 35}, {Qt::Key_Left, 37}, {Qt::Key_Right, 39},
+                                             {Qt::Key_A, 65},   {Qt::Key_5, 53},    {Qt::Key_F1, 0}};
+    for (const auto& [cle, code] : cas) {
+        const QKeyEvent e(QEvent::KeyRelease, cle, Qt::NoModifier);
+        QCOMPARE(codeTouche(&e), code);
+    }
+}
+
+QTEST_MAIN(TestControles)
+#include "tst_controles.moc"
