@@ -34,8 +34,8 @@ void lireParametres(Parametres& p, const QString& dossier)
 
     // The logo is named relative to the directory and must be an ordinary file.
     const QString logo = lit("kova", "logo1024", QString());
-    const QFileInfo fichier(QDir(dossier).filePath(logo));
-    p.logo = !logo.isEmpty() && fichier.isFile() ? QDir::toNativeSeparators(fichier.absoluteFilePath()) : QString();
+    const QString chemin = QDir::cleanPath(dossier + QLatin1Char('/') + logo);
+    p.logo = !logo.isEmpty() && QFileInfo(chemin).isFile() ? QDir::toNativeSeparators(chemin) : QString();
 
     p.noMove = oui(lit("kova", "noMove", QStringLiteral("yes")));
     p.noQuit = oui(lit("kova", "noQuit", QStringLiteral("no")));

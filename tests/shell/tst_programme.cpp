@@ -57,6 +57,8 @@ private Q_SLOTS:
     void boutonsOptionnels();
     void quitter_data();
     void quitter();
+    void imprimer_data();
+    void imprimer();
     void toucheFin();
     void logo();
     void glissement();
@@ -304,6 +306,22 @@ void TestProgramme::quitter()
     clic(d->navigation().btn_quitter);
     QCOMPARE(Boites::textesMontres(), QStringList{QStringLiteral("Voulez-vous quitter ?")});
     QCOMPARE(sorties_, oui ? 1 : 0);
+}
+
+void TestProgramme::imprimer_data() { quitter_data(); }
+
+void TestProgramme::imprimer()
+{
+    QFETCH(bool, oui);
+    Demarrage d("[kova]\nnoPrint=no\n");
+    ajouteConso(d->session(), 720, natureBoisson, 1, 25, 1, 5);
+    clic(d->navigation().btn_courbe);
+    activePanneau(*d.programme);
+    QSignalSpy impressions(&d->navigation(), &Navigation::impressionDemandee);
+    Boites::repondra({oui});
+    clic(d->navigation().btn_Impression);
+    QCOMPARE(Boites::textesMontres(), QStringList{QStringLiteral("Voulez-vous imprimer ?")});
+    QCOMPARE(impressions.size(), oui ? 1 : 0);
 }
 
 // End released on any window ends the program at once; other keys do nothing.
