@@ -1,12 +1,137 @@
 #include "ecranconsommateur.h"
 
+#include "apparence.h"
+#include "nombres.h"
+
 namespace {
+
+// The layout of the profile screen: name and place (x, y, width, height).
 namespace disposition {
 constexpr QRect titre{50, 98, 285, 40};
+constexpr QRect Image1{53, 291, 73, 31};
+constexpr QRect Imagefemme{190, 274, 56, 56};
+constexpr QRect Imagehomme{274, 274, 56, 56};
+constexpr QRect LabelSexe{395, 286, 201, 40};
+constexpr QRect Image4{53, 376, 60, 40};
+constexpr QRect ImageAgeMoins{190, 363, 56, 56};
+constexpr QRect ImageAgePlus{274, 364, 56, 56};
+constexpr QRect LabelAge{395, 380, 121, 29};
+constexpr QRect Image7{53, 468, 86, 36};
+constexpr QRect ImagePoidsMoins{190, 455, 56, 56};
+constexpr QRect ImagepoidsPlus{273, 455, 56, 56};
+constexpr QRect LabelPoids{395, 468, 121, 29};
+constexpr QRect Image8{53, 564, 82, 36};
+constexpr QRect ImageTailleMoins{190, 547, 56, 56};
+constexpr QRect ImageTaillePlus{273, 547, 56, 56};
+constexpr QRect LabelTaille{395, 560, 121, 29};
 } // namespace disposition
+
+// Action codes of the press-and-hold repeat.
+constexpr int16_t codePoidsPlus = 3;
+constexpr int16_t codePoidsMoins = 4;
+constexpr int16_t codeAgePlus = 5;
+constexpr int16_t codeAgeMoins = 6;
+constexpr int16_t codeTaillePlus = 7;
+constexpr int16_t codeTailleMoins = 8;
+
+QString masculin() { return QStringLiteral("MASCULIN"); }
+QString feminin() { return QStringLiteral("FEMININ"); }
+
 } // namespace
 
-EcranConsommateur::EcranConsommateur()
-    : Ecran(QStringLiteral("consommateur"), QStringLiteral(":/kova/titre_consommateur.svg"), disposition::titre)
+EcranConsommateur::EcranConsommateur(Session& session, Repetition& repetition)
+    : Ecran(QStringLiteral("consommateur"), QStringLiteral(":/kova/titre_consommateur.svg"), disposition::titre),
+      session_(session)
 {
+    const auto image = [this](const QRect& place, const char* nom, const char* fichier, bool cliquable) {
+        auto* i = new Image(this);
+        i->setObjectName(QLatin1String(nom));
+        i->setGeometry(place);
+        i->setImage(imageSvg(QStringLiteral(":/kova/") + QLatin1String(fichier), place.size()));
+        i->setCliquable(cliquable);
+        return i;
+    };
+    const auto label = [this](const QRect& place, const char* nom, const QString& texte) {
+        auto* l = new Etiquette(this);
+        l->setObjectName(QLatin1String(nom));
+        l->setGeometry(place);
+        l->setFont(police(QStringLiteral("Trebuchet MS"), 21.75, true));
+        l->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
+        l->setTexte(texte);
+        return l;
+    };
+
+    Image1 = image(disposition::Image1, "Image1", "legende_sexe.svg", false);
+    Imagefemme = image(disposition::Imagefemme, "Imagefemme", "femme.svg", true);
+    Imagehomme = image(disposition::Imagehomme, "Imagehomme", "homme.svg", true);
+    LabelSexe = label(disposition::LabelSexe, "LabelSexe", masculin());
+    Image4 = image(disposition::Image4, "Image4", "legende_age.svg", false);
+    ImageAgeMoins = image(disposition::ImageAgeMoins, "ImageAgeMoins", "moins.svg", true);
+    ImageAgePlus = image(disposition::ImageAgePlus, "ImageAgePlus", "plus.svg", true);
+    LabelAge = label(disposition::LabelAge, "LabelAge", QStringLiteral("30 ANS"));
+    Image7 = image(disposition::Image7, "Image7", "legende_poids.svg", false);
+    ImagePoidsMoins = image(disposition::ImagePoidsMoins, "ImagePoidsMoins", "moins.svg", true);
+    ImagepoidsPlus = image(disposition::ImagepoidsPlus, "ImagepoidsPlus", "plus.svg", true);
+    LabelPoids = label(disposition::LabelPoids, "LabelPoids", QStringLiteral("130 KGS"));
+    Image8 = image(disposition::Image8, "Image8", "legende_taille.svg", false);
+    ImageTailleMoins = image(disposition::ImageTailleMoins, "ImageTailleMoins", "moins.svg", true);
+    ImageTaillePlus = image(disposition::ImageTaillePlus, "ImageTaillePlus", "plus.svg", true);
+    LabelTaille = label(disposition::LabelTaille, "LabelTaille", QStringLiteral("110 CMS"));
+
+    age_ = {LabelAge, &Session::age, 15, 120, QStringLiteral(" ANS")};
+    poids_ = {LabelPoids, &Session::poids, 40, 150, QStringLiteral(" KG")};
+    taille_ = {LabelTaille, &Session::taille, 140, 250, QStringLiteral(" CM")};
+    for (const Ligne* ligne : {&age_, &poids_, &taille_})
+        connect(ligne->label, &Etiquette::texteChange, this, [this, ligne] { changeLigne(*ligne); });
+
+    connect(Imagefemme, &Image::relache, this, [this] {
+        LabelSexe->setTexte(feminin());
+        session_.sexe[session_.consommateurCourant] = 2;
+    });
+    connect(Imagehomme, &Image::relache, this, [this] {
+        session_.sexe[session_.consommateurCourant] = 1;
+        LabelSexe->setTexte(masculin());
+    });
+
+    const auto toujours = [] { return true; };
+    const QList<std::tuple<int16_t, Image*, const Ligne*, int16_t>> pas{
+        {codePoidsPlus, ImagepoidsPlus, &poids_, +1}, {codePoidsMoins, ImagePoidsMoins, &poids_, -1},
+        {codeAgePlus, ImageAgePlus, &age_, +1},       {codeAgeMoins, ImageAgeMoins, &age_, -1},
+        {codeTaillePlus, ImageTaillePlus, &taille_, +1}, {codeTailleMoins, ImageTailleMoins, &taille_, -1}};
+    for (const auto& [code, bouton, ligne, sens] : pas) {
+        repetition.enregistre(code, toujours, [this, ligne, sens] { this->pas(*ligne, sens); });
+        repetition.branche(bouton, code);
+    }
+
+    connect(this, &Fenetre::activee, this, &EcranConsommateur::active);
+}
+
+// The labels show the current consumer's profile; their change handling stores it back.
+void EcranConsommateur::active()
+{
+    const int16_t k = session_.consommateurCourant;
+    LabelAge->setTexte(QString::number(session_.age[k]));
+    LabelPoids->setTexte(QString::number(session_.poids[k]));
+    LabelSexe->setTexte(session_.sexe[k] == 1 ? masculin() : feminin());
+    LabelTaille->setTexte(QString::number(session_.taille[k]));
+}
+
+// A step starts from the stored value; the label's change handling applies the bounds.
+void EcranConsommateur::pas(const Ligne& ligne, int16_t sens)
+{
+    const int valeur = (session_.*ligne.valeurs)[session_.consommateurCourant] + sens;
+    ligne.label->setTexte(QString::number(valeur));
+}
+
+// Runs on every real change of a value label's text, including the one it makes itself.
+void EcranConsommateur::changeLigne(const Ligne& ligne)
+{
+    const int16_t n = arrondiInt16(nombreEnTete(ligne.label->texte()));
+    if (n > ligne.plusHaut)
+        ligne.label->setTexte(QString::number(ligne.plusHaut) + ligne.suffixe);
+    else if (n < ligne.plusBas)
+        ligne.label->setTexte(QString::number(ligne.plusBas) + ligne.suffixe);
+    else if (!ligne.label->texte().endsWith(ligne.suffixe))
+        ligne.label->setTexte(QString::number(n) + ligne.suffixe);
+    (session_.*ligne.valeurs)[session_.consommateurCourant] = arrondiInt16(nombreEnTete(ligne.label->texte()));
 }

@@ -48,7 +48,7 @@ Programme::Programme(const QString& dossierCourant)
     accueil_->labelTitre()->move(placeTitre);
     accueil_->ImageTitreKOVA->move(placeTitreKOVA);
 
-    consommateur_ = std::make_unique<EcranConsommateur>();
+    consommateur_ = std::make_unique<EcranConsommateur>(session_, navigation_->repetition());
     consommateur_->titre()->move(placeTitre);
 
     consommation_ = std::make_unique<EcranConsommation>();

@@ -10,10 +10,15 @@
 
 class Moteur {
 public:
+    using Fonction = void (*)(int32_t, int32_t, int32_t, int32_t, int32_t, const int32_t*, const int32_t*,
+                              const double*, double*);
+
     // Looks beside the running program (QCoreApplication::applicationDirPath()).
     Moteur() = default;
     // Looks beside a program that lives in `dossierProgramme`.
     explicit Moteur(QString dossierProgramme);
+    // Already bound, to this function: for tests that want curves of their own.
+    explicit Moteur(Fonction fonction) : fonction_(fonction) {}
 
     // Computes the curve of `consommateur` from his profile, his count and his engine inputs
     // into `sortie`. False, with `sortie` untouched, when the library or its function is
@@ -21,8 +26,6 @@ public:
     bool calcule(const Session& session, int16_t consommateur, CourbeAlcool& sortie);
 
 private:
-    using Fonction = void (*)(int32_t, int32_t, int32_t, int32_t, int32_t, const int32_t*, const int32_t*,
-                              const double*, double*);
     bool lie();
 
     QString dossierProgramme_;

@@ -1,0 +1,135 @@
+#include "tracecourbe.h"
+
+#include "statscourbe.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+constexpr int rouge[] = {255, 0, 0};
+constexpr int bleuPale[] = {189, 216, 225};
+constexpr int jaune[] = {204, 204, 0};
+
+int32_t origine(const Session& s, int16_t k) { return s.listeConsos[k].consos[0].heure; }
+
+// Whole g/l above the maximum, plus a margin: 1.05 below 1 g/l, 2.05 below 2, and so on.
+double hauteurPour(double tauxMax) { return std::floor(tauxMax) + 1.05; }
+
+bool calculeEtStats(Session& s, Moteur& moteur, int16_t k, CourbeAlcool& courbe)
+{
+    if (!moteur.calcule(s, k, courbe))
+        return false;
+    calculeStats(s, courbe, k);
+    return true;
+}
+
+void ligneLegale(SurfaceDessin& zone, double tauxLegal)
+{
+    zone.setCouleur(rouge[0], rouge[1], rouge[2]);
+    zone.setEpaisseur(1);
+    const auto y = static_cast<float>(-tauxLegal);
+    zone.setPointCourant(0, y);
+    zone.ligneVers(zone.largeurEchelle(), y);
+}
+
+// The curve from its first sample, shifted right by `decale` minutes. The loop compares minutes
+// since the first entry with a time of day, so it runs past the return to zero; samples beyond
+// the buffer draw nothing.
+void traceCourbe(SurfaceDessin& zone, const CourbeAlcool& courbe, int32_t decale, int32_t borne)
+{
+    for (int64_t i = 0;; ++i) {
+        if (i < nbEchantillons) {
+            const auto x = static_cast<float>(5 * i + decale);
+            const auto y = static_cast<float>(-courbe[static_cast<size_t>(i)]);
+            zone.ligneVers(x, y);
+            zone.setPointCourant(x, y);
+        }
+        if (5 * (i + 1) > borne)
+            break;
+    }
+}
+
+} // namespace
+
+int32_t heureFinCourbe(const Session& session, int16_t k)
+{
+    const int32_t retour = session.statsCourbes[k].heureRetourZero;
+    return retour != 0 ? retour : origine(session, k) + 5 * (nbEchantillons - 1);
+}
+
+void calculeCourbe(Session& s, Moteur& moteur, SurfaceDessin& zone, bool ecranCourbe, double tauxLegal)
+{
+    const int16_t c = s.consommateurCourant;
+    const auto autre = static_cast<int16_t>(1 - c);
+    s.autreConsommateur = autre;
+    if (!calculeEtStats(s, moteur, c, s.courbeCourante) || !calculeEtStats(s, moteur, autre, s.courbeAutre))
+        return;
+
+    zone.setHauteurEchelle(static_cast<float>(hauteurPour(s.statsCourbes[c].tauxMax)));
+    double debut = origine(s, c);
+    double fin = heureFinCourbe(s, c) + 5;
+    zone.efface();
+    if (debut == fin)
+        return;
+
+    const bool deux = ecranCourbe && s.deuxCourbes != 0;
+    int16_t decalage = 0;
+    if (deux) {
+        if (origine(s, autre) < debut)
+            debut = origine(s, autre);
+        if (heureFinCourbe(s, autre) > heureFinCourbe(s, c))
+            fin = heureFinCourbe(s, autre) + 5;
+        if (s.statsCourbes[autre].tauxMax > s.statsCourbes[c].tauxMax)
+            zone.setHauteurEchelle(static_cast<float>(hauteurPour(s.statsCourbes[autre].tauxMax)));
+        decalage = static_cast<int16_t>(origine(s, autre) - origine(s, c));
+    }
+    zone.setLargeurEchelle(static_cast<float>(fin - debut));
+    zone.setHautEchelle(-zone.hauteurEchelle());
+
+    ligneLegale(zone, tauxLegal);
+    if (ecranCourbe)
+        zone.setEpaisseur(3);
+
+    if (deux) {
+        zone.setCouleur(bleuPale[0], bleuPale[1], bleuPale[2]);
+        zone.setStyle(SurfaceDessin::Tirets);
+        zone.setEpaisseur(3);
+        zone.setPointCourant(0, 0);
+        if (decalage > 0)
+            zone.setPointCourant(decalage, 0);
+        traceCourbe(zone, s.courbeAutre, decalage > 0 ? decalage : 0, heureFinCourbe(s, autre));
+    }
+
+    zone.setCouleur(jaune[0], jaune[1], jaune[2]);
+    zone.setStyle(SurfaceDessin::Plein);
+    zone.setPointCourant(decalage < 0 ? -decalage : 0, 0);
+    traceCourbe(zone, s.courbeCourante, decalage < 0 ? -decalage : 0, heureFinCourbe(s, c));
+
+    QCoreApplication::processEvents();
+}
+
+void afficheApercu(Session& s, Moteur& moteur, SurfaceDessin& zone, double tauxLegal)
+{
+    const int16_t c = s.consommateurCourant;
+    if (!calculeEtStats(s, moteur, c, s.courbeCourante))
+        return;
+
+    zone.setHauteurEchelle(static_cast<float>(hauteurPour(s.statsCourbes[c].tauxMax)));
+    const double debut = origine(s, c);
+    const double fin = heureFinCourbe(s, c);
+    zone.efface();
+    if (debut == fin)
+        return;
+    zone.setLargeurEchelle(static_cast<float>(fin - debut));
+    zone.setHautEchelle(-zone.hauteurEchelle());
+
+    ligneLegale(zone, tauxLegal);
+    zone.setCouleur(jaune[0], jaune[1], jaune[2]);
+    zone.setStyle(SurfaceDessin::Plein);
+    zone.setPointCourant(0, 0);
+    traceCourbe(zone, s.courbeCourante, 0, heureFinCourbe(s, c));
+
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,222 @@
+// The profile screen, through the mouse events a presenter sends.
+#include "boites.h"
+#include "programme.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Profil {
+    QTemporaryDir dossier;
+    Programme programme{dossier.path()};
+    EcranConsommateur& ecran = programme.consommateur();
+    Session& session = programme.session();
+
+    Profil()
+    {
+        QTest::mouseClick(programme.navigation().btn_consommateur, Qt::LeftButton);
+        QTest::qWait(30); // the activation refreshes the labels
+    }
+    // Shows the stored profile again, as the screen does when it becomes active.
+    void reactive()
+    {
+        programme.navigation().activateWindow();
+        QTest::qWait(20);
+        ecran.activateWindow();
+        QTest::qWait(30);
+    }
+};
+
+void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+} // namespace
+
+class TestEcranConsommateur : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { prepareApplication(); }
+    void premierAffichage();
+    void bornes_data();
+    void bornes();
+    void texteEcritDansUnLabel_data();
+    void texteEcritDansUnLabel();
+    void doubleClic();
+    void maintenuJusquALaBorne();
+    void sexe();
+    void changementDeConsommateur();
+    void valeursHorsBornesRameneesALAffichage();
+};
+
+void TestEcranConsommateur::premierAffichage()
+{
+    Profil e;
+    QCOMPARE(e.ecran.LabelSexe->texte(), QStringLiteral("MASCULIN"));
+    QCOMPARE(e.ecran.LabelAge->texte(), QStringLiteral("30 ANS"));
+    QCOMPARE(e.ecran.LabelPoids->texte(), QStringLiteral("70 KG"));
+    QCOMPARE(e.ecran.LabelTaille->texte(), QStringLiteral("170 CM"));
+    QCOMPARE(e.ecran.ImageAgePlus->geometry(), QRect(274, 364, 56, 56));
+    QCOMPARE(e.ecran.LabelTaille->geometry(), QRect(395, 560, 121, 29));
+    QCOMPARE(e.ecran.titre()->pos(), QPoint(50, 90));
+}
+
+void TestEcranConsommateur::bornes_data()
+{
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<int>("depart");
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<int>("stocke");
+    QTest::newRow("âge 15, moins") << "ImageAgeMoins" << 15 << "15 ANS" << 15;
+    QTest::newRow("âge 120, plus") << "ImageAgePlus" << 120 << "120 ANS" << 120;
+    QTest::newRow("âge 30, plus") << "ImageAgePlus" << 30 << "31 ANS" << 31;
+    QTest::newRow("poids 150, plus") << "ImagepoidsPlus" << 150 << "150 KG" << 150;
+    QTest::newRow("poids 40, moins") << "ImagePoidsMoins" << 40 << "40 KG" << 40;
+    QTest::newRow("taille 250, plus") << "ImageTaillePlus" << 250 << "250 CM" << 250;
+    QTest::newRow("taille 170, plus") << "ImageTaillePlus" << 170 << "171 CM" << 171;
+    QTest::newRow("taille 140, moins") << "ImageTailleMoins" << 140 << "140 CM" << 140;
+}
+
+// One click is one step, clamped by the label; holding at a bound keeps it there.
+void TestEcranConsommateur::bornes()
+{
+    QFETCH(QString, bouton);
+    QFETCH(int, depart);
+    QFETCH(QString, texte);
+    QFETCH(int, stocke);
+    Profil e;
+    auto* image = e.ecran.findChild<Image*>(bouton);
+    QVERIFY(image);
+    const bool age = bouton.contains(u"Age");
+    const bool poids = bouton.contains(u"oids");
+    auto& valeurs = age ? e.session.age : poids ? e.session.poids : e.session.taille;
+    Etiquette* label = age ? e.ecran.LabelAge : poids ? e.ecran.LabelPoids : e.ecran.LabelTaille;
+    valeurs[0] = static_cast<int16_t>(depart);
+    e.reactive();
+
+    clic(image);
+    QTest::qWait(450); // a short click is one step, even past the repeat's first delay
+    QCOMPARE(label->texte(), texte);
+    QCOMPARE(valeurs[0], static_cast<int16_t>(stocke));
+
+    if (stocke == depart) {
+        QTest::mousePress(image, Qt::LeftButton);
+        QTest::qWait(600);
+        QTest::mouseRelease(image, Qt::LeftButton);
+        QCOMPARE(label->texte(), texte);
+        QCOMPARE(valeurs[0], static_cast<int16_t>(stocke));
+    }
+}
+
+void TestEcranConsommateur::texteEcritDansUnLabel_data()
+{
+    QTest::addColumn<QString>("ecrit");
+    QTest::addColumn<QString>("affiche");
+    QTest::addColumn<int>("stocke");
+    QTest::newRow("nombre nu") << "45" << "45 ANS" << 45;
+    QTest::newRow("déjà avec l'unité") << "46 ANS" << "46 ANS" << 46;
+    QTest::newRow("arrondi au pair") << "44.5" << "44 ANS" << 44;
+    QTest::newRow("sans nombre") << "abc" << "15 ANS" << 15;
+    QTest::newRow("au-delà de 16 bits") << "99999" << "120 ANS" << 120;
+    QTest::newRow("négatif") << "-3" << "15 ANS" << 15;
+}
+
+// Whoever writes a value label, its change handling clamps, completes and stores.
+void TestEcranConsommateur::texteEcritDansUnLabel()
+{
+    QFETCH(QString, ecrit);
+    QFETCH(QString, affiche);
+    QFETCH(int, stocke);
+    Profil e;
+    e.ecran.LabelAge->setTexte(ecrit);
+    QCOMPARE(e.ecran.LabelAge->texte(), affiche);
+    QCOMPARE(e.session.age[0], static_cast<int16_t>(stocke));
+}
+
+// The second press of a double click is one more step: two in all.
+void TestEcranConsommateur::doubleClic()
+{
+    Profil e;
+    clic(e.ecran.ImageAgePlus);
+    QTest::mouseDClick(e.ecran.ImageAgePlus, Qt::LeftButton);
+    QTest::mouseRelease(e.ecran.ImageAgePlus, Qt::LeftButton);
+    QCOMPARE(e.session.age[0], int16_t{32});
+    QCOMPARE(e.ecran.LabelAge->texte(), QStringLiteral("32 ANS"));
+}
+
+void TestEcranConsommateur::maintenuJusquALaBorne()
+{
+    Profil e;
+    e.session.age[0] = 118;
+    e.reactive();
+    QStringList vus;
+    connect(e.ecran.LabelAge, &Etiquette::texteChange, this, [&] { vus << e.ecran.LabelAge->texte(); });
+    QTest::mousePress(e.ecran.ImageAgePlus, Qt::LeftButton);
+    QCOMPARE(e.session.age[0], int16_t{119});
+    QTRY_COMPARE_WITH_TIMEOUT(e.session.age[0], int16_t{120}, 1000);
+    QTest::qWait(300);
+    QTest::mouseRelease(e.ecran.ImageAgePlus, Qt::LeftButton);
+    QCOMPARE(e.session.age[0], int16_t{120});
+    QCOMPARE(e.ecran.LabelAge->texte(), QStringLiteral("120 ANS"));
+    QVERIFY(vus.contains(QStringLiteral("119 ANS")));
+    QVERIFY(vus.count(QStringLiteral("120 ANS")) > 2); // steps went on, and the label held them back
+}
+
+// The sex buttons act on release; pressing the sex already shown changes nothing.
+void TestEcranConsommateur::sexe()
+{
+    Profil e;
+    QSignalSpy changements(e.ecran.LabelSexe, &Etiquette::texteChange);
+    clic(e.ecran.Imagehomme);
+    QCOMPARE(changements.size(), 0);
+    QCOMPARE(e.session.sexe[0], int16_t{1});
+    QTest::mousePress(e.ecran.Imagefemme, Qt::LeftButton);
+    QCOMPARE(e.session.sexe[0], int16_t{1});
+    QTest::mouseRelease(e.ecran.Imagefemme, Qt::LeftButton);
+    QCOMPARE(e.session.sexe[0], int16_t{2});
+    QCOMPARE(e.ecran.LabelSexe->texte(), QStringLiteral("FEMININ"));
+    clic(e.ecran.Imagehomme);
+    QCOMPARE(e.session.sexe[0], int16_t{1});
+    QCOMPARE(e.ecran.LabelSexe->texte(), QStringLiteral("MASCULIN"));
+}
+
+// Choosing consumer 2 on the panel, or copying consumer 1 onto him, shows his profile at once.
+void TestEcranConsommateur::changementDeConsommateur()
+{
+    Profil e;
+    e.session.sexe[1] = 2;
+    e.session.age[1] = 40;
+    e.session.poids[1] = 55;
+    e.session.taille[1] = 160;
+    clic(e.programme.navigation().ImageCourbe[1]);
+    QTRY_COMPARE(e.ecran.LabelAge->texte(), QStringLiteral("40 ANS"));
+    QCOMPARE(e.ecran.LabelPoids->texte(), QStringLiteral("55 KG"));
+    QCOMPARE(e.ecran.LabelSexe->texte(), QStringLiteral("FEMININ"));
+    QCOMPARE(e.ecran.LabelTaille->texte(), QStringLiteral("160 CM"));
+
+    clic(e.ecran.ImageAgePlus);
+    QCOMPARE(e.session.age[1], int16_t{41});
+    QCOMPARE(e.session.age[0], int16_t{30});
+
+    e.session.age[0] = 66;
+    Boites::repondra({true});
+    clic(e.programme.navigation().copie1vers2);
+    QTRY_COMPARE(e.ecran.LabelAge->texte(), QStringLiteral("66 ANS"));
+    QCOMPARE(e.ecran.LabelSexe->texte(), QStringLiteral("MASCULIN"));
+    Boites::remetAZero();
+}
+
+// Values stored elsewhere are shown as they are, and clamped at the next activation if out of bounds.
+void TestEcranConsommateur::valeursHorsBornesRameneesALAffichage()
+{
+    Profil e;
+    e.session.age[0] = 10;
+    e.session.poids[0] = 200;
+    e.reactive();
+    QCOMPARE(e.ecran.LabelAge->texte(), QStringLiteral("15 ANS"));
+    QCOMPARE(e.session.age[0], int16_t{15});
+    QCOMPARE(e.ecran.LabelPoids->texte(), QStringLiteral("150 KG"));
+    QCOMPARE(e.session.poids[0], int16_t{150});
+}
+
+QTEST_MAIN(TestEcranConsommateur)
+#include "tst_ecranconsommateur.moc"

@@ -1,0 +1,273 @@
+// The curves drawn into a picture area: scale, span, legal limit, colours, widths, the shift
+// between two consumers, and the end of a curve.
+#include "moteur.h"
+#include "session.h"
+#include "statscourbe.h"
+#include "tableconsos.h"
+#include "tracecourbe.h"
+
+#include <QtTest>
+
+namespace {
+
+using Couleur = std::array<int, 3>;
+
+// A picture area that records what is drawn.
+struct Trait {
+    QPointF de, a;
+    Couleur couleur;
+    int style, epaisseur;
+    qsizetype ordre;
+};
+
+class ZoneEnregistree : public SurfaceDessin {
+public:
+    void efface() override
+    {
+        ++effacements;
+        traits.clear();
+        point = {};
+    }
+    void setLargeurEchelle(float l) override { largeur = l; }
+    void setHauteurEchelle(float h) override { hauteur = h; }
+    float largeurEchelle() const override { return largeur; }
+    float hauteurEchelle() const override { return hauteur; }
+    void setGaucheEchelle(float) override {}
+    void setHautEchelle(float h) override { haut = h; }
+    void setCouleur(int r, int v, int b) override { couleur = {r, v, b}; }
+    void setStyle(int s) override { style = s; }
+    void setEpaisseur(int e) override { epaisseur = e; }
+    void setPointCourant(float x, float y) override { point = {x, y}; }
+    void ligneVers(float x, float y) override
+    {
+        traits.append({point, QPointF(x, y), couleur, style, epaisseur, traits.size()});
+        point = {x, y};
+    }
+
+    QList<Trait> traitsDe(Couleur c) const
+    {
+        QList<Trait> t;
+        for (const Trait& trait : traits)
+            if (trait.couleur == c)
+                t << trait;
+        return t;
+    }
+
+    int effacements = 0;
+    QList<Trait> traits;
+    float largeur = 0, hauteur = 0, haut = 0;
+    Couleur couleur{};
+    int style = 0, epaisseur = 1;
+    QPointF point;
+};
+
+const Couleur rouge{255, 0, 0}, jaune{204, 204, 0}, bleu{189, 216, 225};
+
+// Engine stand-ins with curves of a known shape: a peak of `sommet` g/l at the 10th sample
+// and back to zero at the 20th, or a curve that never ends.
+double sommet = 0.5;
+void pic(int32_t, int32_t, int32_t, int32_t, int32_t n, const int32_t*, const int32_t*, const double*, double* s)
+{
+    for (int k = 0; k < 3000; ++k)
+        s[k] = n <= 0 ? 0 : k < 10 ? sommet * k / 10 : k < 20 ? sommet * (20 - k) / 10 : 0;
+}
+void sansFin(int32_t, int32_t, int32_t, int32_t, int32_t, const int32_t*, const int32_t*, const double*, double* s)
+{
+    for (int k = 0; k < 3000; ++k)
+        s[k] = k == 0 ? 0 : 3.2;
+}
+
+// A session whose consumers drink one glass at the given times (0: no drink).
+Session session(int16_t premier, int16_t second)
+{
+    Session s;
+    for (int16_t k : {0, 1}) {
+        donneProfilParDefaut(s, k);
+        s.consommateurCourant = k;
+        const int16_t heure = k == 0 ? premier : second;
+        if (heure)
+            ajouteConso(s, heure, natureBoisson, 1, 25, 1, 5);
+        deriveEntreesMoteur(s, k);
+    }
+    s.consommateurCourant = 0;
+    return s;
+}
+
+} // namespace
+
+class TestTraceCourbe : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { sommet = 0.5; }
+    void unVerre();
+    void hauteur_data();
+    void hauteur();
+    void deuxCourbes_data();
+    void deuxCourbes();
+    void apercuJamaisDecale();
+    void tableVide();
+    void nourritureSeule();
+    void courbeSansFin();
+    void moteurAbsent();
+};
+
+// One drink for the current consumer: from the drink to 5 minutes after the return to zero.
+void TestTraceCourbe::unVerre()
+{
+    Session s = session(720, 0);
+    Moteur moteur(&pic);
+    ZoneEnregistree z;
+    calculeCourbe(s, moteur, z, true, 0.5);
+    QCOMPARE(s.autreConsommateur, int16_t{1});
+    QCOMPARE(s.statsCourbes[0].heureRetourZero, 820);
+    QCOMPARE(z.largeur, 105.0f);
+    QCOMPARE(z.hauteur, 1.05f);
+    QCOMPARE(z.haut, -1.05f);
+    const QList<Trait> limite = z.traitsDe(rouge);
+    QCOMPARE(limite.size(), 1);
+    QCOMPARE(limite[0].de, QPointF(0, -0.5));
+    QCOMPARE(limite[0].a, QPointF(105, -0.5));
+    QCOMPARE(limite[0].epaisseur, 1);
+    const QList<Trait> courbe = z.traitsDe(jaune);
+    QCOMPARE(courbe.size(), 1 + 820 / 5); // drawn on past the return to zero, up to a time of day
+    QCOMPARE(courbe[10].a.y(), -0.5);
+    QCOMPARE(courbe[0].epaisseur, 3);
+    QCOMPARE(courbe[0].style, 0);
+    QVERIFY(z.traitsDe(bleu).isEmpty());
+}
+
+void TestTraceCourbe::hauteur_data()
+{
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<float>("hauteur");
+    QTest::newRow("0.99 g/l") << 0.99 << 1.05f;
+    QTest::newRow("1.0 g/l") << 1.0 << 2.05f;
+    QTest::newRow("1.99 g/l") << 1.99 << 2.05f;
+}
+
+void TestTraceCourbe::hauteur()
+{
+    QFETCH(double, maximum);
+    QFETCH(float, hauteur);
+    sommet = maximum;
+    Session s = session(720, 0);
+    Moteur moteur(&pic);
+    ZoneEnregistree z;
+    calculeCourbe(s, moteur, z, true, 1.2);
+    QCOMPARE(z.hauteur, hauteur);
+    QCOMPARE(z.haut, -hauteur);
+    QCOMPARE(z.traitsDe(rouge)[0].de.y(), double(-1.2f)); // above the top edge when the height is 1.05
+}
+
+void TestTraceCourbe::deuxCourbes_data()
+{
+    QTest::addColumn<int>("autre");
+    QTest::addColumn<float>("largeur");
+    QTest::addColumn<double>("xCourant");
+    QTest::addColumn<double>("xAutre");
+    QTest::newRow("l'autre commence 60 min plus tôt") << 660 << 165.0f << 60.0 << 0.0;
+    QTest::newRow("l'autre commence 30 min plus tard") << 750 << 135.0f << 0.0 << 30.0;
+}
+
+// The picture spans both curves; each starts at its own first entry; the current one is on top.
+void TestTraceCourbe::deuxCourbes()
+{
+    QFETCH(int, autre);
+    QFETCH(float, largeur);
+    QFETCH(double, xCourant);
+    QFETCH(double, xAutre);
+    Session s = session(720, static_cast<int16_t>(autre));
+    s.deuxCourbes = -1;
+    Moteur moteur(&pic);
+    ZoneEnregistree z;
+    calculeCourbe(s, moteur, z, true, 0.5);
+    QCOMPARE(z.largeur, largeur);
+    const QList<Trait> courant = z.traitsDe(jaune);
+    const QList<Trait> autreCourbe = z.traitsDe(bleu);
+    QCOMPARE(courant[0].de.x(), xCourant);
+    QCOMPARE(courant[0].a.x(), xCourant);
+    QCOMPARE(autreCourbe[0].a.x(), xAutre);
+    QCOMPARE(autreCourbe[0].style, 1);
+    QCOMPARE(autreCourbe[0].epaisseur, 3);
+    QVERIFY(courant[0].ordre > autreCourbe.last().ordre);
+}
+
+// The consumption screen's preview: 1 pixel wide and never shifted, whatever deuxCourbes holds.
+void TestTraceCourbe::apercuJamaisDecale()
+{
+    Session s = session(720, 660);
+    s.deuxCourbes = -1;
+    Moteur moteur(&pic);
+    ZoneEnregistree z;
+    afficheApercu(s, moteur, z, 0.5);
+    QCOMPARE(z.largeur, 100.0f); // ends at the return to zero
+    QVERIFY(z.traitsDe(bleu).isEmpty());
+    QCOMPARE(z.traitsDe(jaune)[0].a.x(), 0.0);
+    QCOMPARE(z.traitsDe(jaune)[0].epaisseur, 1);
+
+    ZoneEnregistree z2;
+    calculeCourbe(s, moteur, z2, false, 0.5);
+    QVERIFY(z2.traitsDe(bleu).isEmpty());
+    QCOMPARE(z2.traitsDe(jaune)[0].epaisseur, 1);
+    QCOMPARE(z2.largeur, 105.0f);
+}
+
+// An empty table: zeros from origin 0, a return to zero at 5, a flat curve over 10 minutes.
+void TestTraceCourbe::tableVide()
+{
+    Session s = session(0, 0);
+    Moteur moteur(QCoreApplication::applicationDirPath()); // the real engine
+    ZoneEnregistree z;
+    calculeCourbe(s, moteur, z, true, 0.5);
+    QCOMPARE(s.statsCourbes[0].heureRetourZero, 5);
+    QCOMPARE(z.largeur, 10.0f);
+    QCOMPARE(z.traitsDe(rouge).size(), 1);
+    for (const Trait& t : z.traitsDe(jaune))
+        QCOMPARE(t.a.y(), 0.0);
+}
+
+// Food alone stays at zero: the preview is cleared and left empty.
+void TestTraceCourbe::nourritureSeule()
+{
+    Session s;
+    donneProfilParDefaut(s, 0);
+    ajouteConso(s, 720, natureRepas, 0, 0, 0, 0);
+    deriveEntreesMoteur(s, 0);
+    Moteur moteur(QCoreApplication::applicationDirPath());
+    ZoneEnregistree z;
+    afficheApercu(s, moteur, z, 0.5);
+    QCOMPARE(z.effacements, 1);
+    QVERIFY(z.traits.isEmpty());
+}
+
+// A curve still above zero at its last sample ends there, not at a meaningless time.
+void TestTraceCourbe::courbeSansFin()
+{
+    Session s = session(720, 0);
+    Moteur moteur(&sansFin);
+    ZoneEnregistree z;
+    calculeCourbe(s, moteur, z, true, 0.5);
+    QCOMPARE(s.statsCourbes[0].heureRetourZero, 0);
+    QCOMPARE(heureFinCourbe(s, 0), 720 + 14995);
+    QCOMPARE(z.largeur, 15000.0f);
+    QCOMPARE(z.hauteur, 4.05f);
+    QCOMPARE(z.traitsDe(jaune).size(), 3000); // samples beyond the buffer draw nothing
+    afficheApercu(s, moteur, z, 0.5);
+    QCOMPARE(z.largeur, 14995.0f);
+}
+
+void TestTraceCourbe::moteurAbsent()
+{
+    QTemporaryDir vide;
+    Session s = session(720, 0);
+    Moteur moteur(vide.path());
+    ZoneEnregistree z;
+    calculeCourbe(s, moteur, z, true, 0.5);
+    afficheApercu(s, moteur, z, 0.5);
+    QCOMPARE(z.effacements, 0);
+    QVERIFY(z.traits.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestTraceCourbe)
+#include "tst_tracecourbe.moc"
