@@ -1,12 +1,268 @@
 #include "ecranconsommation.h"
 
+#include "apparence.h"
+#include "heure.h"
+#include "tableconsos.h"
+
+#include <QPainter>
+
+#include <cmath>
+
 namespace {
+
+// The layout of the consumption screen: name and place (x, y, width, height). The bottle row
+// follows a formula, so its places are computed below.
 namespace disposition {
 constexpr QRect Titre{50, 97, 285, 40};
+constexpr QRect Image1{41, 186, 92, 36};
+constexpr QRect Image3{210, 186, 34, 34};
+constexpr QRect Image2{268, 186, 34, 34};
+constexpr QRect Heure{322, 186, 81, 33};
+constexpr QRect jour{424, 198, 195, 21};
+constexpr QRect Image4{41, 304, 121, 40};
+constexpr int hautBouteille = 257;
+constexpr QSize tailleBouteille{36, 82};
+constexpr int hautAlcool = 343;
+constexpr int hautTitrage = 358;
+constexpr int largeurLabelBouteille = 53;
+constexpr int hauteurLabelBouteille = 17;
+constexpr QSize tailleCadreBouteille{41, 85};
+constexpr QSize tailleBoutonTitrage{15, 20};
+constexpr QRect Image10{41, 427, 86, 36};
+constexpr QRect Image11{210, 427, 34, 34};
+constexpr QRect Image12{268, 427, 34, 34};
+constexpr QRect Picture1{392, 405, 191, 118};
+constexpr QPoint ctlVerre{42, 537};
 } // namespace disposition
+
+// Left edges of the bottle row: 93 1/3 px apart, labels centred under their bottles.
+int gaucheBouteille(int i) { return static_cast<int>(std::lround(113.0 + 1.0 / 3 + (93.0 + 1.0 / 3) * i)); }
+int gaucheLabelBouteille(int i) { return static_cast<int>(std::lround(104.0 + 2.0 / 3 + (93.0 + 1.0 / 3) * i)); }
+int gaucheMoinsTitrage(int i) { return static_cast<int>(std::lround(100.0 + (93.0 + 1.0 / 3) * i)); }
+int gauchePlusTitrage(int i) { return static_cast<int>(std::lround(148.0 + 2.0 / 3 + (93.0 + 1.0 / 3) * i)); }
+
+struct Bouteille {
+    const char* nom;    // label under the bottle
+    const char* bulle;  // tooltip, and the word of the strip's descriptions
+    int titrage;        // % vol at start
+    const char* verre;  // key of its glass
+    const char* tagVerre;
+};
+constexpr Bouteille bouteilles[7] = {
+    {"", "", 0, "", ""},
+    {"vin", "vin", 12, "verre à vin", "4,43,15,12"},
+    {"apéritif", "apéritif", 43, "verre à whisky", "26,59,25,5"},
+    {"digestif", "digestif", 43, "verre à digestif", "44,43,5,2"},
+    {"vin cuit", "cocktail", 16, "verre à cocktail", "4,53,15,12"},
+    {"bière", "bière", 4, "verre à bière", "4,82,50,25"},
+    {"prémix", "prémix", 12, "verre à prémix", "26,59,50,25"},
+};
+
+// Action codes of the press-and-hold repeat.
+constexpr int16_t codeHeurePlus = 1;
+constexpr int16_t codeHeureMoins = 2;
+constexpr int16_t codeTitragePlus = 9;
+constexpr int16_t codeTitrageMoins = 10;
+constexpr int16_t heureMax = 4320; // 00:00 of the fourth day
+constexpr int16_t heureMin = 5;
+
+QString ressource(const QString& nom) { return QStringLiteral(":/kova/") + nom + QStringLiteral(".svg"); }
+
+// A small bordered button with a sign, in the system's window colours.
+QPixmap boutonSigne(const QString& signe)
+{
+    QPixmap image(disposition::tailleBoutonTitrage);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(Qt::black);
+    p.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    p.setFont(police(QStringLiteral("MS Sans Serif"), 12, true));
+    p.drawText(image.rect(), Qt::AlignCenter, signe);
+    return image;
+}
+
 } // namespace
 
-EcranConsommation::EcranConsommation()
-    : Ecran(QStringLiteral("consommation"), QStringLiteral(":/kova/titre_consommation.svg"), disposition::Titre)
+EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const double& tauxLegal,
+                                     Repetition& repetition)
+    : Ecran(QStringLiteral("consommation"), ressource(QStringLiteral("titre_consommation")), disposition::Titre),
+      session_(session), moteur_(moteur), tauxLegal_(tauxLegal)
 {
+    setCouleurFond(QColor(0x80, 0x80, 0x80));
+    const auto image = [this](const QRect& place, const QString& fichier, bool cliquable) {
+        auto* i = new Image(this);
+        i->setGeometry(place);
+        if (!fichier.isEmpty())
+            i->setImage(imageSvg(ressource(fichier), place.size()));
+        i->setCliquable(cliquable);
+        return i;
+    };
+    const auto label = [this](const QRect& place, double points, bool gras) {
+        auto* l = new Etiquette(this);
+        l->setGeometry(place);
+        l->setAlignment(Qt::AlignCenter);
+        l->setFont(police(QStringLiteral("Trebuchet MS"), points, gras));
+        l->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
+        return l;
+    };
+
+    Image1 = image(disposition::Image1, QStringLiteral("legende_heure"), false);
+    Image3 = image(disposition::Image3, QStringLiteral("moins34"), true);
+    Image2 = image(disposition::Image2, QStringLiteral("plus34"), true);
+    Heure = label(disposition::Heure, 21.75, true);
+    jour = label(disposition::jour, 14.25, true);
+    jour->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Image4 = image(disposition::Image4, QStringLiteral("legende_boisson"), false);
+
+    for (int i = 1; i <= 6; ++i) {
+        bouteille[i] = image({QPoint(gaucheBouteille(i), disposition::hautBouteille), disposition::tailleBouteille},
+                             QStringLiteral("bouteille%1").arg(i), true);
+        bouteille[i]->setToolTip(QString::fromUtf8(bouteilles[i].bulle));
+        const int x = gaucheLabelBouteille(i);
+        alcool[i] = label({x, disposition::hautAlcool, disposition::largeurLabelBouteille,
+                           disposition::hauteurLabelBouteille},
+                          9.75, false);
+        alcool[i]->setTexte(QString::fromUtf8(bouteilles[i].nom));
+        titrageLabel[i] = label({x, disposition::hautTitrage, disposition::largeurLabelBouteille,
+                                 disposition::hauteurLabelBouteille},
+                                9.75, false);
+        titrages_[i] = bouteilles[i].titrage;
+        montreTitrage(i);
+        connect(bouteille[i], &Image::clic, this, [this, i] { selectionneBouteille(static_cast<int16_t>(i)); });
+    }
+    cadre_bouteille = new Forme(this, Forme::Rectangle);
+    cadre_bouteille->resize(disposition::tailleCadreBouteille);
+    cadre_bouteille->setBordure(QColor(0xC0, 0x40, 0x00), 3);
+    cadre_bouteille->hide();
+    labelMoinsTitrage = image({QPoint(), disposition::tailleBoutonTitrage}, QString(), true);
+    labelMoinsTitrage->setImage(boutonSigne(QStringLiteral("-")));
+    labelPlusTitrage = image({QPoint(), disposition::tailleBoutonTitrage}, QString(), true);
+    labelPlusTitrage->setImage(boutonSigne(QStringLiteral("+")));
+
+    Image10 = image(disposition::Image10, QStringLiteral("legende_repas"), false);
+    Image11 = image(disposition::Image11, QStringLiteral("repas"), true);
+    Image11->setToolTip(QStringLiteral("repas"));
+    Image12 = image(disposition::Image12, QStringLiteral("sandwich"), true);
+    Image12->setToolTip(QStringLiteral("sandwich"));
+    Picture1 = new ZoneDessin(this, disposition::Picture1.size(), Qt::white);
+    Picture1->move(disposition::Picture1.topLeft());
+
+    for (int i = 1; i <= 6; ++i)
+        listeImageVerres.ajoute(imageSvg(ressource(QStringLiteral("verre%1").arg(i)), QSize(120, 100)),
+                                QString::fromUtf8(bouteilles[i].verre), QString::fromUtf8(bouteilles[i].tagVerre));
+    for (int i = 1; i <= 8; ++i)
+        listeImageMiniVerres.ajoute(imageSvg(ressource(QStringLiteral("mini%1").arg(i)), QSize(34, 34)));
+    ctlVerre = new UserControl1(this);
+    ctlVerre->move(disposition::ctlVerre);
+
+    construitBandeau();
+
+    connect(this, &Fenetre::activee, this, &EcranConsommation::active);
+    connect(ctlVerre, &UserControl1::KeyUp, this, [](int16_t code, int16_t) { testeToucheFin(code); });
+    connect(ctlVerre, &UserControl1::valideVerre, this, [this] { entre(natureBoisson); });
+    connect(Image11, &Image::clic, this, [this] { entre(natureRepas); });
+    connect(Image12, &Image::clic, this, [this] { entre(natureSandwich); });
+
+    auto& heure = session_.heureSaisie;
+    const auto courant = [this] { return session_.consommateurCourant; };
+    repetition.enregistre(
+        codeHeurePlus, [&heure, courant] { return heure[courant()] < heureMax; },
+        [this, &heure, courant] {
+            heure[courant()] = static_cast<int16_t>(heure[courant()] + 5);
+            montreHeure();
+        },
+        true);
+    repetition.enregistre(
+        codeHeureMoins, [&heure, courant] { return heure[courant()] > heureMin; },
+        [this, &heure, courant] {
+            heure[courant()] = static_cast<int16_t>(heure[courant()] - 5);
+            montreHeure();
+        });
+    const auto titrageCourant = [this]() -> int& { return titrages_[session_.bouteilleCourante]; };
+    repetition.enregistre(
+        codeTitragePlus, [this, titrageCourant] { return bouteilleValide(session_.bouteilleCourante) && titrageCourant() < 62; },
+        [this, titrageCourant] {
+            ++titrageCourant();
+            montreTitrage(session_.bouteilleCourante);
+        });
+    repetition.enregistre(
+        codeTitrageMoins, [this, titrageCourant] { return bouteilleValide(session_.bouteilleCourante) && titrageCourant() > 1; },
+        [this, titrageCourant] {
+            --titrageCourant();
+            montreTitrage(session_.bouteilleCourante);
+        });
+    repetition.branche(Image2, codeHeurePlus);
+    repetition.branche(Image3, codeHeureMoins);
+    repetition.branche(labelPlusTitrage, codeTitragePlus);
+    repetition.branche(labelMoinsTitrage, codeTitrageMoins);
+
+    // Load.
+    montreHeure();
+    ctlVerre->setListeImageVerre(&listeImageVerres);
+    selectionneBouteille(1);
+    titrageLabel[1]->setTexte(QString::number(titrages_[1]) + QStringLiteral("%")); // until its first step
+    selectionneBouteille(1);
+}
+
+void EcranConsommation::active()
+{
+    afficheListeConsos();
+    montreHeure();
+}
+
+void EcranConsommation::montreHeure()
+{
+    const int16_t h = session_.heureSaisie[session_.consommateurCourant];
+    Heure->setTexte(formatHeure(h));
+    jour->setTexte(libelleJour(h));
+}
+
+void EcranConsommation::montreTitrage(int i)
+{
+    titrageLabel[i]->setTexte(QString::number(titrages_[i]) + QStringLiteral(" %"));
+}
+
+// Frame and strength buttons around bottle i, its glass at its default volume.
+void EcranConsommation::selectionneBouteille(int16_t i)
+{
+    if (!bouteilleValide(i))
+        return;
+    const QPoint coin = bouteille[i]->pos();
+    cadre_bouteille->move(coin - QPoint(2, 2));
+    cadre_bouteille->show();
+    cadre_bouteille->raise();
+    bouteilleCadre_ = i;
+    session_.bouteilleCourante = i;
+    ctlVerre->setIndexVerre(i);
+    labelMoinsTitrage->move(gaucheMoinsTitrage(i), disposition::hautTitrage);
+    labelPlusTitrage->move(gauchePlusTitrage(i), disposition::hautTitrage);
+    labelMoinsTitrage->raise();
+    labelPlusTitrage->raise();
+}
+
+// A drink (nature 0), a meal (7) or a sandwich (8) at the entry time. With an entry selected,
+// the new one replaces it and the time stays; otherwise the time moves on by a quarter of an
+// hour, unless the table is full, which changes nothing at all.
+void EcranConsommation::entre(int32_t nature)
+{
+    const bool boisson = nature == natureBoisson;
+    const int16_t k = session_.consommateurCourant;
+    const auto ajoute = [&] {
+        return ajouteConso(session_, session_.heureSaisie[k], nature, boisson ? ctlVerre->indexVerre() : 0,
+                           boisson ? ctlVerre->CTL() : 0, boisson ? session_.bouteilleCourante : int16_t{0},
+                           boisson ? titrages_[session_.bouteilleCourante] : 0);
+    };
+    if (entreeSelectionnee()) {
+        supprimeConso(session_, positionCadre_);
+        InfoVerre->hide();
+        ajoute();
+        afficheListeConsos();
+        effaceSelection();
+        return;
+    }
+    if (ajoute() < 0)
+        return;
+    afficheListeConsos();
+    session_.heureSaisie[k] = static_cast<int16_t>(session_.heureSaisie[k] + 15);
+    montreHeure();
 }

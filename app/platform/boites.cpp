@@ -16,13 +16,14 @@ QList<bool> Boites::reponses_;
 QStringList Boites::textes_;
 bool Boites::simule_ = false;
 
-bool Boites::demande(QWidget* parent, const QString& question)
+bool Boites::demande(QWidget* parent, const QString& question, const QString& titre)
 {
     if (simule_) {
         textes_.append(question);
         return !reponses_.isEmpty() && reponses_.takeFirst();
     }
-    QMessageBox boite(QMessageBox::Question, titreVide(), question, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox boite(QMessageBox::Question, titre.isEmpty() ? titreVide() : titre, question,
+                      QMessageBox::Yes | QMessageBox::No, parent);
     boite.setFont(policeDesBoites());
     boite.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
     boite.button(QMessageBox::No)->setText(QStringLiteral("Non"));

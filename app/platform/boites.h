@@ -11,7 +11,7 @@ class QWidget;
 class Boites {
 public:
     // True when "Oui" was pressed.
-    static bool demande(QWidget* parent, const QString& question);
+    static bool demande(QWidget* parent, const QString& question, const QString& titre = {});
     static void signaleErreur(QWidget* parent, const QString& message);
 
     // For tests: the next questions get these answers, in order, and every text shown is kept.

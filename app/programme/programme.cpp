@@ -51,13 +51,20 @@ Programme::Programme(const QString& dossierCourant)
     consommateur_ = std::make_unique<EcranConsommateur>(session_, navigation_->repetition());
     consommateur_->titre()->move(placeTitre);
 
-    consommation_ = std::make_unique<EcranConsommation>();
+    consommation_ =
+        std::make_unique<EcranConsommation>(session_, moteur_, parametres_.tauxLegal, navigation_->repetition());
     consommation_->Titre()->move(placeTitre);
 
     courbe_ = std::make_unique<EcranCourbe>();
     courbe_->titre()->move(placeTitre);
 
     navigation_->setEcrans(accueil_.get(), consommateur_.get(), consommation_.get(), courbe_.get());
+    QObject::connect(navigation_.get(), &Navigation::selectionAEffacer, consommation_.get(),
+                     &EcranConsommation::effaceSelection);
+    QObject::connect(navigation_.get(), &Navigation::listeConsosAAfficher, consommation_.get(),
+                     &EcranConsommation::afficheListeConsos);
+    // The glass selector keeps the panel above the screen when it takes the focus.
+    QObject::connect(consommation_->ctlVerre, &UserControl1::focusRecu, navigation_.get(), &QWidget::raise);
     for (Fenetre* ecran : {static_cast<Fenetre*>(accueil_.get()), static_cast<Fenetre*>(consommateur_.get()),
                            static_cast<Fenetre*>(consommation_.get()), static_cast<Fenetre*>(courbe_.get())}) {
         // A screen hands the focus on to the panel, so that keys reach the panel.

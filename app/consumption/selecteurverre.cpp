@@ -1,0 +1,169 @@
+#include "selecteurverre.h"
+
+#include "apparence.h"
+#include "fenetre.h"
+#include "nombres.h"
+
+#include <QKeyEvent>
+
+#include <cmath>
+
+namespace {
+
+// The layout of the glass selector: name and place (x, y, width, height).
+namespace disposition {
+constexpr QSize taille{121, 187};
+constexpr QRect Shape2{0, 0, 121, 187};
+constexpr QRect Image4{22, 148, 77, 34};
+constexpr QRect Image3{66, 108, 34, 34};
+constexpr QRect Image2{22, 108, 34, 34};
+constexpr QRect Label1{34, 4, 53, 17};
+constexpr QRect Image1{0, 0, 120, 100};
+constexpr int gaucheLiquide = 8;
+constexpr int largeurLiquide = 109;
+} // namespace disposition
+
+constexpr int delaiInitial = 300; // ms
+constexpr int delaiRepete = 100;  // ms
+constexpr int16_t versLeBas = -1;
+constexpr int16_t versLeHaut = 0;
+
+// The number before the first comma; the text after it (the whole text when there is none).
+int32_t prendNombre(QString& texte)
+{
+    const int32_t n = arrondiInt32(nombreEnTete(texte));
+    texte = texte.mid(texte.indexOf(QLatin1Char(',')) + 1);
+    return n;
+}
+
+} // namespace
+
+UserControl1::UserControl1(QWidget* parent) : QWidget(parent)
+{
+    resize(disposition::taille);
+    setAutoFillBackground(true);
+    QPalette palette;
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    setFocusPolicy(Qt::ClickFocus);
+
+    // Made from the bottom of the stack up: the liquid shows through the glass picture.
+    Shape1 = new Forme(this, Forme::Rectangle);
+    Shape1->setBordure(QColor(0xC0, 0x40, 0x00), 1);
+    Shape1->setRemplissage(QColor(0xB4, 0x28, 0x46));
+    Shape1->hide();
+    Image1 = new Image(this);
+    Image1->setGeometry(disposition::Image1);
+    Label1 = new Etiquette(this);
+    Label1->setGeometry(disposition::Label1);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(police(QStringLiteral("Trebuchet MS"), 9.75, true));
+    Label1->setStyleSheet(QStringLiteral("color: #C0C000;"));
+    const auto bouton = [this](const QRect& place, const char* fichier) {
+        auto* b = new Image(this);
+        b->setGeometry(place);
+        b->setImage(imageSvg(QStringLiteral(":/kova/") + QLatin1String(fichier), place.size()));
+        b->setCliquable(true);
+        return b;
+    };
+    Image2 = bouton(disposition::Image2, "moins34.svg");
+    Image3 = bouton(disposition::Image3, "plus34.svg");
+    Image4 = bouton(disposition::Image4, "ok.svg");
+    Shape2 = new Forme(this, Forme::Rectangle);
+    Shape2->setGeometry(disposition::Shape2);
+    Shape2->setBordure(QColor(0xFF, 0xFF, 0x00), 1);
+
+    Timer1.setInterval(delaiInitial);
+    connect(&Timer1, &QTimer::timeout, this, &UserControl1::tic);
+    connect(Image2, &Image::appui, this, [this] { appui(versLeBas); });
+    connect(Image3, &Image::appui, this, [this] { appui(versLeHaut); });
+    connect(Image2, &Image::relache, this, &UserControl1::relache);
+    connect(Image3, &Image::relache, this, &UserControl1::relache);
+    connect(Image2, &Image::doubleClic, this, [this] { pas(versLeBas); });
+    connect(Image3, &Image::doubleClic, this, [this] { pas(versLeHaut); });
+    connect(Image4, &Image::clic, this, &UserControl1::valideVerre);
+}
+
+void UserControl1::setIndexVerre(int16_t index)
+{
+    indexVerre_ = index;
+    if (!listeImageVerre_)
+        return;
+    Image1->setImage(listeImageVerre_->image(index));
+    nomVerre_ = listeImageVerre_->cle(index);
+    Image1->setToolTip(nomVerre_);
+    QString tag = listeImageVerre_->tag(index);
+    hautLiquide_ = prendNombre(tag);
+    hauteurLiquide_ = prendNombre(tag);
+    MAX_CTL_ = prendNombre(tag);
+    CTL_ = arrondiInt32(nombreEnTete(tag));
+    afficheVerreCourant();
+}
+
+void UserControl1::setCTL(int32_t ctl)
+{
+    CTL_ = ctl;
+    afficheVerreCourant();
+}
+
+// The liquid's bottom stays at the bottom of the column; its surface rises with the volume.
+void UserControl1::afficheVerreCourant()
+{
+    if (MAX_CTL_ > 0) {
+        const double hauteur = static_cast<double>(hauteurLiquide_) * CTL_ / MAX_CTL_;
+        const double haut = hautLiquide_ + hauteurLiquide_ - hauteur;
+        const auto y0 = static_cast<int>(std::lround(haut));
+        const auto y1 = static_cast<int>(std::lround(haut + hauteur));
+        Shape1->setGeometry(disposition::gaucheLiquide, y0, disposition::largeurLiquide, y1 - y0);
+        Shape1->setVisible(y1 > y0);
+    } else {
+        Shape1->hide(); // no glass yet, or a glass without volumes
+    }
+    Label1->setTexte(QString::number(CTL_) + QStringLiteral("cl"));
+}
+
+bool UserControl1::pas(int16_t sens)
+{
+    if (sens == versLeBas ? CTL_ <= 1 : CTL_ >= MAX_CTL_)
+        return false;
+    CTL_ += sens == versLeBas ? -1 : 1;
+    afficheVerreCourant();
+    return true;
+}
+
+void UserControl1::appui(int16_t sens)
+{
+    if (sens == versLeBas ? CTL_ <= 1 : CTL_ >= MAX_CTL_)
+        return;
+    direction_ = sens;
+    pas(sens);
+    Timer1.start();
+}
+
+void UserControl1::relache()
+{
+    Timer1.setInterval(delaiInitial);
+    Timer1.stop();
+}
+
+// The first tick only shortens the interval: the second step comes 300 + 100 ms after the press.
+void UserControl1::tic()
+{
+    if (Timer1.interval() == delaiInitial) {
+        Timer1.setInterval(delaiRepete);
+        return;
+    }
+    pas(direction_);
+}
+
+void UserControl1::keyReleaseEvent(QKeyEvent* evenement)
+{
+    // Shift, Ctrl and Alt as bits 1, 2 and 4.
+    Q_EMIT KeyUp(codeTouche(evenement), static_cast<int16_t>((evenement->modifiers().toInt() >> 25) & 7));
+}
+
+void UserControl1::focusInEvent(QFocusEvent* evenement)
+{
+    QWidget::focusInEvent(evenement);
+    Q_EMIT focusRecu();
+}

@@ -1,0 +1,70 @@
+// The glass selector: the glass of the selected bottle filled up to the chosen volume, the
+// volume in cl above it, minus and plus buttons that repeat while held (300 ms, then every
+// 100 ms), and the OK button that asks the host to enter the drink. The host hands it the
+// list of glass pictures; each picture's tag says where the liquid goes and which volumes fit:
+// "liquid top,liquid height,largest volume,default volume" (pixels, pixels, cl, cl).
+#pragma once
+
+#include "etiquette.h"
+#include "forme.h"
+#include "image.h"
+#include "listeimages.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+
+class UserControl1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit UserControl1(QWidget* parent);
+
+    // Not owned; set it before the first glass.
+    void setListeImageVerre(const ListeImages* liste) { listeImageVerre_ = liste; }
+    int16_t indexVerre() const { return indexVerre_; }
+    // Selects a glass at its default volume, even when it is the glass already shown.
+    void setIndexVerre(int16_t index);
+    int32_t CTL() const { return CTL_; }
+    // Any volume, unchecked; the buttons keep theirs between 1 and the glass's largest.
+    void setCTL(int32_t ctl);
+    int32_t MAX_CTL() const { return MAX_CTL_; }
+    const QString& nomVerre() const { return nomVerre_; }
+    void afficheVerreCourant();
+
+    // Parts, by their names in the layout, from the top of the stack down.
+    Forme* Shape2;
+    Image* Image4;
+    Image* Image3;
+    Image* Image2;
+    Etiquette* Label1;
+    Image* Image1;
+    Forme* Shape1;
+    QTimer Timer1;
+
+Q_SIGNALS:
+    void KeyUp(int16_t code, int16_t shift);
+    void valideVerre();
+    // The host raises the navigation panel above the screen.
+    void focusRecu();
+
+protected:
+    void keyReleaseEvent(QKeyEvent* evenement) override;
+    void focusInEvent(QFocusEvent* evenement) override;
+
+private:
+    void appui(int16_t sens);
+    void relache();
+    bool pas(int16_t sens);
+    void tic();
+
+    const ListeImages* listeImageVerre_ = nullptr;
+    QString nomVerre_;
+    int32_t MAX_CTL_ = 0;
+    int32_t CTL_ = 0;
+    int32_t hautLiquide_ = 0;
+    int32_t hauteurLiquide_ = 0;
+    int16_t indexVerre_ = 0;
+    int16_t direction_ = 0; // -1 down, 0 up
+};
