@@ -68,8 +68,10 @@ public:
     bool entreeSelectionnee() const { return cadre->isVisible(); }
     const QString& tagMiniVerre(int i) const { return tagsMiniVerre_[static_cast<size_t>(i)]; }
 
-private:
+    // What the screen does when it becomes active: the strip and the time of the current consumer.
     void active();
+
+private:
     void montreHeure();
     void selectionneBouteille(int16_t i);
     void montreTitrage(int i);

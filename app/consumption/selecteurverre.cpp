@@ -74,6 +74,7 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent)
     Shape2->setBordure(QColor(0xFF, 0xFF, 0x00), 1);
 
     Timer1.setInterval(delaiInitial);
+    Timer1.setTimerType(Qt::PreciseTimer);
     connect(&Timer1, &QTimer::timeout, this, &UserControl1::tic);
     connect(Image2, &Image::appui, this, [this] { appui(versLeBas); });
     connect(Image3, &Image::appui, this, [this] { appui(versLeHaut); });

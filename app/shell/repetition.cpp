@@ -9,6 +9,7 @@ bool codeValide(int16_t code) { return code >= 1 && code <= 10; }
 Repetition::Repetition(QObject* parent) : QObject(parent)
 {
     timerMouseAutoRepeat_.setInterval(delaiInitial);
+    timerMouseAutoRepeat_.setTimerType(Qt::PreciseTimer); // never early: the delays are the feel of the buttons
     connect(&timerMouseAutoRepeat_, &QTimer::timeout, this, &Repetition::tic);
 }
 

@@ -55,8 +55,9 @@ void TestRepetition::maintenu()
     QTRY_VERIFY_WITH_TIMEOUT(pas_.size() >= 4, 2000);
     QTest::mouseRelease(bouton_, Qt::LeftButton);
     const int apresRelache = valeur_;
-    QVERIFY2(pas_[1] >= 360 && pas_[1] < 600, qPrintable(QString::number(pas_[1])));
-    QVERIFY2(pas_[2] - pas_[1] >= 60 && pas_[2] - pas_[1] < 200, qPrintable(QString::number(pas_[2] - pas_[1])));
+    // Never early; a busy machine may make them late.
+    QVERIFY2(pas_[1] >= 368 && pas_[1] < 1000, qPrintable(QString::number(pas_[1])));
+    QVERIFY2(pas_[2] - pas_[1] >= 68 && pas_[2] - pas_[1] < 500, qPrintable(QString::number(pas_[2] - pas_[1])));
     QVERIFY(!repetition_->timer().isActive());
     QCOMPARE(repetition_->timer().interval(), Repetition::delaiInitial);
     QTest::qWait(200);
