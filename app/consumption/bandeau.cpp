@@ -4,6 +4,7 @@
 
 #include "apparence.h"
 #include "boites.h"
+#include "bouteilles.h"
 #include "heure.h"
 #include "nombres.h"
 #include "tableconsos.h"
@@ -24,12 +25,6 @@ constexpr QRect gomme{528, 684, 50, 42};
 } // namespace disposition
 
 QPoint placeMiniVerre(int i) { return {220 + 40 * (i % 9), 540 + 56 * (i / 9)}; }
-
-const char* motBouteille(int b)
-{
-    static const char* const mots[7] = {"", "vin", "apéritif", "digestif", "cocktail", "bière", "prémix"};
-    return b >= 1 && b <= 6 ? mots[b] : "";
-}
 
 } // namespace
 
@@ -97,7 +92,7 @@ void EcranConsommation::afficheListeConsos()
             image->setImage(listeImageMiniVerres.image(e.indexVerre));
             tagsMiniVerre_[i] = QStringLiteral("%1, %2, %3").arg(e.typeAlcool).arg(e.indexVerre).arg(e.contenance);
             image->setToolTip(QStringLiteral("%1 cl de %2 à %3 %").arg(e.contenance).arg(
-                QString::fromUtf8(motBouteille(e.typeAlcool)), QString::number(e.titrage)));
+                nomBouteille(e.typeAlcool), QString::number(e.titrage)));
         } else {
             image->setImage(listeImageMiniVerres.image(e.nature));
             tagsMiniVerre_[i].clear();

@@ -1,6 +1,7 @@
 #include "ecranconsommation.h"
 
 #include "apparence.h"
+#include "bouteilles.h"
 #include "heure.h"
 #include "tableconsos.h"
 
@@ -41,21 +42,21 @@ int gaucheLabelBouteille(int i) { return static_cast<int>(std::lround(104.0 + 2.
 int gaucheMoinsTitrage(int i) { return static_cast<int>(std::lround(100.0 + (93.0 + 1.0 / 3) * i)); }
 int gauchePlusTitrage(int i) { return static_cast<int>(std::lround(148.0 + 2.0 / 3 + (93.0 + 1.0 / 3) * i)); }
 
+// The bottles, with their glasses; the tooltip of each is its drink's name (nomBouteille).
 struct Bouteille {
-    const char* nom;    // label under the bottle
-    const char* bulle;  // tooltip, and the word of the strip's descriptions
-    int titrage;        // % vol at start
-    const char* verre;  // key of its glass
+    const char* nom;   // label under the bottle
+    int titrage;       // % vol at start
+    const char* verre; // key of its glass
     const char* tagVerre;
 };
 constexpr Bouteille bouteilles[7] = {
-    {"", "", 0, "", ""},
-    {"vin", "vin", 12, "verre à vin", "4,43,15,12"},
-    {"apéritif", "apéritif", 43, "verre à whisky", "26,59,25,5"},
-    {"digestif", "digestif", 43, "verre à digestif", "44,43,5,2"},
-    {"vin cuit", "cocktail", 16, "verre à cocktail", "4,53,15,12"},
-    {"bière", "bière", 4, "verre à bière", "4,82,50,25"},
-    {"prémix", "prémix", 12, "verre à prémix", "26,59,50,25"},
+    {"", 0, "", ""},
+    {"vin", 12, "verre à vin", "4,43,15,12"},
+    {"apéritif", 43, "verre à whisky", "26,59,25,5"},
+    {"digestif", 43, "verre à digestif", "44,43,5,2"},
+    {"vin cuit", 16, "verre à cocktail", "4,53,15,12"},
+    {"bière", 4, "verre à bière", "4,82,50,25"},
+    {"prémix", 12, "verre à prémix", "26,59,50,25"},
 };
 
 // Action codes of the press-and-hold repeat.
@@ -117,7 +118,7 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
     for (int i = 1; i <= 6; ++i) {
         bouteille[i] = image({QPoint(gaucheBouteille(i), disposition::hautBouteille), disposition::tailleBouteille},
                              QStringLiteral("bouteille%1").arg(i), true);
-        bouteille[i]->setToolTip(QString::fromUtf8(bouteilles[i].bulle));
+        bouteille[i]->setToolTip(nomBouteille(i));
         const int x = gaucheLabelBouteille(i);
         alcool[i] = label({x, disposition::hautAlcool, disposition::largeurLabelBouteille,
                            disposition::hauteurLabelBouteille},

@@ -31,13 +31,13 @@ bool Boites::demande(QWidget* parent, const QString& question, const QString& ti
     return boite.exec() == QMessageBox::Yes;
 }
 
-void Boites::signaleErreur(QWidget* parent, const QString& message)
+void Boites::signaleErreur(QWidget* parent, const QString& message, const QString& titre)
 {
     if (simule_) {
         textes_.append(message);
         return;
     }
-    QMessageBox boite(QMessageBox::Critical, titreVide(), message, QMessageBox::Ok, parent);
+    QMessageBox boite(QMessageBox::Critical, titre.isEmpty() ? titreVide() : titre, message, QMessageBox::Ok, parent);
     boite.setFont(policeDesBoites());
     boite.exec();
 }

@@ -12,7 +12,7 @@ class Boites {
 public:
     // True when "Oui" was pressed.
     static bool demande(QWidget* parent, const QString& question, const QString& titre = {});
-    static void signaleErreur(QWidget* parent, const QString& message);
+    static void signaleErreur(QWidget* parent, const QString& message, const QString& titre = {});
 
     // For tests: the next questions get these answers, in order, and every text shown is kept.
     static void repondra(const QList<bool>& reponses);

@@ -1,0 +1,1 @@
+#include "imprimante.h"
