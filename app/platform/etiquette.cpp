@@ -1,10 +1,6 @@
 #include "etiquette.h"
 
-Etiquette::Etiquette(QWidget* parent) : QLabel(parent)
-{
-    setAttribute(Qt::WA_TranslucentBackground);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+Etiquette::Etiquette(QWidget* parent) : QLabel(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void Etiquette::setTexte(const QString& texte)
 {

@@ -1,1 +1,109 @@
+// The printer the report writes its page on: a text cursor, fonts, lines and the page, in twips
+// (1440 per inch) from the top-left corner of the printable page, y growing downwards.
 #pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <memory>
+#include <stdexcept>
+#include <variant>
+#include <vector>
+
+class QPrinter;
+
+// What a printer raises when it cannot go on, with a description the user can read.
+class ErreurImpression : public std::runtime_error {
+public:
+    explicit ErreurImpression(const QString& description);
+    const QString& description() const { return description_; }
+
+private:
+    QString description_;
+};
+
+class Imprimante {
+public:
+    virtual ~Imprimante() = default;
+
+    // The current font: its size in points and its weight. The typeface is the printer's own.
+    virtual void setTaillePolice(double points) = 0;
+    virtual void setGras(bool gras) = 0;
+
+    // Writes `texte` with its top-left corner at the cursor, then moves the cursor to x = 0 one
+    // line further down. A line feed inside starts a new line; an empty text only moves the cursor.
+    virtual void imprimeLigne(const QString& texte) = 0;
+
+    virtual double x() const = 0;
+    virtual void setX(double x) = 0;
+    virtual double y() const = 0;
+    virtual void setY(double y) = 0;
+
+    // Measured in the current font.
+    virtual double largeurTexte(const QString& texte) const = 0;
+    virtual double hauteurTexte(const QString& texte) const = 0;
+
+    // A thin black line; the cursor is left at its end.
+    virtual void ligne(double x1, double y1, double x2, double y2) = 0;
+    // A line from the cursor.
+    virtual void ligneVers(double x, double y) = 0;
+
+    virtual double largeurPage() const = 0;
+    virtual double hauteurPage() const = 0;
+
+    // Sends the page to the printer.
+    virtual void termine() = 0;
+    // Drops the document: nothing of it is printed. Harmless when nothing was started; never throws.
+    virtual void annule() = 0;
+};
+
+// The system's default printer (CUPS on Linux) through Qt, or a PDF file written by the same
+// code. The page is kept until `termine`, so that a cancelled document never reaches the spooler.
+// Every operation throws ErreurImpression when the printer cannot be used.
+class ImprimanteQt : public Imprimante {
+public:
+    ImprimanteQt();
+    explicit ImprimanteQt(const QString& fichierPdf);
+    ~ImprimanteQt() override;
+
+    void setTaillePolice(double points) override;
+    void setGras(bool gras) override;
+    void imprimeLigne(const QString& texte) override;
+    double x() const override { return x_; }
+    void setX(double x) override { x_ = x; }
+    double y() const override { return y_; }
+    void setY(double y) override { y_ = y; }
+    double largeurTexte(const QString& texte) const override;
+    double hauteurTexte(const QString& texte) const override;
+    void ligne(double x1, double y1, double x2, double y2) override;
+    void ligneVers(double x, double y) override;
+    double largeurPage() const override;
+    double hauteurPage() const override;
+    void termine() override;
+    void annule() override;
+
+    // Tab stops stand every half inch from where the line starts.
+    static constexpr double pasTabulation = 720;
+
+private:
+    struct Trait {
+        double x1, y1, x2, y2;
+    };
+    struct Texte {
+        double x, y;
+        QFont police;
+        QString texte;
+    };
+
+    void verifie() const;
+    double hauteurLigne() const;
+    double largeurLigne(const QString& ligne) const;
+
+    std::unique_ptr<QPrinter> printer_;
+    QString erreur_; // why the printer cannot be used at all, or empty
+    QFont police_;
+    double x_ = 0;
+    double y_ = 0;
+    std::vector<std::variant<Trait, Texte>> page_;
+    bool fini_ = false;
+};

@@ -1,6 +1,6 @@
 #include "zonedessin.h"
 
-#include <QPainter>
+#include <QMouseEvent>
 #include <QResizeEvent>
 
 ZoneDessin::ZoneDessin(QWidget* parent, QSize taille, const QColor& fond)
@@ -9,10 +9,27 @@ ZoneDessin::ZoneDessin(QWidget* parent, QSize taille, const QColor& fond)
 {
     resize(taille);
     dessin_.fill(fond_);
+    setMouseTracking(true);
+}
+
+QPainter& ZoneDessin::peintre()
+{
+    if (!peintre_)
+        peintre_ = std::make_unique<QPainter>(&dessin_);
+    return *peintre_;
+}
+
+void ZoneDessin::fermePeintre() const { peintre_.reset(); }
+
+const QPixmap& ZoneDessin::dessin() const
+{
+    fermePeintre();
+    return dessin_;
 }
 
 void ZoneDessin::efface()
 {
+    fermePeintre();
     dessin_.fill(fond_);
     pointCourant_ = {};
     update();
@@ -40,6 +57,16 @@ QPointF ZoneDessin::versPixels(QPointF u) const
     return {(u.x() - gauche_) * dessin_.width() / largeur_, (u.y() - haut_) * dessin_.height() / hauteur_};
 }
 
+QPointF ZoneDessin::versUtilisateur(QPointF p) const
+{
+    return {gauche_ + p.x() * largeur_ / dessin_.width(), haut_ + p.y() * hauteur_ / dessin_.height()};
+}
+
+void ZoneDessin::mouseMoveEvent(QMouseEvent* evenement)
+{
+    Q_EMIT sourisDeplacee(versUtilisateur(evenement->position()));
+}
+
 void ZoneDessin::ligneVers(float x, float y)
 {
     const QPointF fin(x, y);
@@ -49,7 +76,7 @@ void ZoneDessin::ligneVers(float x, float y)
     // A scale of zero width or height maps nowhere: nothing to draw.
     if (!qIsFinite(a.x()) || !qIsFinite(a.y()) || !qIsFinite(b.x()) || !qIsFinite(b.y()))
         return;
-    QPainter p(&dessin_);
+    QPainter& p = peintre();
     // Thin lines stay crisp on their pixel row; thick ones (the curves) are smoothed.
     p.setRenderHint(QPainter::Antialiasing, epaisseur_ > 1);
     QPen stylo(couleur_, epaisseur_, style_, Qt::RoundCap, Qt::RoundJoin);
@@ -61,6 +88,7 @@ void ZoneDessin::ligneVers(float x, float y)
 
 void ZoneDessin::paintEvent(QPaintEvent*)
 {
+    fermePeintre();
     QPainter p(this);
     p.drawPixmap(0, 0, dessin_);
 }
@@ -72,6 +100,7 @@ void ZoneDessin::resizeEvent(QResizeEvent* evenement)
     const QSize apres = evenement->size();
     if (avant == apres || apres.isEmpty())
         return;
+    fermePeintre();
     QPixmap nouveau(apres);
     nouveau.fill(fond_);
     QPainter(&nouveau).drawPixmap(0, 0, dessin_);

@@ -4,9 +4,12 @@
 
 #include "surfacedessin.h"
 
+#include <QPainter>
 #include <QPixmap>
 #include <QPointF>
 #include <QWidget>
+
+#include <memory>
 
 class ZoneDessin : public QWidget, public SurfaceDessin {
     Q_OBJECT
@@ -35,16 +38,29 @@ public:
     void setTaillePolice(double points);
     double taillePolice() const { return taillePolice_; }
 
-    // Where a point of the user scale falls, in pixels.
+    // Where a point of the user scale falls, in pixels, and back.
     QPointF versPixels(QPointF utilisateur) const;
-    const QPixmap& dessin() const { return dessin_; }
+    QPointF versUtilisateur(QPointF pixels) const;
+    // What was drawn so far.
+    const QPixmap& dessin() const;
+
+Q_SIGNALS:
+    // The mouse moved over the area, at this point of the user scale.
+    void sourisDeplacee(QPointF utilisateur);
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
+    void mouseMoveEvent(QMouseEvent* evenement) override;
 
 private:
-    QPixmap dessin_;
+    // One painter stays open on the picture while lines are drawn, and is closed before the
+    // picture is shown, filled or resized: a curve of a thousand segments opens it once.
+    QPainter& peintre();
+    void fermePeintre() const;
+
+    mutable QPixmap dessin_;
+    mutable std::unique_ptr<QPainter> peintre_;
     QColor fond_;
     float largeur_;
     float hauteur_;

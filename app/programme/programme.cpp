@@ -55,7 +55,7 @@ Programme::Programme(const QString& dossierCourant)
         std::make_unique<EcranConsommation>(session_, moteur_, parametres_.tauxLegal, navigation_->repetition());
     consommation_->Titre()->move(placeTitre);
 
-    courbe_ = std::make_unique<EcranCourbe>();
+    courbe_ = std::make_unique<EcranCourbe>(session_, moteur_, parametres_.tauxLegal);
     courbe_->titre()->move(placeTitre);
 
     navigation_->setEcrans(accueil_.get(), consommateur_.get(), consommation_.get(), courbe_.get());
@@ -65,9 +65,11 @@ Programme::Programme(const QString& dossierCourant)
                      &EcranConsommation::afficheListeConsos);
     // The glass selector keeps the panel above the screen when it takes the focus.
     QObject::connect(consommation_->ctlVerre, &UserControl1::focusRecu, navigation_.get(), &QWidget::raise);
+    QObject::connect(courbe_.get(), &EcranCourbe::panneauARelever, navigation_.get(), &QWidget::raise);
+    // A screen hands the focus on to the panel, so that keys reach the panel; the curve screen
+    // keeps it, for its arrow keys.
     for (Fenetre* ecran : {static_cast<Fenetre*>(accueil_.get()), static_cast<Fenetre*>(consommateur_.get()),
-                           static_cast<Fenetre*>(consommation_.get()), static_cast<Fenetre*>(courbe_.get())}) {
-        // A screen hands the focus on to the panel, so that keys reach the panel.
+                           static_cast<Fenetre*>(consommation_.get())}) {
         QObject::connect(ecran, &Fenetre::focusRecu, navigation_.get(), [this] { navigation_->activateWindow(); });
     }
 

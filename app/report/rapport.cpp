@@ -1,1 +1,235 @@
 #include "rapport.h"
+
+#include "accueil.h"
+#include "boites.h"
+#include "bouteilles.h"
+#include "heure.h"
+#include "nombres.h"
+#include "textesnombres.h"
+#include "tracecourbe.h"
+
+#include <QString>
+
+#include <new>
+
+namespace {
+
+const QString tab = QStringLiteral("\t");
+
+// Everything on the page stops at 90 % of its width.
+double bordDroit(const Imprimante& imp) { return imp.largeurPage() - imp.largeurPage() / 10; }
+
+// A small gap under a rule: one line of the tiniest font.
+void espace(Imprimante& imp)
+{
+    imp.setTaillePolice(1);
+    imp.imprimeLigne(QStringLiteral("\n\r"));
+}
+
+void filet(Imprimante& imp)
+{
+    imp.ligne(0, imp.y(), bordDroit(imp), imp.y());
+    espace(imp);
+}
+
+void titreDeSection(Imprimante& imp, const QString& titre)
+{
+    imp.setTaillePolice(10);
+    imp.setGras(true);
+    imp.imprimeLigne(titre);
+    imp.setGras(false);
+}
+
+// A division the page cannot do without; a zero divisor is an error, not an infinite scale.
+double divise(double numerateur, double diviseur)
+{
+    if (diviseur == 0)
+        throw ErreurImpression(QString::fromUtf8("division par zéro"));
+    return numerateur / diviseur;
+}
+
+void entete(Imprimante& imp, const Parametres& parametres)
+{
+    imp.setTaillePolice(20);
+    imp.setGras(true);
+    imp.imprimeLigne(parametres.titre);
+
+    // The web text stands on the title's line, ending with one space at the right edge.
+    imp.setTaillePolice(8);
+    imp.setGras(false);
+    imp.setX(imp.largeurPage() - imp.largeurTexte(parametres.web + QStringLiteral(" ")) - imp.largeurPage() / 10);
+    imp.setY(imp.y() - imp.hauteurTexte(parametres.web));
+    imp.imprimeLigne(parametres.web);
+    filet(imp);
+}
+
+double profil(Imprimante& imp, const Session& s, int16_t c)
+{
+    titreDeSection(imp, QStringLiteral("consommateur"));
+    const double retrait = arrondiInt32(imp.largeurTexte(QStringLiteral("--")));
+    imp.imprimeLigne(s.sexe[c] == 1 ? QStringLiteral(" Homme ") : QStringLiteral(" Femme "));
+    imp.setX(retrait);
+    imp.imprimeLigne(QString::number(s.age[c]) + QStringLiteral(" ans "));
+    imp.setX(retrait);
+    imp.imprimeLigne(QString::number(s.taille[c]) + QStringLiteral(" cms "));
+    imp.setX(retrait);
+    imp.imprimeLigne(QString::number(s.poids[c]) + QStringLiteral(" kgs"));
+    filet(imp);
+    return retrait;
+}
+
+QString texteConso(const Conso& conso, bool premiereColonne)
+{
+    QString texte = QStringLiteral("- ") + formatHeure(conso.heure) + tab + tab;
+    if (estBoisson(conso)) {
+        return texte + QString::number(conso.contenance) + QStringLiteral(" cl") + tab + tab +
+               nomBouteille(conso.typeAlcool) + tab + QString::number(conso.titrage) + QStringLiteral("%");
+    }
+    texte += conso.nature == natureRepas ? QStringLiteral("repas") : QStringLiteral("sandwich");
+    // A drink's text is three tab stops longer: keep the second column in line.
+    if (premiereColonne)
+        texte += tab + tab + tab;
+    return texte;
+}
+
+// Entry i on line i, entry i + 13 beside it.
+void listeDesConsos(Imprimante& imp, const ListeConsos& liste, double retrait)
+{
+    constexpr int lignes = 13;
+    titreDeSection(imp, QStringLiteral("consommations"));
+    for (int i = 0; i < lignes; ++i) {
+        QString texte;
+        if (liste.consos[i].heure != 0) {
+            imp.setX(retrait);
+            texte = texteConso(liste.consos[i], true);
+        }
+        if (i + lignes < nbMaxConsos && liste.consos[i + lignes].heure != 0)
+            texte += tab + tab + tab + texteConso(liste.consos[i + lignes], false);
+        if (!texte.isEmpty())
+            imp.imprimeLigne(texte);
+    }
+    filet(imp);
+}
+
+// A label centred on x.
+void etiquetteCentree(Imprimante& imp, double x, double y, const QString& texte)
+{
+    imp.setY(y);
+    imp.setX(x - imp.largeurTexte(texte) / 2);
+    imp.imprimeLigne(texte);
+}
+
+double longueurGraduation(int32_t t)
+{
+    if (t % minutesParJour == 0)
+        return 150;
+    if (t % 60 == 0)
+        return 100;
+    if (t % 30 == 0)
+        return 70;
+    if (t % 15 == 0)
+        return 30;
+    return 0;
+}
+
+void courbe(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
+{
+    titreDeSection(imp, QStringLiteral("courbe"));
+    imp.setTaillePolice(8);
+    imp.imprimeLigne(QString());
+    const double hM = imp.hauteurTexte(QStringLiteral("M"));
+
+    // Room left of the vertical axis for the level labels, and as much on the right.
+    const double marge = arrondiInt32(imp.largeurTexte(QStringLiteral(" 10.00 gr ")));
+    const double largeur = bordDroit(imp) - 2 * marge;
+    const double haut = imp.y();
+    imp.ligne(marge, haut, marge, haut + 0.7 * largeur);
+    const double yB = imp.y();
+    imp.ligne(marge, yB, bordDroit(imp) - marge, yB);
+
+    const StatsCourbe& stats = s.statsCourbes[c];
+    const int32_t h0 = s.listeConsos[c].consos[0].heure;
+    const int32_t fin = heureFinCourbe(s, c);
+    const double xs = divise(largeur, fin - h0);
+    // The higher of the peak and the limit stands at 90 % of the chart's height.
+    const double plusHaut = stats.tauxMax >= tauxLegal ? stats.tauxMax : tauxLegal;
+    const double ys = divise(largeur * 0.6, plusHaut) * 1.05;
+    const auto xDe = [&](double t) { return marge + (t - h0) * xs; };
+
+    for (int32_t t = h0; t <= fin; ++t) {
+        const double longueur = longueurGraduation(t);
+        if (longueur > 0)
+            imp.ligne(xDe(t), yB, xDe(t), yB + longueur);
+    }
+
+    // The polyline ends on the sample at the end of the time axis: the return to zero, or the
+    // last sample of a curve that never gets there.
+    imp.setX(marge);
+    const int32_t dernier = std::min((fin - h0) / 5, nbEchantillons - 1);
+    for (int32_t i = 0; i <= dernier; ++i)
+        imp.ligneVers(marge + 5.0 * i * xs, yB - s.courbeCourante[static_cast<size_t>(i)] * ys);
+
+    const double yL = yB - tauxLegal * ys;
+    imp.ligne(marge, yL, bordDroit(imp) - marge, yL);
+    imp.setX(0);
+    imp.setY(yL - hM / 2);
+    imp.imprimeLigne(QStringLiteral(" ") + texteDeuxDecimales(tauxLegal) + QStringLiteral(" gr/l"));
+
+    const double yM = yB - stats.tauxMax * ys;
+    imp.setX(0);
+    imp.setY(yM - hM / 2);
+    imp.imprimeLigne(QStringLiteral(" ") + texteAuPlusDeuxDecimales(stats.tauxMax) + QStringLiteral(" gr/l"));
+    const double xM = xDe(stats.heureMax);
+    imp.ligne(marge, yM, xM, yM);
+    imp.ligneVers(xM, yB);
+
+    etiquetteCentree(imp, xM, yB + hM, formatHeure(stats.heureMax));
+    etiquetteCentree(imp, marge, yB + hM, formatHeure(h0) + QStringLiteral(" "));
+    etiquetteCentree(imp, xDe(fin), yB + hM, formatHeure(fin) + QStringLiteral(" "));
+}
+
+void piedDePage(Imprimante& imp)
+{
+    const double W = imp.largeurPage();
+    const double hM = imp.hauteurTexte(QStringLiteral("M"));
+    imp.setY(imp.hauteurPage() - 9 * hM);
+    imp.ligne(0, imp.y(), bordDroit(imp), imp.y());
+    imp.imprimeLigne(QString());
+
+    imp.setTaillePolice(8);
+    imp.setX((W - W / 8) / 2 - imp.largeurTexte(mentionLegale()) / 2);
+    imp.imprimeLigne(mentionLegale());
+    // The program's own address, whatever kova.ini puts in the header.
+    imp.setX((W - W / 10) / 2 - imp.largeurTexte(webParDefaut()) / 2);
+    imp.imprimeLigne(webParDefaut());
+}
+
+void imprimeLaPage(Imprimante& imp, const Session& s, const Parametres& parametres)
+{
+    const int16_t c = s.consommateurCourant;
+    entete(imp, parametres);
+    const double retrait = profil(imp, s, c);
+    listeDesConsos(imp, s.listeConsos[c], retrait);
+    courbe(imp, s, c, parametres.tauxLegal);
+    piedDePage(imp);
+    imp.termine();
+}
+
+} // namespace
+
+void imprime(Imprimante& imprimante, const Session& session, const Parametres& parametres, QWidget* parent)
+{
+    QString description;
+    try {
+        imprimeLaPage(imprimante, session, parametres);
+        return;
+    } catch (const ErreurImpression& e) {
+        description = e.description();
+    } catch (const std::bad_alloc&) {
+        description = QString::fromUtf8("mémoire insuffisante");
+    } catch (const std::exception& e) {
+        description = QString::fromUtf8(e.what());
+    }
+    Boites::signaleErreur(parent, QString::fromUtf8("Erreur d'impression : ") + description, QStringLiteral("kova"));
+    imprimante.annule();
+}

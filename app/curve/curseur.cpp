@@ -1,0 +1,138 @@
+// The cursor of the curve screen: the time under the pointer, each shown consumer's level with
+// its guide, the three lights and the risk of an accident; the arrow keys move it by one sample.
+#include "ecrancourbe.h"
+
+#include "heure.h"
+#include "nombres.h"
+#include "risque.h"
+#include "textesnombres.h"
+#include "tracecourbe.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace {
+
+constexpr int16_t toucheGauche = 37;
+constexpr int16_t toucheDroite = 39;
+constexpr int dernierEchantillon = nbEchantillons - 1;
+
+// The level as its label shows it: rounded to two decimals.
+double tauxAffiche(double taux) { return QLocale().toDouble(texteDeuxDecimales(taux)); }
+
+QString texteRisque(double tauxAffiche)
+{
+    const int32_t n = arrondiInt32(facteurRisque(tauxAffiche));
+    return n <= 1 ? QString() : QStringLiteral("Risque multiplié par ") + QString::number(n);
+}
+
+} // namespace
+
+// The readouts of the curve area take the width of their texts; they keep their places while
+// those fit, and otherwise move left together so that nothing leaves the area.
+void EcranCourbe::placeLectures()
+{
+    constexpr int gaucheNiveaux = 497;
+    constexpr int ecart = 14; // between the time and the levels
+    int largeur = 57;
+    for (Etiquette* l : LabelalcoolCourbe)
+        largeur = std::max(largeur, l->sizeHint().width() + 6);
+    const int gauche = std::min(gaucheNiveaux, picture1->width() - 3 - largeur);
+    for (Etiquette* l : LabelalcoolCourbe)
+        l->setGeometry(gauche, l->y(), largeur, l->height());
+    LabelHeureCourbe->move(gauche - ecart - LabelHeureCourbe->width(), LabelHeureCourbe->y());
+}
+
+// The guide's top edge at a level: only its top and right edges show inside the curve area.
+void EcranCourbe::placeGuide(Forme* guide, double taux)
+{
+    guide->move(guide->x(), static_cast<int>(std::lround(picture1->versPixels({0, -taux}).y())));
+}
+
+// Centred on its level, or standing on the zero line; never below niveau0gr. The strip is
+// narrow: the label takes the width of its text and ends at the strip's right edge.
+void EcranCourbe::placeNiveau(Etiquette* label, double taux, bool centre)
+{
+    const int largeur = std::max(26, label->sizeHint().width() + 4);
+    label->resize(largeur, label->height());
+    const double y0 = yNiveau(taux);
+    int haut = static_cast<int>(std::lround(centre ? y0 - label->height() / 2.0 : yNiveau(0) - label->height()));
+    haut = std::min(haut, niveau0gr->y());
+    label->move(Picture3->width() - largeur, haut);
+}
+
+void EcranCourbe::curseur(double x)
+{
+    if (std::floor(static_cast<float>(x) / 5.0f) == static_cast<float>(curX_))
+        return;
+    niveau1->show();
+    heureniveau->show();
+    const double echantillon = x > 0 ? std::floor(x / 5) : 0;
+    curX_ = static_cast<int16_t>(std::clamp(echantillon, 0.0, static_cast<double>(dernierEchantillon)));
+
+    const int16_t c = session_.consommateurCourant;
+    const auto autre = static_cast<int16_t>(1 - c);
+    const int xCurseur = static_cast<int>(std::lround(picture1->versPixels({5.0 * curX_, 0}).x()));
+    niveau->move(xCurseur - niveau->width(), niveau->y());
+    placeGuide(niveau, session_.courbeCourante[static_cast<size_t>(curX_)]);
+
+    int32_t g = origine(c);
+    int32_t d = 0;
+    if (deux()) {
+        g = std::min(g, origine(autre));
+        d = origine(autre) - origine(c);
+    }
+
+    // The current consumer, whose samples start at his own first entry.
+    const int32_t j = d < 0 ? curX_ + d / 5 : curX_;
+    const double v = j >= 0 ? session_.courbeCourante[static_cast<size_t>(j)] : 0;
+    placeGuide(niveau, v);
+    niveau1->setTexte(texteTaux(v));
+    placeNiveau(niveau1, v, v != 0);
+    LabelalcoolCourbe[0]->setTexte(niveau1->texte());
+    placeLectures();
+
+    const double l = tauxAffiche(v);
+    SignalcRouge->setVisible(l >= 0.5);
+    SignalcJaune->setVisible(l > 0 && l < 0.8);
+    SignalcVert->setVisible(l > 0 && l < 0.2);
+    LabelRisque[0]->setTexte(texteRisque(l));
+
+    heureniveau->setTexte(formatHeure(g + 5 * curX_));
+    LabelHeureCourbe->setTexte(heureniveau->texte());
+    const int gaucheHeure =
+        std::min(static_cast<int>(std::lround(xTemps(5.0 * curX_) - heureniveau->width() / 2.0)), heureFin->x());
+    heureniveau->move(gaucheHeure, heureniveau->y());
+
+    if (!deux()) {
+        niveauphoto->hide();
+        niveau2->hide();
+        LabelRisque[1]->setTexte(QString());
+        return;
+    }
+    // The other consumer, shifted by d on the common axis.
+    niveauphoto->move(xCurseur - niveau->width(), niveauphoto->y());
+    niveauphoto->show();
+    niveau2->show();
+    const int32_t k = d > 0 ? curX_ - d / 5 : curX_;
+    const double w = k >= 0 ? session_.courbeAutre[static_cast<size_t>(k)] : 0;
+    placeGuide(niveauphoto, w);
+    niveau2->setTexte(texteTaux(w));
+    placeNiveau(niveau2, w, w != 0);
+    LabelalcoolCourbe[1]->setTexte(niveau2->texte());
+    placeLectures();
+    LabelRisque[1]->setTexte(texteRisque(tauxAffiche(w)));
+}
+
+// Left: one sample earlier; right: one later; within the samples of the axis span.
+void EcranCourbe::flecheRelachee(int16_t code)
+{
+    if (code != toucheGauche && code != toucheDroite)
+        return;
+    const int dernier = std::min(dernierEchantillon, std::max(0, (finAxe() - debutAxe()) / 5));
+    const int vise = curX_ + (code == toucheGauche ? -1 : 1);
+    if (vise < 0 || vise > dernier)
+        return;
+    curseur(5.0 * vise);
+}
