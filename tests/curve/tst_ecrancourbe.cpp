@@ -1,0 +1,350 @@
+// The curve screen: strips, markers, the comparison of two consumers, the cursor readout.
+#include "ecrancourbe.h"
+#include "tableconsos.h"
+
+#include <QtTest>
+
+namespace {
+
+// Engine stand-in: a curve rising to `sommet` g/l at its 10th sample and back to 0 at its 20th,
+// or never back to zero.
+double sommet = 0.8;
+bool sansFin = false;
+void pic(int32_t, int32_t, int32_t, int32_t, int32_t n, const int32_t*, const int32_t* natures, const double*,
+         double* s)
+{
+    const bool nourriture = n > 0 && std::all_of(natures, natures + n, [](int32_t x) { return x == 5 || x == 6; });
+    if (nourriture)
+        n = 0;
+    for (int k = 0; k < 3000; ++k)
+        s[k] = n <= 0 ? 0 : sansFin ? (k == 0 ? 0 : 0.3) : k < 10 ? sommet * k / 10 : k < 20 ? sommet * (20 - k) / 10 : 0;
+}
+
+struct Courbe {
+    Session session;
+    Moteur moteur{&pic};
+    double tauxLegal = 0.5;
+    EcranCourbe ecran{session, moteur, tauxLegal};
+
+    Courbe()
+    {
+        donneProfilParDefaut(session, 0);
+        donneProfilParDefaut(session, 1);
+        ecran.show();
+    }
+    // Consumer k drinks `contenance` cl of bottle `bouteille` at each time.
+    void boit(int16_t k, std::initializer_list<int16_t> heures, int32_t nature = natureBoisson, int16_t bouteille = 1,
+              int32_t contenance = 10)
+    {
+        const int16_t courant = session.consommateurCourant;
+        session.consommateurCourant = k;
+        for (int16_t h : heures)
+            ajouteConso(session, h, nature, nature == natureBoisson ? 1 : 0, contenance,
+                        nature == natureBoisson ? bouteille : int16_t{0}, nature == natureBoisson ? 12 : 0);
+        deriveEntreesMoteur(session, k);
+        session.consommateurCourant = courant;
+    }
+    // The colour of a tick at about pixel x of the time strip, at row y.
+    QColor pixelTemps(double x, int y) const
+    {
+        const QImage image = ecran.picture2->dessin().toImage();
+        const QColor fond(0xEE, 0xF9, 0xFB);
+        for (int dx : {0, -1, 1}) {
+            const QColor c = image.pixelColor(static_cast<int>(std::floor(x)) + dx, y);
+            if (c != fond)
+                return c;
+        }
+        return fond;
+    }
+};
+
+bool dansLaBande(const QWidget* label) { return label->isVisible() && label->y() >= 0 && label->y() < 395; }
+
+} // namespace
+
+class TestEcranCourbe : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void bandeDesNiveaux_data();
+    void bandeDesNiveaux();
+    void deuxCourbesALEchelleCommune();
+    void traitsDesHeures();
+    void marqueurs();
+    void feuxEtRisque_data();
+    void feuxEtRisque();
+    void autreCommencePlusTard();
+    void memeEchantillon();
+    void flechesDuClavier();
+    void basculeAvecUnSeulConsommateur();
+    void nourritureSeule();
+    void courbeSansFin();
+    void profils();
+};
+
+void TestEcranCourbe::initTestCase() { Q_INIT_RESOURCE(resources); }
+
+void TestEcranCourbe::init()
+{
+    sommet = 0.8;
+    sansFin = false;
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestEcranCourbe::bandeDesNiveaux_data()
+{
+    QTest::addColumn<double>("maximum");
+    QTest::addColumn<float>("hauteur");
+    QTest::addColumn<int>("labelsVus");
+    QTest::newRow("0.8 g/l") << 0.8 << 1.05f << 1;
+    QTest::newRow("1.00 g/l") << 1.0 << 2.05f << 2;
+}
+
+// The strip reaches the whole g/l above the peak plus 0.05; the legal label marks 0.5.
+void TestEcranCourbe::bandeDesNiveaux()
+{
+    QFETCH(double, maximum);
+    QFETCH(float, hauteur);
+    QFETCH(int, labelsVus);
+    sommet = maximum;
+    Courbe c;
+    c.boit(0, {720});
+    c.ecran.active();
+    QCOMPARE(c.ecran.Picture3->hauteurEchelle(), hauteur);
+    QCOMPARE(c.ecran.picture1->hauteurEchelle(), hauteur);
+    int vus = 0;
+    for (int i = 1; i <= 7; ++i)
+        vus += dansLaBande(c.ecran.Labelgr[i]);
+    QCOMPARE(vus, labelsVus);
+    QCOMPARE(c.ecran.Labelgr[1]->texte(), QStringLiteral("1 gr"));
+    QCOMPARE(c.ecran.LabelTauxLegal->texte(), QStringLiteral("0.5 gr"));
+    // Its top 8.25 pixels above the limit, as every graduation label's above its level.
+    const double y05 = 395 * (hauteur - 0.5) / hauteur;
+    QVERIFY(std::abs(c.ecran.LabelTauxLegal->y() - (y05 - 8.25)) <= 1);
+    // The whole gram tick is red at the strip's right edge.
+    const QImage bande = c.ecran.Picture3->dessin().toImage();
+    const int y1 = static_cast<int>(395 * (hauteur - 1) / hauteur);
+    QVERIFY(bande.pixelColor(49, y1) == QColor(Qt::red) || bande.pixelColor(49, y1 + 1) == QColor(Qt::red));
+}
+
+// Both curves: the higher peak sets the scale; the span runs from the earlier start to the later end.
+void TestEcranCourbe::deuxCourbesALEchelleCommune()
+{
+    Courbe c;
+    c.boit(0, {720});
+    sommet = 1.3;
+    c.boit(1, {660});
+    c.session.deuxCourbes = -1;
+    sommet = 0.8; // the stand-in draws both with the same peak: give the other a higher one below
+    c.ecran.active();
+    QVERIFY(c.ecran.LabelInfoPhoto->isVisible());
+    c.session.statsCourbes[1].tauxMax = 1.3;
+    c.ecran.afficheAxes();
+    QCOMPARE(c.ecran.Picture3->hauteurEchelle(), 2.05f);
+    QCOMPARE(c.ecran.heureDebut->texte(), QStringLiteral("11:00"));
+    QCOMPARE(c.ecran.heureFin->texte(), QStringLiteral("13:40")); // 720 + 20 samples
+    QCOMPARE(c.ecran.picture2->width(), 623);
+}
+
+// Midnight ticks red, other hours grey and long, quarter hours short.
+void TestEcranCourbe::traitsDesHeures()
+{
+    Courbe c;
+    c.boit(0, {1380}); // 23:00, back to zero 100 minutes later
+    c.ecran.active();
+    const auto x = [](int minutes) { return 51 + minutes * 571.0 / 100; };
+    QCOMPARE(c.pixelTemps(x(60), 5), QColor(Qt::red));                      // 00:00
+    QCOMPARE(c.pixelTemps(x(0), 5), QColor(0x80, 0x80, 0x80));              // 23:00
+    QCOMPARE(c.pixelTemps(x(15), 2), QColor(0x80, 0x80, 0x80));             // 23:15
+    QCOMPARE(c.pixelTemps(x(15), 4), QColor(0xEE, 0xF9, 0xFB));             // short
+    QCOMPARE(c.pixelTemps(x(30), 4), QColor(0x80, 0x80, 0x80));             // 23:30
+    QCOMPARE(c.pixelTemps(x(10), 5), QColor(0xEE, 0xF9, 0xFB));             // no tick
+}
+
+void TestEcranCourbe::marqueurs()
+{
+    Courbe c;
+    c.boit(0, {750}, natureBoisson, 1, 10);
+    c.ecran.active();
+    QCOMPARE(c.ecran.imageVerre[0]->toolTip(), QStringLiteral("12:30: vin 12% 10 cl"));
+    QVERIFY(!c.ecran.imageVerre[1]->isVisible());
+
+    Courbe plein;
+    std::initializer_list<int16_t> heures = {720, 725, 730, 735, 740, 745, 750, 755, 760, 765, 770, 775, 780,
+                                             785, 790, 795, 800, 805, 810, 815, 820, 825, 830, 835, 840};
+    plein.boit(0, heures, natureBoisson, 4);
+    plein.boit(0, {}, natureRepas);
+    plein.ecran.active();
+    int vus = 0;
+    for (Image* marqueur : plein.ecran.imageVerre)
+        vus += marqueur->isVisible();
+    QCOMPARE(vus, 25);
+    QVERIFY(plein.ecran.imageVerre[3]->toolTip().contains(QStringLiteral("cocktail")));
+    QCOMPARE(plein.ecran.imageVerre[0]->size(), QSize(12, 10));
+    QCOMPARE(plein.ecran.imageVerre[0]->y(), 29); // 430 twips
+}
+
+void TestEcranCourbe::feuxEtRisque_data()
+{
+    QTest::addColumn<double>("taux");
+    QTest::addColumn<QString>("feux"); // red, yellow, green
+    QTest::addColumn<QString>("risque");
+    QTest::newRow("0") << 0.0 << "---" << "";
+    QTest::newRow("0.15") << 0.15 << "-JV" << "Risque multiplié par 2";
+    QTest::newRow("0.20") << 0.20 << "-J-" << "Risque multiplié par 2";
+    QTest::newRow("0.25") << 0.25 << "-J-" << "Risque multiplié par 2";
+    QTest::newRow("0.35") << 0.35 << "-J-" << "Risque multiplié par 2";
+    QTest::newRow("0.50") << 0.50 << "RJ-" << "Risque multiplié par 3";
+    QTest::newRow("0.80") << 0.80 << "R--" << "Risque multiplié par 11";
+    QTest::newRow("0.799 shows 0.80") << 0.799 << "R--" << "Risque multiplié par 11";
+}
+
+// The lights and the risk follow the level as shown, rounded to two decimals.
+void TestEcranCourbe::feuxEtRisque()
+{
+    QFETCH(double, taux);
+    QFETCH(QString, feux);
+    QFETCH(QString, risque);
+    Courbe c;
+    c.boit(0, {720});
+    c.ecran.active();
+    c.session.courbeCourante[7] = taux;
+    c.ecran.curseur(5 * 7 + 1);
+    QCOMPARE(c.ecran.curX(), int16_t{7});
+    const QString vus = QString(c.ecran.SignalcRouge->isVisible() ? u'R' : u'-') +
+                        (c.ecran.SignalcJaune->isVisible() ? u'J' : u'-') + (c.ecran.SignalcVert->isVisible() ? u'V' : u'-');
+    QCOMPARE(vus, feux);
+    QCOMPARE(c.ecran.LabelRisque[0]->texte(), risque);
+    QCOMPARE(c.ecran.LabelalcoolCourbe[0]->texte(), c.ecran.niveau1->texte());
+}
+
+// The other consumer, 60 minutes later, reads zero for the first 12 samples, then his own.
+void TestEcranCourbe::autreCommencePlusTard()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    Courbe c;
+    c.boit(0, {720});
+    c.boit(1, {780});
+    c.session.deuxCourbes = -1;
+    c.ecran.active();
+    c.ecran.curseur(5 * 11);
+    QCOMPARE(c.ecran.niveau2->texte(), QStringLiteral("0,00 gr/l"));
+    QCOMPARE(c.ecran.LabelalcoolCourbe[1]->texte(), QStringLiteral("0,00 gr/l"));
+    QCOMPARE(c.ecran.LabelRisque[1]->texte(), QString());
+    QVERIFY(c.ecran.niveauphoto->isVisible());
+    c.ecran.curseur(5 * 15);
+    QCOMPARE(c.session.courbeAutre[3], 0.8 * 3 / 10);
+    QCOMPARE(c.ecran.niveau2->texte(), QStringLiteral("0,24 gr/l"));
+    QCOMPARE(c.ecran.heureniveau->texte(), QStringLiteral("13:15"));
+}
+
+// Within one 5-minute sample nothing changes.
+void TestEcranCourbe::memeEchantillon()
+{
+    Courbe c;
+    c.boit(0, {720});
+    c.ecran.active();
+    c.ecran.curseur(30);
+    const QString heure = c.ecran.LabelHeureCourbe->texte();
+    c.session.courbeCourante[6] = 0.99;
+    c.ecran.curseur(34.9);
+    QCOMPARE(c.ecran.LabelHeureCourbe->texte(), heure);
+    QVERIFY(c.ecran.niveau1->texte() != QStringLiteral("0.99 gr/l"));
+}
+
+// Left: one sample earlier, right: one later, with the whole readout; never past the span.
+void TestEcranCourbe::flechesDuClavier()
+{
+    Courbe c;
+    c.boit(0, {720});
+    c.ecran.active();
+    const qint64 dessin = c.ecran.picture1->dessin().cacheKey();
+    QCOMPARE(c.ecran.curX(), int16_t{10}); // the maximum
+    QTest::keyClick(&c.ecran, Qt::Key_Left);
+    QCOMPARE(c.ecran.curX(), int16_t{9});
+    QCOMPARE(c.ecran.LabelHeureCourbe->texte(), QStringLiteral("12:45"));
+    QCOMPARE(c.ecran.niveau1->texte(), QStringLiteral("0.72 gr/l"));
+    QTest::keyClick(&c.ecran, Qt::Key_Right);
+    QTest::keyClick(&c.ecran, Qt::Key_Right);
+    QCOMPARE(c.ecran.curX(), int16_t{11});
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(&c.ecran, Qt::Key_Right);
+    QCOMPARE(c.ecran.curX(), int16_t{20}); // the span ends at the return to zero
+    for (int i = 0; i < 40; ++i)
+        QTest::keyClick(&c.ecran, Qt::Key_Left);
+    QCOMPARE(c.ecran.curX(), int16_t{0});
+    QVERIFY(!c.ecran.niveau2->isVisible()); // only the other consumer's level shows there
+    QCOMPARE(c.ecran.picture1->dessin().cacheKey(), dessin); // moving the cursor redraws no curve
+}
+
+void TestEcranCourbe::basculeAvecUnSeulConsommateur()
+{
+    Courbe c;
+    c.boit(0, {720});
+    QTest::mouseClick(c.ecran.Image2, Qt::LeftButton);
+    QCOMPARE(c.session.deuxCourbes, int16_t{0});
+    QVERIFY(!c.ecran.LabelalcoolCourbe[1]->isVisible());
+    c.boit(1, {800});
+    QTest::mouseClick(c.ecran.Image2, Qt::LeftButton);
+    QCOMPARE(c.session.deuxCourbes, int16_t{-1});
+    QVERIFY(c.ecran.LabelalcoolCourbe[1]->isVisible());
+    QVERIFY(c.ecran.photo_imageVerre[0]->isVisible());
+    QTest::mouseClick(c.ecran.Image2, Qt::LeftButton);
+    QCOMPARE(c.session.deuxCourbes, int16_t{0});
+    QVERIFY(!c.ecran.photo_imageVerre[0]->isVisible());
+    QVERIFY(!c.ecran.niveau2->isVisible());
+}
+
+// A flat curve has no span: the strips stay cleared and the readouts empty.
+void TestEcranCourbe::nourritureSeule()
+{
+    Courbe c;
+    c.boit(0, {720}, natureRepas);
+    c.ecran.LabelHeureCourbe->setTexte(QStringLiteral("ancien"));
+    c.ecran.active();
+    QVERIFY(!c.ecran.Labelgr[1]->isVisible());
+    QVERIFY(!c.ecran.imageVerre[0]->isVisible());
+    QCOMPARE(c.ecran.heureDebut->texte(), QStringLiteral("12:00"));
+    QCOMPARE(c.ecran.heureFin->texte(), QStringLiteral("12:00"));
+
+    Courbe vide;
+    vide.ecran.LabelHeureCourbe->setTexte(QStringLiteral("ancien"));
+    vide.ecran.active();
+    QCOMPARE(vide.ecran.LabelHeureCourbe->texte(), QString());
+    QCOMPARE(vide.ecran.heureDebut->texte(), QStringLiteral("00:00"));
+}
+
+// A curve still above zero at its last sample ends its span there.
+void TestEcranCourbe::courbeSansFin()
+{
+    sansFin = true;
+    Courbe c;
+    c.boit(0, {720});
+    c.ecran.active();
+    QCOMPARE(c.ecran.heureFin->texte(), QStringLiteral("21:55")); // 720 + 14995 minutes, the time of day
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(&c.ecran, Qt::Key_Right);
+    c.ecran.curseur(20000);
+    QCOMPARE(c.ecran.curX(), int16_t{2999});
+}
+
+void TestEcranCourbe::profils()
+{
+    Courbe c;
+    c.session.sexe[1] = 2;
+    c.session.age[1] = 45;
+    c.session.taille[1] = 160;
+    c.session.poids[1] = 55;
+    c.boit(0, {720});
+    c.ecran.active();
+    QCOMPARE(c.ecran.LabelInfo->texte(), QStringLiteral("H 30 ans\n170cm 70kg"));
+    QCOMPARE(c.ecran.LabelInfo->toolTip(), QStringLiteral("Homme 30 ans, 170 cm, 70 kg"));
+    QCOMPARE(c.ecran.LabelInfoPhoto->toolTip(), QStringLiteral("Femme 45 ans, 160 cm, 55 kg"));
+    QVERIFY(!c.ecran.LabelInfoPhoto->isVisible());
+}
+
+QTEST_MAIN(TestEcranCourbe)
+#include "tst_ecrancourbe.moc"
