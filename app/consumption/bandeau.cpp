@@ -44,7 +44,8 @@ void EcranConsommation::construitBandeau()
         connect(image, &Image::clic, this, [this, i] { cliqueMiniVerre(static_cast<int16_t>(i)); });
         ImageMiniVerre[i] = image;
         auto* label = new Etiquette(this);
-        label->setGeometry({placeMiniVerre(i) + QPoint(0, disposition::basMiniVerre), disposition::tailleLabeMminiVerre});
+        label->setGeometry(
+            {placeMiniVerre(i) + QPoint(0, disposition::basMiniVerre), disposition::tailleLabeMminiVerre});
         label->setAlignment(Qt::AlignCenter);
         label->setFont(police(QStringLiteral("Trebuchet MS"), 8.25));
         label->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
@@ -91,8 +92,9 @@ void EcranConsommation::afficheListeConsos()
         if (estBoisson(e)) {
             image->setImage(listeImageMiniVerres.image(e.indexVerre));
             tagsMiniVerre_[i] = QStringLiteral("%1, %2, %3").arg(e.typeAlcool).arg(e.indexVerre).arg(e.contenance);
-            image->setToolTip(QStringLiteral("%1 cl de %2 à %3 %").arg(e.contenance).arg(
-                nomBouteille(e.typeAlcool), QString::number(e.titrage)));
+            image->setToolTip(QStringLiteral("%1 cl de %2 à %3 %")
+                                  .arg(e.contenance)
+                                  .arg(nomBouteille(e.typeAlcool), QString::number(e.titrage)));
         } else {
             image->setImage(listeImageMiniVerres.image(e.nature));
             tagsMiniVerre_[i].clear();
@@ -171,7 +173,8 @@ void EcranConsommation::gommeDoubleClic()
 {
     if (session_.listeConsos[session_.consommateurCourant].nbConsos == 0)
         return;
-    if (!Boites::demande(this, QStringLiteral("Voulez-vous effacer toutes les consommations ?"), QStringLiteral("KOVA")))
+    if (!Boites::demande(this, QStringLiteral("Voulez-vous effacer toutes les consommations ?"),
+                         QStringLiteral("KOVA")))
         return;
     effaceConsos(session_);
     effaceSelection();

@@ -84,8 +84,7 @@ QPixmap boutonSigne(const QString& signe)
 
 } // namespace
 
-EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const double& tauxLegal,
-                                     Repetition& repetition)
+EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const double& tauxLegal, Repetition& repetition)
     : Ecran(QStringLiteral("consommation"), ressource(QStringLiteral("titre_consommation")), disposition::Titre),
       session_(session), moteur_(moteur), tauxLegal_(tauxLegal)
 {
@@ -120,13 +119,13 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
                              QStringLiteral("bouteille%1").arg(i), true);
         bouteille[i]->setToolTip(nomBouteille(i));
         const int x = gaucheLabelBouteille(i);
-        alcool[i] = label({x, disposition::hautAlcool, disposition::largeurLabelBouteille,
-                           disposition::hauteurLabelBouteille},
-                          9.75, false);
+        alcool[i] =
+            label({x, disposition::hautAlcool, disposition::largeurLabelBouteille, disposition::hauteurLabelBouteille},
+                  9.75, false);
         alcool[i]->setTexte(QString::fromUtf8(bouteilles[i].nom));
-        titrageLabel[i] = label({x, disposition::hautTitrage, disposition::largeurLabelBouteille,
-                                 disposition::hauteurLabelBouteille},
-                                9.75, false);
+        titrageLabel[i] =
+            label({x, disposition::hautTitrage, disposition::largeurLabelBouteille, disposition::hauteurLabelBouteille},
+                  9.75, false);
         titrages_[i] = bouteilles[i].titrage;
         montreTitrage(i);
         connect(bouteille[i], &Image::clic, this, [this, i] { selectionneBouteille(static_cast<int16_t>(i)); });
@@ -181,13 +180,15 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
         });
     const auto titrageCourant = [this]() -> int& { return titrages_[session_.bouteilleCourante]; };
     repetition.enregistre(
-        codeTitragePlus, [this, titrageCourant] { return bouteilleValide(session_.bouteilleCourante) && titrageCourant() < 62; },
+        codeTitragePlus,
+        [this, titrageCourant] { return bouteilleValide(session_.bouteilleCourante) && titrageCourant() < 62; },
         [this, titrageCourant] {
             ++titrageCourant();
             montreTitrage(session_.bouteilleCourante);
         });
     repetition.enregistre(
-        codeTitrageMoins, [this, titrageCourant] { return bouteilleValide(session_.bouteilleCourante) && titrageCourant() > 1; },
+        codeTitrageMoins,
+        [this, titrageCourant] { return bouteilleValide(session_.bouteilleCourante) && titrageCourant() > 1; },
         [this, titrageCourant] {
             --titrageCourant();
             montreTitrage(session_.bouteilleCourante);

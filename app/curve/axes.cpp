@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int largeurBandeNiveaux = 52;   // W: the level strip's width, in its own units (pixels)
-constexpr int largeurUtile = 571;         // pixels of the time strip covered by the span
-constexpr int margeTemps = 51;            // pixels left of the axis start
-constexpr int largeurBandeTemps = 623;    // the time strip's width after drawing
+constexpr int largeurBandeNiveaux = 52; // W: the level strip's width, in its own units (pixels)
+constexpr int largeurUtile = 571;       // pixels of the time strip covered by the span
+constexpr int margeTemps = 51;          // pixels left of the axis start
+constexpr int largeurBandeTemps = 623;  // the time strip's width after drawing
 constexpr double twipsParPixel = 15;
 constexpr double hauteurBandeTemps = 975; // the time strip's height in its own units (twips)
 constexpr double hautMarqueur = 430;      // twips: the current consumer's markers
@@ -173,8 +173,8 @@ void EcranCourbe::afficheAxes()
         if (deux() && a.heure != 0) {
             photo->setImage(marqueur(a.nature, true));
             photo->setGeometry(static_cast<int>(std::lround(xTemps(a.heure - t0) - 5)),
-                               static_cast<int>(std::lround(hautMarqueurAutre / twipsParPixel)),
-                               photo->image().width(), photo->image().height());
+                               static_cast<int>(std::lround(hautMarqueurAutre / twipsParPixel)), photo->image().width(),
+                               photo->image().height());
             photo->show();
         } else {
             photo->hide();
@@ -185,6 +185,5 @@ void EcranCourbe::afficheAxes()
         if (traitTemps(t, trait))
             ligne(*picture2, trait.couleur, {static_cast<double>(t - t0), 0},
                   {static_cast<double>(t - t0), static_cast<double>(trait.longueur)});
-    ligne(*picture2, QColor(0xC0, 0xC0, 0xC0), {0, 0},
-          {picture2->largeurEchelle() + picture2->gaucheEchelle(), 0});
+    ligne(*picture2, QColor(0xC0, 0xC0, 0xC0), {0, 0}, {picture2->largeurEchelle() + picture2->gaucheEchelle(), 0});
 }

@@ -67,8 +67,8 @@ Forme* feu(QWidget* parent, const QRect& place, QColor couleur)
 } // namespace
 
 EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLegal)
-    : Ecran(QStringLiteral("courbe"), QStringLiteral(":/kova/titre_courbe.svg"), disposition::titre),
-      session_(session), moteur_(moteur), tauxLegal_(tauxLegal)
+    : Ecran(QStringLiteral("courbe"), QStringLiteral(":/kova/titre_courbe.svg"), disposition::titre), session_(session),
+      moteur_(moteur), tauxLegal_(tauxLegal)
 {
     const QFont grand = police(QStringLiteral("MS Sans Serif"), 18, true);
     const QFont petit = police(QStringLiteral("MS Sans Serif"), 8.25);
@@ -94,8 +94,8 @@ EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLeg
     niveau0gr = label(Picture3, disposition::niveau0gr, "#000000", nullptr, false, petit);
     niveau0gr->hide();
     for (int i = 1; i <= 7; ++i) {
-        Labelgr[i] = label(Picture3, QRect({disposition::xLabelgr, 0}, disposition::Labelgr), "#808080", nullptr,
-                           false, petit, Qt::AlignRight | Qt::AlignVCenter);
+        Labelgr[i] = label(Picture3, QRect({disposition::xLabelgr, 0}, disposition::Labelgr), "#808080", nullptr, false,
+                           petit, Qt::AlignRight | Qt::AlignVCenter);
         Labelgr[i]->hide();
     }
     LabelTauxLegal = label(Picture3, disposition::LabelTauxLegal, "#FF0000", nullptr, false, petit,
@@ -105,8 +105,8 @@ EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLeg
 
     picture2 = new ZoneDessin(this, disposition::picture2.size(), QColor(0xEE, 0xF9, 0xFB));
     picture2->move(disposition::picture2.topLeft());
-    LabelInfo = label(picture2, disposition::LabelInfo, "#C0C000", nullptr, false, minuscule,
-                      Qt::AlignLeft | Qt::AlignTop);
+    LabelInfo =
+        label(picture2, disposition::LabelInfo, "#C0C000", nullptr, false, minuscule, Qt::AlignLeft | Qt::AlignTop);
     LabelInfo->setWordWrap(true);
     LabelInfoPhoto = label(picture2, disposition::LabelInfoPhoto, "#6D9EB2", nullptr, false, minuscule,
                            Qt::AlignLeft | Qt::AlignTop);
@@ -125,10 +125,10 @@ EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLeg
     heureniveau = label(picture2, disposition::heureniveau, "#E0E0E0", "#003366", true, petit);
 
     const QFont risque = police(QStringLiteral("MS Sans Serif"), 13.5, true);
-    LabelRisque[0] = label(this, disposition::LabelRisque0, "#C0CC0C", nullptr, false, risque,
-                           Qt::AlignLeft | Qt::AlignVCenter);
-    LabelRisque[1] = label(this, disposition::LabelRisque1, "#FFFFFF", nullptr, false, risque,
-                           Qt::AlignLeft | Qt::AlignVCenter);
+    LabelRisque[0] =
+        label(this, disposition::LabelRisque0, "#C0CC0C", nullptr, false, risque, Qt::AlignLeft | Qt::AlignVCenter);
+    LabelRisque[1] =
+        label(this, disposition::LabelRisque1, "#FFFFFF", nullptr, false, risque, Qt::AlignLeft | Qt::AlignVCenter);
 
     Image2 = new Image(this);
     Image2->setGeometry(disposition::Image2);

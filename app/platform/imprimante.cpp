@@ -24,10 +24,9 @@ QStringList lignesDe(const QString& texte)
     return sansRetours.split(QLatin1Char('\n'));
 }
 
-double tabulationSuivante(double position)
-{
-    return (std::floor(position / ImprimanteQt::pasTabulation) + 1) * ImprimanteQt::pasTabulation;
-}
+// A text that ends on a stop moves to the next one; the tolerance keeps a position of exactly
+// three stops from reading as 2.999... stops, which would make two tabs move by one.
+double tabulationSuivante(double position, double pas) { return (std::floor(position / pas + 1e-9) + 1) * pas; }
 
 } // namespace
 
@@ -56,9 +55,9 @@ ImprimanteQt::ImprimanteQt(const QString& fichierPdf) : printer_(std::make_uniqu
     printer_->setDocName(QStringLiteral("KOVA"));
     printer_->setOutputFormat(QPrinter::PdfFormat);
     printer_->setOutputFileName(fichierPdf);
-    // What a printer of the country would offer: A4 with the margins it cannot print on.
-    printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                                        QPageLayout::Millimeter));
+    // What a laser printer of the country offers: A4 less the few millimetres it cannot print on.
+    printer_->setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
 }
 
 ImprimanteQt::~ImprimanteQt() = default;
@@ -83,21 +82,30 @@ void ImprimanteQt::setGras(bool gras)
     police_.setBold(gras);
 }
 
+double ImprimanteQt::twipsParPixel() const { return 1440.0 / printer_->resolution(); }
+
 double ImprimanteQt::hauteurLigne() const
 {
-    return QFontMetricsF(police_, printer_.get()).lineSpacing() * 1440 / printer_->resolution();
+    return QFontMetricsF(police_, printer_.get()).lineSpacing() * twipsParPixel();
+}
+
+// The usual default of tabbed text output: wide enough for a word of the report's list, and
+// following the font's size.
+double ImprimanteQt::pasTabulation() const
+{
+    return 8 * QFontMetricsF(police_, printer_.get()).averageCharWidth() * twipsParPixel();
 }
 
 double ImprimanteQt::largeurLigne(const QString& ligne) const
 {
     const QFontMetricsF metriques(police_, printer_.get());
-    const double twipsParPixel = 1440.0 / printer_->resolution();
+    const double pas = pasTabulation();
     double position = 0;
     const QStringList morceaux = ligne.split(QLatin1Char('\t'));
     for (qsizetype i = 0; i < morceaux.size(); ++i) {
         if (i > 0)
-            position = tabulationSuivante(position);
-        position += metriques.horizontalAdvance(morceaux[i]) * twipsParPixel;
+            position = tabulationSuivante(position, pas);
+        position += metriques.horizontalAdvance(morceaux[i]) * twipsParPixel();
     }
     return position;
 }
@@ -106,17 +114,17 @@ void ImprimanteQt::imprimeLigne(const QString& texte)
 {
     verifie();
     const QFontMetricsF metriques(police_, printer_.get());
-    const double twipsParPixel = 1440.0 / printer_->resolution();
     const double hauteur = hauteurLigne();
+    const double pas = pasTabulation();
     for (const QString& ligne : lignesDe(texte)) {
         double position = 0;
         const QStringList morceaux = ligne.split(QLatin1Char('\t'));
         for (qsizetype i = 0; i < morceaux.size(); ++i) {
             if (i > 0)
-                position = tabulationSuivante(position);
+                position = tabulationSuivante(position, pas);
             if (!morceaux[i].isEmpty())
                 page_.push_back(Texte{x_ + position, y_, police_, morceaux[i]});
-            position += metriques.horizontalAdvance(morceaux[i]) * twipsParPixel;
+            position += metriques.horizontalAdvance(morceaux[i]) * twipsParPixel();
         }
         x_ = 0;
         y_ += hauteur;
@@ -163,8 +171,8 @@ double ImprimanteQt::hauteurPage() const
 void ImprimanteQt::termine()
 {
     verifie();
-    const QString nom = printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName()
-                                                                         : printer_->printerName();
+    const QString nom =
+        printer_->outputFormat() == QPrinter::PdfFormat ? printer_->outputFileName() : printer_->printerName();
     QPainter peintre;
     if (!peintre.begin(printer_.get())) {
         throw ErreurImpression(printer_->outputFormat() == QPrinter::PdfFormat

@@ -32,6 +32,7 @@ public:
 
     // Writes `texte` with its top-left corner at the cursor, then moves the cursor to x = 0 one
     // line further down. A line feed inside starts a new line; an empty text only moves the cursor.
+    // A tab moves on to the next tab stop, counted from where the line starts.
     virtual void imprimeLigne(const QString& texte) = 0;
 
     virtual double x() const = 0;
@@ -59,7 +60,8 @@ public:
 
 // The system's default printer (CUPS on Linux) through Qt, or a PDF file written by the same
 // code. The page is kept until `termine`, so that a cancelled document never reaches the spooler.
-// Every operation throws ErreurImpression when the printer cannot be used.
+// Every operation throws ErreurImpression when the printer cannot be used. Tab stops stand every
+// eight average characters of the current font.
 class ImprimanteQt : public Imprimante {
 public:
     ImprimanteQt();
@@ -82,9 +84,6 @@ public:
     void termine() override;
     void annule() override;
 
-    // Tab stops stand every half inch from where the line starts.
-    static constexpr double pasTabulation = 720;
-
 private:
     struct Trait {
         double x1, y1, x2, y2;
@@ -96,7 +95,9 @@ private:
     };
 
     void verifie() const;
+    double twipsParPixel() const;
     double hauteurLigne() const;
+    double pasTabulation() const;
     double largeurLigne(const QString& ligne) const;
 
     std::unique_ptr<QPrinter> printer_;

@@ -95,8 +95,8 @@ EcranConsommateur::EcranConsommateur(Session& session, Repetition& repetition)
 
     const auto toujours = [] { return true; };
     const QList<std::tuple<int16_t, Image*, const Ligne*, int16_t>> pas{
-        {codePoidsPlus, ImagepoidsPlus, &poids_, +1}, {codePoidsMoins, ImagePoidsMoins, &poids_, -1},
-        {codeAgePlus, ImageAgePlus, &age_, +1},       {codeAgeMoins, ImageAgeMoins, &age_, -1},
+        {codePoidsPlus, ImagepoidsPlus, &poids_, +1},    {codePoidsMoins, ImagePoidsMoins, &poids_, -1},
+        {codeAgePlus, ImageAgePlus, &age_, +1},          {codeAgeMoins, ImageAgeMoins, &age_, -1},
         {codeTaillePlus, ImageTaillePlus, &taille_, +1}, {codeTailleMoins, ImageTailleMoins, &taille_, -1}};
     for (const auto& [code, bouton, ligne, sens] : pas) {
         repetition.enregistre(code, toujours, [this, ligne, sens] { this->pas(*ligne, sens); });

@@ -1,6 +1,8 @@
 #include "programme.h"
 
 #include "apparence.h"
+#include "imprimante.h"
+#include "rapport.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -25,7 +27,8 @@ void prepareApplication()
         QApplication::installTranslator(traduction);
 }
 
-Programme::Programme(const QString& dossierCourant)
+Programme::Programme(const QString& dossierCourant, FabriqueImprimante imprimante)
+    : fabriqueImprimante_(imprimante ? std::move(imprimante) : [] { return std::make_unique<ImprimanteQt>(); })
 {
     parametres_.version = versionDuProgramme();
     parametres_.titre = titreParDefaut();
@@ -66,6 +69,10 @@ Programme::Programme(const QString& dossierCourant)
     // The glass selector keeps the panel above the screen when it takes the focus.
     QObject::connect(consommation_->ctlVerre, &UserControl1::focusRecu, navigation_.get(), &QWidget::raise);
     QObject::connect(courbe_.get(), &EcranCourbe::panneauARelever, navigation_.get(), &QWidget::raise);
+    QObject::connect(navigation_.get(), &Navigation::impressionDemandee, navigation_.get(), [this] {
+        const auto imprimante = fabriqueImprimante_();
+        imprime(*imprimante, session_, parametres_, navigation_.get());
+    });
     // A screen hands the focus on to the panel, so that keys reach the panel; the curve screen
     // keeps it, for its arrow keys.
     for (Fenetre* ecran : {static_cast<Fenetre*>(accueil_.get()), static_cast<Fenetre*>(consommateur_.get()),

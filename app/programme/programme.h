@@ -7,18 +7,23 @@
 #include "ecranconsommation.h"
 #include "ecrancourbe.h"
 #include "ecrans.h"
+#include "imprimante.h"
 #include "moteur.h"
 #include "navigation.h"
 #include "parametres.h"
 #include "session.h"
 
+#include <functional>
 #include <memory>
 
 class Programme {
 public:
+    using FabriqueImprimante = std::function<std::unique_ptr<Imprimante>()>;
+
     // Starts the program: settings from kova.ini of `dossierCourant`, the five windows, the home
-    // screen shown with the panel docked at its right.
-    explicit Programme(const QString& dossierCourant);
+    // screen shown with the panel docked at its right. The report goes to the system's default
+    // printer unless another printer is given (tests print to a file).
+    explicit Programme(const QString& dossierCourant, FabriqueImprimante imprimante = {});
 
     Session& session() { return session_; }
     const Parametres& parametres() const { return parametres_; }
@@ -30,6 +35,7 @@ public:
     EcranCourbe& courbe() { return *courbe_; }
 
 private:
+    FabriqueImprimante fabriqueImprimante_;
     Session session_;
     Parametres parametres_;
     Moteur moteur_;

@@ -10,16 +10,17 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <new>
 
 namespace {
 
 const QString tab = QStringLiteral("\t");
 
-// Everything on the page stops at 90 % of its width.
+// The rules, the header and the chart end at 90 % of the page's width.
 double bordDroit(const Imprimante& imp) { return imp.largeurPage() - imp.largeurPage() / 10; }
 
-// A small gap under a rule: one line of the tiniest font.
+// A small gap under a rule: a line feed and a carriage return in a 1-point font.
 void espace(Imprimante& imp)
 {
     imp.setTaillePolice(1);
@@ -132,7 +133,8 @@ double longueurGraduation(int32_t t)
     return 0;
 }
 
-void courbe(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
+// Returns hM, the height of "M" in the 8-point font, which also spaces the footer.
+double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
 {
     titreDeSection(imp, QStringLiteral("courbe"));
     imp.setTaillePolice(8);
@@ -186,12 +188,12 @@ void courbe(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
     etiquetteCentree(imp, xM, yB + hM, formatHeure(stats.heureMax));
     etiquetteCentree(imp, marge, yB + hM, formatHeure(h0) + QStringLiteral(" "));
     etiquetteCentree(imp, xDe(fin), yB + hM, formatHeure(fin) + QStringLiteral(" "));
+    return hM;
 }
 
-void piedDePage(Imprimante& imp)
+void piedDePage(Imprimante& imp, double hM)
 {
     const double W = imp.largeurPage();
-    const double hM = imp.hauteurTexte(QStringLiteral("M"));
     imp.setY(imp.hauteurPage() - 9 * hM);
     imp.ligne(0, imp.y(), bordDroit(imp), imp.y());
     imp.imprimeLigne(QString());
@@ -210,8 +212,8 @@ void imprimeLaPage(Imprimante& imp, const Session& s, const Parametres& parametr
     entete(imp, parametres);
     const double retrait = profil(imp, s, c);
     listeDesConsos(imp, s.listeConsos[c], retrait);
-    courbe(imp, s, c, parametres.tauxLegal);
-    piedDePage(imp);
+    const double hM = graphique(imp, s, c, parametres.tauxLegal);
+    piedDePage(imp, hM);
     imp.termine();
 }
 

@@ -54,7 +54,7 @@ struct StatsCourbe {
 struct Session {
     int16_t consommateurCourant = 0;
     int16_t autreConsommateur = 0;
-    int16_t deuxCourbes = 0; // -1: the curve screen shows both consumers
+    int16_t deuxCourbes = 0;       // -1: the curve screen shows both consumers
     int16_t bouteilleCourante = 0; // the bottle selected on the consumption screen, 1..6
 
     // Profiles, indexed by consumer 0..1.

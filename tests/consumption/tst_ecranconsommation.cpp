@@ -70,7 +70,7 @@ void TestEcranConsommation::chargement()
     QCOMPARE(c.ecran.ctlVerre->CTL(), 12);
     QCOMPARE(c.ecran.Heure->texte(), QStringLiteral("12:00"));
     QCOMPARE(c.ecran.jour->texte(), QStringLiteral("journée 1"));
-    const QStringList titrages{QStringLiteral("12%"), QStringLiteral("43 %"), QStringLiteral("43 %"),
+    const QStringList titrages{QStringLiteral("12%"),  QStringLiteral("43 %"), QStringLiteral("43 %"),
                                QStringLiteral("16 %"), QStringLiteral("4 %"),  QStringLiteral("12 %")};
     const QList<int> gauches{207, 300, 393, 487, 580, 673};
     for (int i = 1; i <= 6; ++i) {

@@ -17,7 +17,11 @@ void pic(int32_t, int32_t, int32_t, int32_t, int32_t n, const int32_t*, const in
     if (nourriture)
         n = 0;
     for (int k = 0; k < 3000; ++k)
-        s[k] = n <= 0 ? 0 : sansFin ? (k == 0 ? 0 : 0.3) : k < 10 ? sommet * k / 10 : k < 20 ? sommet * (20 - k) / 10 : 0;
+        s[k] = n <= 0    ? 0
+               : sansFin ? (k == 0 ? 0 : 0.3)
+               : k < 10  ? sommet * k / 10
+               : k < 20  ? sommet * (20 - k) / 10
+                         : 0;
 }
 
 struct Courbe {
@@ -156,12 +160,12 @@ void TestEcranCourbe::traitsDesHeures()
     c.boit(0, {1380}); // 23:00, back to zero 100 minutes later
     c.ecran.active();
     const auto x = [](int minutes) { return 51 + minutes * 571.0 / 100; };
-    QCOMPARE(c.pixelTemps(x(60), 5), QColor(Qt::red));                      // 00:00
-    QCOMPARE(c.pixelTemps(x(0), 5), QColor(0x80, 0x80, 0x80));              // 23:00
-    QCOMPARE(c.pixelTemps(x(15), 2), QColor(0x80, 0x80, 0x80));             // 23:15
-    QCOMPARE(c.pixelTemps(x(15), 4), QColor(0xEE, 0xF9, 0xFB));             // short
-    QCOMPARE(c.pixelTemps(x(30), 4), QColor(0x80, 0x80, 0x80));             // 23:30
-    QCOMPARE(c.pixelTemps(x(10), 5), QColor(0xEE, 0xF9, 0xFB));             // no tick
+    QCOMPARE(c.pixelTemps(x(60), 5), QColor(Qt::red));          // 00:00
+    QCOMPARE(c.pixelTemps(x(0), 5), QColor(0x80, 0x80, 0x80));  // 23:00
+    QCOMPARE(c.pixelTemps(x(15), 2), QColor(0x80, 0x80, 0x80)); // 23:15
+    QCOMPARE(c.pixelTemps(x(15), 4), QColor(0xEE, 0xF9, 0xFB)); // short
+    QCOMPARE(c.pixelTemps(x(30), 4), QColor(0x80, 0x80, 0x80)); // 23:30
+    QCOMPARE(c.pixelTemps(x(10), 5), QColor(0xEE, 0xF9, 0xFB)); // no tick
 }
 
 void TestEcranCourbe::marqueurs()
@@ -192,14 +196,22 @@ void TestEcranCourbe::feuxEtRisque_data()
     QTest::addColumn<double>("taux");
     QTest::addColumn<QString>("feux"); // red, yellow, green
     QTest::addColumn<QString>("risque");
-    QTest::newRow("0") << 0.0 << "---" << "";
-    QTest::newRow("0.15") << 0.15 << "-JV" << "Risque multiplié par 2";
-    QTest::newRow("0.20") << 0.20 << "-J-" << "Risque multiplié par 2";
-    QTest::newRow("0.25") << 0.25 << "-J-" << "Risque multiplié par 2";
-    QTest::newRow("0.35") << 0.35 << "-J-" << "Risque multiplié par 2";
-    QTest::newRow("0.50") << 0.50 << "RJ-" << "Risque multiplié par 3";
-    QTest::newRow("0.80") << 0.80 << "R--" << "Risque multiplié par 11";
-    QTest::newRow("0.799 shows 0.80") << 0.799 << "R--" << "Risque multiplié par 11";
+    QTest::newRow("0") << 0.0 << "---"
+                       << "";
+    QTest::newRow("0.15") << 0.15 << "-JV"
+                          << "Risque multiplié par 2";
+    QTest::newRow("0.20") << 0.20 << "-J-"
+                          << "Risque multiplié par 2";
+    QTest::newRow("0.25") << 0.25 << "-J-"
+                          << "Risque multiplié par 2";
+    QTest::newRow("0.35") << 0.35 << "-J-"
+                          << "Risque multiplié par 2";
+    QTest::newRow("0.50") << 0.50 << "RJ-"
+                          << "Risque multiplié par 3";
+    QTest::newRow("0.80") << 0.80 << "R--"
+                          << "Risque multiplié par 11";
+    QTest::newRow("0.799 shows 0.80") << 0.799 << "R--"
+                                      << "Risque multiplié par 11";
 }
 
 // The lights and the risk follow the level as shown, rounded to two decimals.
@@ -215,7 +227,8 @@ void TestEcranCourbe::feuxEtRisque()
     c.ecran.curseur(5 * 7 + 1);
     QCOMPARE(c.ecran.curX(), int16_t{7});
     const QString vus = QString(c.ecran.SignalcRouge->isVisible() ? u'R' : u'-') +
-                        (c.ecran.SignalcJaune->isVisible() ? u'J' : u'-') + (c.ecran.SignalcVert->isVisible() ? u'V' : u'-');
+                        (c.ecran.SignalcJaune->isVisible() ? u'J' : u'-') +
+                        (c.ecran.SignalcVert->isVisible() ? u'V' : u'-');
     QCOMPARE(vus, feux);
     QCOMPARE(c.ecran.LabelRisque[0]->texte(), risque);
     QCOMPARE(c.ecran.LabelalcoolCourbe[0]->texte(), c.ecran.niveau1->texte());
@@ -276,7 +289,7 @@ void TestEcranCourbe::flechesDuClavier()
     for (int i = 0; i < 40; ++i)
         QTest::keyClick(&c.ecran, Qt::Key_Left);
     QCOMPARE(c.ecran.curX(), int16_t{0});
-    QVERIFY(!c.ecran.niveau2->isVisible()); // only the other consumer's level shows there
+    QVERIFY(!c.ecran.niveau2->isVisible());                  // only the other consumer's level shows there
     QCOMPARE(c.ecran.picture1->dessin().cacheKey(), dessin); // moving the cursor redraws no curve
 }
 

@@ -97,7 +97,8 @@ void TestControles::zoneDessinEchelleUtilisateur()
     zone.ligneVers(50, -1);
     QCOMPARE(zone.pointCourant(), QPointF(50, -1));
     const QList<int> lignes = lignesDeCouleur(zone.dessin().toImage(), 100, Qt::red);
-    QVERIFY2(lignes.size() >= 2 && lignes.size() <= 3 && lignes.contains(50), qPrintable(QString::number(lignes.size())));
+    QVERIFY2(lignes.size() >= 2 && lignes.size() <= 3 && lignes.contains(50),
+             qPrintable(QString::number(lignes.size())));
 
     zone.efface();
     QCOMPARE(zone.pointCourant(), QPointF(0, 0));

@@ -112,12 +112,18 @@ void TestEcranConsommateur::texteEcritDansUnLabel_data()
     QTest::addColumn<QString>("ecrit");
     QTest::addColumn<QString>("affiche");
     QTest::addColumn<int>("stocke");
-    QTest::newRow("nombre nu") << "45" << "45 ANS" << 45;
-    QTest::newRow("déjà avec l'unité") << "46 ANS" << "46 ANS" << 46;
-    QTest::newRow("arrondi au pair") << "44.5" << "44 ANS" << 44;
-    QTest::newRow("sans nombre") << "abc" << "15 ANS" << 15;
-    QTest::newRow("au-delà de 16 bits") << "99999" << "120 ANS" << 120;
-    QTest::newRow("négatif") << "-3" << "15 ANS" << 15;
+    QTest::newRow("nombre nu") << "45"
+                               << "45 ANS" << 45;
+    QTest::newRow("déjà avec l'unité") << "46 ANS"
+                                       << "46 ANS" << 46;
+    QTest::newRow("arrondi au pair") << "44.5"
+                                     << "44 ANS" << 44;
+    QTest::newRow("sans nombre") << "abc"
+                                 << "15 ANS" << 15;
+    QTest::newRow("au-delà de 16 bits") << "99999"
+                                        << "120 ANS" << 120;
+    QTest::newRow("négatif") << "-3"
+                             << "15 ANS" << 15;
 }
 
 // Whoever writes a value label, its change handling clamps, completes and stores.

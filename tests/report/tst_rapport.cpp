@@ -1,8 +1,752 @@
+// The printed report: its page through a printer that records every operation, then the same page
+// written by Qt's printer to a PDF and, from cups_file.sh, through a real print queue.
+#include "accueil.h"
+#include "boites.h"
+#include "calculreference.h"
+#include "heure.h"
+#include "moteur.h"
+#include "rapport.h"
+#include "statscourbe.h"
+#include "tableconsos.h"
+#include "textesnombres.h"
+
+#include <QImage>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
+
+namespace {
+
+// Page of 12000 x 16000 twips; a character is half as wide as the font size, a line as high.
+class ImprimanteEnregistreuse : public Imprimante {
+public:
+    struct Texte {
+        double x, y, taille;
+        bool gras;
+        QString texte;
+    };
+    struct Trait {
+        double x1, y1, x2, y2;
+        bool depuisCurseur;
+    };
+
+    static constexpr double W = 12000;
+    static constexpr double H = 16000;
+
+    QList<Texte> textes;
+    QList<Trait> traits;
+    int terminees = 0;
+    int annulees = 0;
+    QString panneATermine;
+
+    void setTaillePolice(double points) override { taille_ = points; }
+    void setGras(bool gras) override { gras_ = gras; }
+    void imprimeLigne(const QString& texte) override
+    {
+        textes.append({x_, y_, taille_, gras_, texte});
+        x_ = 0;
+        y_ += hauteurTexte(texte);
+    }
+    double x() const override { return x_; }
+    void setX(double x) override { x_ = x; }
+    double y() const override { return y_; }
+    void setY(double y) override { y_ = y; }
+    double largeurTexte(const QString& texte) const override
+    {
+        return static_cast<double>(texte.size()) * taille_ * 10;
+    }
+    double hauteurTexte(const QString& texte) const override
+    {
+        return static_cast<double>(texte.count(QLatin1Char('\n')) + 1) * taille_ * 20;
+    }
+    void ligne(double x1, double y1, double x2, double y2) override { trace(x1, y1, x2, y2, false); }
+    void ligneVers(double x, double y) override { trace(x_, y_, x, y, true); }
+    double largeurPage() const override { return W; }
+    double hauteurPage() const override { return H; }
+    void termine() override
+    {
+        if (!panneATermine.isEmpty())
+            throw ErreurImpression(panneATermine);
+        ++terminees;
+    }
+    void annule() override { ++annulees; }
+
+    const Texte* texte(const QString& t) const
+    {
+        for (const Texte& e : textes)
+            if (e.texte == t)
+                return &e;
+        return nullptr;
+    }
+
+    // The lines printed under a section title, up to the gap under its rule.
+    QList<Texte> section(const QString& titre) const
+    {
+        QList<Texte> lignes;
+        qsizetype i = 0;
+        while (i < textes.size() && textes[i].texte != titre)
+            ++i;
+        for (++i; i < textes.size() && !textes[i].texte.contains(QLatin1Char('\n')); ++i)
+            lignes.append(textes[i]);
+        return lignes;
+    }
+
+    // The chart's frame: the vertical axis is the first vertical line of the page.
+    struct Cadre {
+        double m, yB, cw;
+    };
+    Cadre cadre() const
+    {
+        for (const Trait& t : traits)
+            if (t.x1 == t.x2 && !t.depuisCurseur)
+                return {t.x1, t.y2, W - W / 10 - 2 * t.x1};
+        return {};
+    }
+
+    // The curve's polyline: every line drawn from the cursor but the last, the peak's vertical guide.
+    QList<Trait> polyligne() const
+    {
+        QList<Trait> resultat;
+        for (const Trait& t : traits)
+            if (t.depuisCurseur)
+                resultat.append(t);
+        if (!resultat.isEmpty())
+            resultat.removeLast();
+        return resultat;
+    }
+
+private:
+    void trace(double x1, double y1, double x2, double y2, bool depuisCurseur)
+    {
+        traits.append({x1, y1, x2, y2, depuisCurseur});
+        x_ = x2;
+        y_ = y2;
+    }
+
+    double taille_ = 10;
+    bool gras_ = false;
+    double x_ = 0;
+    double y_ = 0;
+};
+
+Conso boisson(int32_t heure, int32_t cl, int32_t bouteille, int32_t titrage)
+{
+    return {heure, natureBoisson, 1, bouteille, cl, titrage};
+}
+Conso repas(int32_t heure) { return {heure, natureRepas, 0, 0, 0, 0}; }
+Conso sandwich(int32_t heure) { return {heure, natureSandwich, 0, 0, 0, 0}; }
+
+QList<Conso> bieres(int nombre, int32_t debut = 720)
+{
+    QList<Conso> liste;
+    for (int k = 0; k < nombre; ++k)
+        liste.append(boisson(debut + 15 * k, 25, 5, 5));
+    return liste;
+}
+
+// Consumer 0 with these entries and a curve that rises to `pic` at sample `picA` and is back to
+// zero at sample `retour` (beyond 2999: never back); stats as the curve screen computes them.
+struct Seance {
+    Session session;
+    Parametres parametres;
+
+    explicit Seance(const QList<Conso>& consos, double pic = 0.8, int picA = 6, int retour = 24)
+    {
+        donneProfilParDefaut(session, 0);
+        donneProfilParDefaut(session, 1);
+        for (qsizetype k = 0; k < consos.size(); ++k)
+            session.listeConsos[0].consos[static_cast<size_t>(k)] = consos[k];
+        session.listeConsos[0].nbConsos = static_cast<int32_t>(consos.size());
+        for (int i = 0; i < nbEchantillons && pic > 0; ++i) {
+            double v = 0;
+            if (i < picA)
+                v = pic * i / picA;
+            else if (i < retour)
+                v = pic * (retour - i) / (retour - picA);
+            session.courbeCourante[static_cast<size_t>(i)] = v;
+        }
+        calculeStats(session, session.courbeCourante, 0);
+        parametres.titre = titreParDefaut();
+        parametres.web = webParDefaut();
+    }
+};
+
+// Real sessions through the reference engine: an afternoon of six entries, an evening of sixteen.
+Seance seanceReelle(bool soiree)
+{
+    Seance seance({});
+    Session& s = seance.session;
+    if (soiree) {
+        struct Entree {
+            int32_t nature, bouteille, cl, titrage;
+        };
+        const Entree entrees[] = {{natureBoisson, 5, 25, 5},  {natureBoisson, 5, 25, 5},  {natureBoisson, 2, 5, 18},
+                                  {natureRepas, 0, 0, 0},     {natureBoisson, 1, 12, 12}, {natureBoisson, 1, 12, 12},
+                                  {natureBoisson, 1, 12, 12}, {natureBoisson, 6, 25, 6},  {natureBoisson, 4, 10, 15},
+                                  {natureBoisson, 5, 25, 5},  {natureBoisson, 3, 4, 40},  {natureSandwich, 0, 0, 0},
+                                  {natureBoisson, 5, 25, 5},  {natureBoisson, 5, 25, 5},  {natureBoisson, 4, 10, 15},
+                                  {natureBoisson, 3, 4, 40}};
+        int16_t heure = 1080;
+        for (const Entree& e : entrees) {
+            ajouteConso(s, heure, e.nature, e.bouteille == 0 ? 0 : 1, e.cl, static_cast<int16_t>(e.bouteille),
+                        e.titrage);
+            heure = static_cast<int16_t>(heure + 20);
+        }
+    } else {
+        s.sexe[0] = 2;
+        s.age[0] = 24;
+        s.poids[0] = 58;
+        s.taille[0] = 165;
+        ajouteConso(s, 1140, natureBoisson, 1, 25, 5, 5);
+        ajouteConso(s, 1170, natureBoisson, 1, 12, 1, 12);
+        ajouteConso(s, 1200, natureRepas, 0, 0, 0, 0);
+        ajouteConso(s, 1260, natureBoisson, 1, 10, 4, 15);
+        ajouteConso(s, 1320, natureBoisson, 1, 4, 3, 40);
+        ajouteConso(s, 1380, natureSandwich, 0, 0, 0, 0);
+    }
+    deriveEntreesMoteur(s, 0);
+    Moteur moteur(&reference::calculeAlcoolemie);
+    if (moteur.calcule(s, 0, s.courbeCourante))
+        calculeStats(s, s.courbeCourante, 0);
+    return seance;
+}
+
+QString executable(const char* nom) { return QStandardPaths::findExecutable(QString::fromUtf8(nom)); }
+
+struct Mot {
+    double x, y;
+    QString texte;
+};
+
+// The words of a PDF with the top-left corners of their boxes, in points.
+QList<Mot> motsDuPdf(const QString& pdf)
+{
+    QProcess p;
+    p.start(executable("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    static const QRegularExpression motif(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    QList<Mot> mots;
+    auto it = motif.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        mots.append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+    }
+    return mots;
+}
+
+QString pdfEnTexte(const QString& pdf)
+{
+    QProcess p;
+    p.start(executable("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
 class TestRapport : public QObject {
     Q_OBJECT
+
 private Q_SLOTS:
-    void vide() {}
+    void init();
+    void cleanup();
+    void page();
+    void listeDesConsos_data();
+    void listeDesConsos();
+    void echelles_data();
+    void echelles();
+    void etiquettesDesTaux_data();
+    void etiquettesDesTaux();
+    void axeDesTemps();
+    void finDeCourbe_data();
+    void finDeCourbe();
+    void erreurs_data();
+    void erreurs();
+    void pdf_data();
+    void pdf();
+    void pdfEnEchec_data();
+    void pdfEnEchec();
+    void sansImprimante();
+    void fileCups();
 };
+
+void TestRapport::init()
+{
+    Boites::repondra({});
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+}
+
+void TestRapport::cleanup() { Boites::remetAZero(); }
+
+// Header, profile and footer, with their fonts and places.
+void TestRapport::page()
+{
+    Seance seance(bieres(1));
+    seance.session.sexe[0] = 2;
+    seance.session.age[0] = 41;
+    seance.parametres.titre = QStringLiteral("Prévention routière");
+    seance.parametres.web = QStringLiteral("www.exemple.org");
+    ImprimanteEnregistreuse imp;
+    imprime(imp, seance.session, seance.parametres, nullptr);
+    QCOMPARE(Boites::textesMontres(), QStringList());
+    QCOMPARE(imp.terminees, 1);
+    QCOMPARE(imp.annulees, 0);
+
+    const auto& titre = imp.textes[0];
+    QCOMPARE(titre.texte, QStringLiteral("Prévention routière"));
+    QCOMPARE(titre.taille, 20.0);
+    QVERIFY(titre.gras);
+    // On the title's line, ending with a space at 90 % of the page.
+    const auto* web = imp.texte(QStringLiteral("www.exemple.org"));
+    QVERIFY(web);
+    QCOMPARE(web->taille, 8.0);
+    QVERIFY(!web->gras);
+    QCOMPARE(web->x + 16 * 80, 0.9 * imp.W);
+    QCOMPARE(web->y, 400.0 - 160);
+
+    const auto profil = imp.section(QStringLiteral("consommateur"));
+    QCOMPARE(profil.size(), 4);
+    QCOMPARE(profil[0].texte, QStringLiteral(" Femme "));
+    QCOMPARE(profil[0].x, 0.0);
+    QCOMPARE(profil[1].texte, QStringLiteral("41 ans "));
+    QCOMPARE(profil[1].x, 200.0); // the width of "--" at 10 pt
+    QCOMPARE(profil[2].texte, QStringLiteral("170 cms "));
+    QCOMPARE(profil[3].texte, QStringLiteral("70 kgs"));
+    QCOMPARE(profil[3].x, 200.0);
+    QVERIFY(!profil[3].gras);
+
+    // Rules under the header, the profile and the list, and over the footer, all to 90 %.
+    int filets = 0;
+    for (const auto& t : imp.traits)
+        filets += t.x1 == 0 && t.y1 == t.y2 && t.x2 == imp.W - imp.W / 10;
+    QCOMPARE(filets, 4);
+
+    const double hM = 160;
+    const auto* mention = imp.texte(mentionLegale());
+    QVERIFY(mention);
+    QCOMPARE(mention->taille, 8.0);
+    QCOMPARE(mention->y, imp.H - 9 * hM + hM);
+    QCOMPARE(mention->x + imp.largeurTexte(mentionLegale()) / 2, (imp.W - imp.W / 8) / 2);
+    // The built-in address, not the configured one, centred 1/80 of the page further right.
+    const auto& dernier = imp.textes.last();
+    QCOMPARE(dernier.texte, webParDefaut());
+    QCOMPARE(dernier.y, mention->y + hM);
+    QCOMPARE(dernier.x + imp.largeurTexte(webParDefaut()) / 2, (imp.W - imp.W / 10) / 2);
+}
+
+void TestRapport::listeDesConsos_data()
+{
+    QTest::addColumn<QList<Conso>>("consos");
+    QTest::addColumn<QStringList>("lignes");
+
+    const QString b0 = QStringLiteral("- 12:00\t\t25 cl\t\tbière\t5%");
+    const QString b1 = QStringLiteral("- 12:15\t\t25 cl\t\tbière\t5%");
+    const QString t3 = QStringLiteral("\t\t\t");
+
+    QTest::newRow("une boisson") << bieres(1) << QStringList{b0};
+    QTest::newRow("bouteille 4: cocktail")
+        << QList<Conso>{boisson(1390, 10, 4, 15)} << QStringList{QStringLiteral("- 23:10\t\t10 cl\t\tcocktail\t15%")};
+    QTest::newRow("repas et sandwich en première colonne")
+        << QList<Conso>{repas(720), sandwich(780)}
+        << QStringList{QStringLiteral("- 12:00\t\trepas") + t3, QStringLiteral("- 13:00\t\tsandwich") + t3};
+
+    QList<Conso> quatorze = bieres(14);
+    QStringList lignes;
+    for (int i = 0; i < 13; ++i)
+        lignes.append(QStringLiteral("- %1\t\t25 cl\t\tbière\t5%").arg(formatHeure(720 + 15 * i)));
+    lignes[0] += t3 + QStringLiteral("- 15:15\t\t25 cl\t\tbière\t5%");
+    QTest::newRow("14 entrées: la 14e à côté de la 1re") << quatorze << lignes;
+
+    QList<Conso> avecRepas = bieres(13);
+    avecRepas << repas(1200) << sandwich(1230);
+    QStringList lignesRepas = lignes;
+    lignesRepas[0] = b0 + t3 + QStringLiteral("- 20:00\t\trepas");
+    lignesRepas[1] = b1 + t3 + QStringLiteral("- 20:30\t\tsandwich");
+    QTest::newRow("repas et sandwich en seconde colonne") << avecRepas << lignesRepas;
+
+    QList<Conso> pleine = bieres(24);
+    pleine.insert(1, repas(720));
+    QStringList lignesPleine;
+    for (int i = 0; i < 13; ++i) {
+        QString ligne = i == 1 ? QStringLiteral("- 12:00\t\trepas") + t3
+                               : QStringLiteral("- %1\t\t25 cl\t\tbière\t5%").arg(formatHeure(pleine[i].heure));
+        if (i <= 11)
+            ligne += t3 + QStringLiteral("- %1\t\t25 cl\t\tbière\t5%").arg(formatHeure(pleine[i + 13].heure));
+        lignesPleine.append(ligne);
+    }
+    QTest::newRow("25 entrées: la 13e ligne seule") << pleine << lignesPleine;
+}
+
+void TestRapport::listeDesConsos()
+{
+    QFETCH(QList<Conso>, consos);
+    QFETCH(QStringList, lignes);
+    Seance seance(consos);
+    ImprimanteEnregistreuse imp;
+    imprime(imp, seance.session, seance.parametres, nullptr);
+    QCOMPARE(imp.terminees, 1);
+
+    const auto liste = imp.section(QStringLiteral("consommations"));
+    QStringList textes;
+    for (const auto& l : liste) {
+        textes.append(l.texte);
+        QCOMPARE(l.x, 200.0);
+        QCOMPARE(l.taille, 10.0);
+        QVERIFY(!l.gras);
+    }
+    QCOMPARE(textes, lignes);
+}
+
+void TestRapport::echelles_data()
+{
+    QTest::addColumn<double>("tauxMax");
+    QTest::addColumn<double>("tauxLegal");
+    QTest::addColumn<double>("hauteurLimite"); // above the time axis, in chart widths
+    QTest::addColumn<double>("hauteurPic");
+
+    QTest::newRow("pic égal à la limite") << 0.5 << 0.5 << 0.63 << 0.63;
+    QTest::newRow("pic sous la limite") << 0.3 << 0.5 << 0.63 << 0.378;
+    QTest::newRow("pic au-dessus de la limite") << 1.6 << 0.5 << 0.63 * 0.5 / 1.6 << 0.63;
+}
+
+void TestRapport::echelles()
+{
+    QFETCH(double, tauxMax);
+    QFETCH(double, tauxLegal);
+    QFETCH(double, hauteurLimite);
+    QFETCH(double, hauteurPic);
+    Seance seance(bieres(2), tauxMax);
+    seance.parametres.tauxLegal = tauxLegal;
+    ImprimanteEnregistreuse imp;
+    imprime(imp, seance.session, seance.parametres, nullptr);
+
+    const auto [m, yB, cw] = imp.cadre();
+    QCOMPARE(m, 800.0);              // " 10.00 gr " at 8 pt
+    const auto& axe = imp.traits[3]; // after the three rules
+    QCOMPARE(axe.y2 - axe.y1, 0.7 * cw);
+
+    const double yL = yB - hauteurLimite * cw;
+    const double yM = yB - hauteurPic * cw;
+    bool limite = false;
+    for (const auto& t : imp.traits)
+        limite |= t.x1 == m && t.x2 == imp.W * 0.9 - m && qFuzzyCompare(t.y1, yL) && qFuzzyCompare(t.y2, yL);
+    QVERIFY(limite);
+
+    const auto* etiquetteLimite =
+        imp.texte(QStringLiteral(" ") + texteDeuxDecimales(tauxLegal) + QStringLiteral(" gr/l"));
+    const auto* etiquettePic =
+        imp.texte(QStringLiteral(" ") + texteAuPlusDeuxDecimales(tauxMax) + QStringLiteral(" gr/l"));
+    QVERIFY(etiquetteLimite && etiquettePic);
+    QCOMPARE(etiquetteLimite->y, yL - 80);
+    QCOMPARE(etiquettePic->y, yM - 80);
+    if (tauxMax == tauxLegal)
+        QCOMPARE(etiquettePic->y, etiquetteLimite->y);
+
+    // The guides from the axis to the peak and down to the time axis.
+    const double xM = m + 30 * cw / 120;
+    qsizetype k = imp.traits.size() - 1;
+    while (!imp.traits[k].depuisCurseur)
+        --k;
+    const auto& vertical = imp.traits[k];
+    const auto& horizontal = imp.traits[k - 1];
+    QCOMPARE(horizontal.x1, m);
+    QVERIFY(qFuzzyCompare(horizontal.y1, yM) && qFuzzyCompare(horizontal.y2, yM));
+    QCOMPARE(horizontal.x2, xM);
+    QCOMPARE(vertical.x2, xM);
+    QCOMPARE(vertical.y2, yB);
+}
+
+void TestRapport::etiquettesDesTaux_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<double>("tauxLegal");
+    QTest::addColumn<double>("tauxMax");
+    QTest::addColumn<QString>("limite");
+    QTest::addColumn<QString>("pic");
+
+    const QLocale fr(QLocale::French, QLocale::France);
+    QTest::newRow("français") << fr << 0.5 << 0.8 << QStringLiteral(" 0,50 gr/l") << QStringLiteral(" 0,8 gr/l");
+    QTest::newRow("anglais") << QLocale(QLocale::English, QLocale::UnitedStates) << 0.5 << 0.8
+                             << QStringLiteral(" 0.50 gr/l") << QStringLiteral(" 0.8 gr/l");
+    QTest::newRow("pic entier, sans virgule")
+        << fr << 0.8 << 1.0 << QStringLiteral(" 0,80 gr/l") << QStringLiteral(" 1 gr/l");
+    QTest::newRow("pic à deux décimales")
+        << fr << 0.2 << 0.456 << QStringLiteral(" 0,20 gr/l") << QStringLiteral(" 0,46 gr/l");
+}
+
+void TestRapport::etiquettesDesTaux()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(double, tauxLegal);
+    QFETCH(double, tauxMax);
+    QFETCH(QString, limite);
+    QFETCH(QString, pic);
+    QLocale::setDefault(locale);
+    Seance seance(bieres(1), tauxMax);
+    seance.parametres.tauxLegal = tauxLegal;
+    ImprimanteEnregistreuse imp;
+    imprime(imp, seance.session, seance.parametres, nullptr);
+    const auto* l = imp.texte(limite);
+    const auto* p = imp.texte(pic);
+    QVERIFY2(l, qPrintable(limite));
+    QVERIFY2(p, qPrintable(pic));
+    QCOMPARE(l->x, 0.0);
+    QCOMPARE(p->x, 0.0);
+    QCOMPARE(l->taille, 8.0);
+}
+
+// A curve from 23:50 to 01:50: ticks of every quarter hour, the longest at midnight, and the
+// three times centred under their places.
+void TestRapport::axeDesTemps()
+{
+    Seance seance({boisson(1430, 25, 5, 5)}, 0.4, 3, 24);
+    QCOMPARE(seance.session.statsCourbes[0].heureRetourZero, 1550);
+    ImprimanteEnregistreuse imp;
+    imprime(imp, seance.session, seance.parametres, nullptr);
+    const auto [m, yB, cw] = imp.cadre();
+    const auto xDe = [&](int32_t t) { return m + (t - 1430) * cw / 120; };
+
+    QList<std::pair<int32_t, double>> graduations;
+    for (const auto& t : imp.traits)
+        if (!t.depuisCurseur && t.x1 == t.x2 && t.y1 == yB && t.y2 > yB)
+            graduations.append({static_cast<int32_t>(std::lround((t.x1 - m) * 120 / cw)) + 1430, t.y2 - yB});
+    const QList<std::pair<int32_t, double>> attendues{{1440, 150}, {1455, 30}, {1470, 70}, {1485, 30},
+                                                      {1500, 100}, {1515, 30}, {1530, 70}, {1545, 30}};
+    QCOMPARE(graduations, attendues);
+
+    const QList<std::pair<QString, int32_t>> heures{
+        {QStringLiteral("00:05"), 1445}, {QStringLiteral("23:50 "), 1430}, {QStringLiteral("01:50 "), 1550}};
+    for (const auto& [texte, t] : heures) {
+        const auto* e = imp.texte(texte);
+        QVERIFY2(e, qPrintable(texte));
+        QCOMPARE(e->y, yB + 160);
+        QCOMPARE(e->x + imp.largeurTexte(texte) / 2, xDe(t));
+    }
+}
+
+void TestRapport::finDeCourbe_data()
+{
+    QTest::addColumn<int>("retour");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int32_t>("fin");
+
+    QTest::newRow("retour à zéro") << 24 << 25 << int32_t{720 + 120};
+    QTest::newRow("jamais revenue à zéro") << 4000 << 3000 << int32_t{720 + 5 * 2999};
+}
+
+// The polyline runs from the left of the time axis to its end, where the end time is printed.
+void TestRapport::finDeCourbe()
+{
+    QFETCH(int, retour);
+    QFETCH(int, points);
+    QFETCH(int32_t, fin);
+    Seance seance(bieres(3), 0.9, 6, retour);
+    ImprimanteEnregistreuse imp;
+    imprime(imp, seance.session, seance.parametres, nullptr);
+    const auto [m, yB, cw] = imp.cadre();
+
+    const auto courbe = imp.polyligne();
+    QCOMPARE(courbe.size(), points);
+    QCOMPARE(courbe.first().x2, m);
+    QCOMPARE(courbe.first().y2, yB);
+    QCOMPARE(courbe.last().x2, m + cw);
+    QCOMPARE(courbe.last().y2, yB - seance.session.courbeCourante[static_cast<size_t>(points - 1)] * cw * 0.63 / 0.9);
+    const QString heureFin = formatHeure(fin) + QStringLiteral(" ");
+    const auto* e = imp.texte(heureFin);
+    QVERIFY2(e, qPrintable(heureFin));
+    QCOMPARE(e->x + imp.largeurTexte(heureFin) / 2, m + cw);
+}
+
+void TestRapport::erreurs_data()
+{
+    QTest::addColumn<QList<Conso>>("consos");
+    QTest::addColumn<double>("tauxLegal");
+    QTest::addColumn<QString>("panne");
+    QTest::addColumn<QString>("message");
+
+    const QString divisionParZero = QString::fromUtf8("Erreur d'impression : division par zéro");
+    QTest::newRow("repas seuls") << QList<Conso>{repas(720), sandwich(780)} << 0.5 << QString() << divisionParZero;
+    QTest::newRow("limite nulle, aucune entrée") << QList<Conso>{} << 0.0 << QString() << divisionParZero;
+    QTest::newRow("imprimante qui refuse") << bieres(2) << 0.5 << QStringLiteral("plus de papier")
+                                           << QStringLiteral("Erreur d'impression : plus de papier");
+}
+
+// One box, the document cancelled, nothing sent.
+void TestRapport::erreurs()
+{
+    QFETCH(QList<Conso>, consos);
+    QFETCH(double, tauxLegal);
+    QFETCH(QString, panne);
+    QFETCH(QString, message);
+    Seance seance(consos, !consos.isEmpty() && estBoisson(consos[0]) ? 0.8 : 0.0);
+    seance.parametres.tauxLegal = tauxLegal;
+    ImprimanteEnregistreuse imp;
+    imp.panneATermine = panne;
+    imprime(imp, seance.session, seance.parametres, nullptr);
+    QCOMPARE(Boites::textesMontres(), QStringList{message});
+    QCOMPARE(imp.annulees, 1);
+    QCOMPARE(imp.terminees, 0);
+}
+
+void TestRapport::pdf_data()
+{
+    QTest::addColumn<bool>("soiree");
+    QTest::addColumn<QStringList>("lignes"); // texts that pdftotext finds on one line
+    QTest::addColumn<double>("bordDroit");   // the right end of the ink, in millimetres
+
+    // A4, 5 mm margins: the rules end at 5 + 0.9 x 200 mm; a second column runs past them.
+    QTest::newRow("après-midi, une colonne") << false
+                                             << QStringList{QStringLiteral("Femme"),
+                                                            QStringLiteral("24 ans"),
+                                                            QStringLiteral("165 cms"),
+                                                            QStringLiteral("58 kgs"),
+                                                            QStringLiteral("- 19:00 +25 cl +bière +5%"),
+                                                            QStringLiteral("- 20:00 +repas"),
+                                                            QStringLiteral("- 21:00 +10 cl +cocktail +15%"),
+                                                            QStringLiteral("- 23:00 +sandwich")}
+                                             << 185.0;
+    QTest::newRow("soirée, deux colonnes")
+        << true
+        << QStringList{QStringLiteral("Homme"),
+                       QStringLiteral("- 18:00 +25 cl +bière +5% +- 22:20 +25 cl +bière +5%"),
+                       QStringLiteral("- 18:40 +5 cl +apéritif +18% +- 23:00 +4 cl +digestif +40%"),
+                       QStringLiteral("- 19:00 +repas$"),
+                       QStringLiteral("- 21:40 +sandwich$"),
+                       QStringLiteral("- 22:00 +25 cl +bière +5%$")}
+        << 201.0;
+}
+
+// The same page written by Qt's printer to a PDF, read back as text and as a picture.
+// KOVA_RAPPORT_PDF=/tmp/rapport- keeps the PDFs (/tmp/rapport-soiree.pdf, ...) to look at.
+void TestRapport::pdf()
+{
+    QFETCH(bool, soiree);
+    QFETCH(QStringList, lignes);
+    QFETCH(double, bordDroit);
+    if (executable("pdftotext").isEmpty() || executable("pdftoppm").isEmpty())
+        QSKIP("pdftotext et pdftoppm (poppler-utils) manquent");
+    QTemporaryDir dossier;
+    const QString garde = qEnvironmentVariable("KOVA_RAPPORT_PDF");
+    const QString fichier = garde.isEmpty()
+                                ? dossier.filePath(QStringLiteral("rapport.pdf"))
+                                : garde + (soiree ? QStringLiteral("soiree.pdf") : QStringLiteral("apres-midi.pdf"));
+    QFile::remove(fichier);
+    Seance seance = seanceReelle(soiree);
+    const StatsCourbe& stats = seance.session.statsCourbes[0];
+    QVERIFY(stats.tauxMax > 0.5 && stats.heureRetourZero > 0);
+    {
+        ImprimanteQt imp(fichier);
+        imprime(imp, seance.session, seance.parametres, nullptr);
+    }
+    QCOMPARE(Boites::textesMontres(), QStringList());
+
+    const QString texte = pdfEnTexte(fichier);
+    lignes << titreParDefaut() + QStringLiteral(" +") + webParDefaut() << QStringLiteral("^consommations$")
+           << QStringLiteral("^courbe$") << QStringLiteral("^ *0,50 gr/l$")
+           << QStringLiteral("^ *") + texteAuPlusDeuxDecimales(stats.tauxMax) + QStringLiteral(" gr/l$")
+           << formatHeure(seance.session.listeConsos[0].consos[0].heure) + QStringLiteral(" +") +
+                  formatHeure(stats.heureMax) + QStringLiteral(" +") + formatHeure(stats.heureRetourZero)
+           << QRegularExpression::escape(mentionLegale())
+           << QStringLiteral("^ *") + webParDefaut() + QStringLiteral("$");
+    for (const QString& l : lignes) {
+        const QRegularExpression motif(l, QRegularExpression::MultilineOption);
+        QVERIFY2(motif.match(texte).hasMatch(), qPrintable(l + QStringLiteral(" manque dans :\n") + texte));
+    }
+    QCOMPARE(texte.count(QLatin1Char('\f')), 1); // one page
+
+    // Tab stops: the first entry's volume, name and strength 2, 4 and 5 stops from its dash, the
+    // entry beside it 8 stops.
+    const QList<Mot> mots = motsDuPdf(fichier);
+    const auto tiret =
+        std::find_if(mots.begin(), mots.end(), [](const Mot& m) { return m.texte == QStringLiteral("-"); });
+    QVERIFY(tiret != mots.end());
+    QList<double> colonnes;
+    for (const Mot& m : mots)
+        if (std::abs(m.y - tiret->y) < 0.5)
+            colonnes.append(m.x - tiret->x);
+    std::sort(colonnes.begin(), colonnes.end());
+    QCOMPARE(colonnes.size(), soiree ? 12 : 6);
+    const double pas = colonnes[2] / 2;
+    QVERIFY2(std::abs(colonnes[4] - 4 * pas) < 0.5 && std::abs(colonnes[5] - 5 * pas) < 0.5,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(pas).arg(colonnes[4]).arg(colonnes[5])));
+    if (soiree)
+        QVERIFY2(std::abs(colonnes[6] - 8 * pas) < 0.5, qPrintable(QString::number(colonnes[6])));
+
+    // Ink within the printable page as the twips place it; the footer sits near its foot.
+    const QString base = dossier.filePath(QStringLiteral("page"));
+    QCOMPARE(
+        QProcess::execute(executable("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                   QStringLiteral("-singlefile"), fichier, base}),
+        0);
+    const QImage image(base + QStringLiteral(".png"));
+    QVERIFY(!image.isNull());
+    QRect encre;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                encre |= QRect(x, y, 1, 1);
+    const double mm = image.width() / 210.0;
+    QVERIFY2(std::abs(encre.right() - bordDroit * mm) < 3, qPrintable(QString::number(encre.right() / mm)));
+    QVERIFY2(std::abs(encre.left() - 5 * mm) < 3, qPrintable(QString::number(encre.left() / mm)));
+    QVERIFY2(std::abs(encre.top() - 5 * mm) < 6, qPrintable(QString::number(encre.top() / mm)));
+    QVERIFY2(encre.bottom() > 260 * mm && encre.bottom() < 285 * mm, qPrintable(QString::number(encre.bottom() / mm)));
+}
+
+void TestRapport::pdfEnEchec_data()
+{
+    QTest::addColumn<QList<Conso>>("consos");
+    QTest::addColumn<QString>("dossierFichier");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("repas seuls") << QList<Conso>{repas(720)} << QString()
+                                 << QString::fromUtf8("Erreur d'impression : division par zéro");
+    QTest::newRow("dossier inexistant") << bieres(1) << QStringLiteral("absent/")
+                                        << QString::fromUtf8("Erreur d'impression : impossible d'écrire le fichier");
+}
+
+// Through Qt's printer, a failed page leaves no file behind.
+void TestRapport::pdfEnEchec()
+{
+    QFETCH(QList<Conso>, consos);
+    QFETCH(QString, dossierFichier);
+    QFETCH(QString, message);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(dossierFichier + QStringLiteral("rapport.pdf"));
+    Seance seance(consos, estBoisson(consos[0]) ? 0.8 : 0.0);
+    {
+        ImprimanteQt imp(fichier);
+        imprime(imp, seance.session, seance.parametres, nullptr);
+        imp.annule(); // twice is harmless
+    }
+    QCOMPARE(Boites::textesMontres().size(), 1);
+    QVERIFY2(Boites::textesMontres()[0].startsWith(message), qPrintable(Boites::textesMontres()[0]));
+    QVERIFY(!QFile::exists(fichier));
+}
+
+void TestRapport::sansImprimante()
+{
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        QSKIP("une imprimante est installée ici : on n'y imprime pas de test");
+    Seance seance(bieres(1));
+    ImprimanteQt imp;
+    imprime(imp, seance.session, seance.parametres, nullptr);
+    QCOMPARE(Boites::textesMontres(),
+             QStringList{QString::fromUtf8("Erreur d'impression : aucune imprimante n'est installée")});
+}
+
+// Run by cups_file.sh, whose private CUPS server has a file queue as the default printer.
+void TestRapport::fileCups()
+{
+    if (qEnvironmentVariableIsEmpty("KOVA_FILE_CUPS"))
+        QSKIP("seulement depuis cups_file.sh");
+    QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), qEnvironmentVariable("KOVA_FILE_CUPS"));
+    Seance seance = seanceReelle(true);
+    ImprimanteQt imp;
+    imprime(imp, seance.session, seance.parametres, nullptr);
+    QCOMPARE(Boites::textesMontres(), QStringList());
+}
+
 QTEST_MAIN(TestRapport)
 #include "tst_rapport.moc"

@@ -8,7 +8,8 @@
 
 namespace {
 
-// A program started in a directory whose kova.ini holds `ini` (none when null).
+// A program started in a directory whose kova.ini holds `ini` (none when null); its report
+// is printed to rapport.pdf there.
 struct Demarrage {
     QTemporaryDir dossier;
     std::unique_ptr<Programme> programme;
@@ -20,7 +21,8 @@ struct Demarrage {
             if (f.open(QIODevice::WriteOnly))
                 f.write(ini);
         }
-        programme = std::make_unique<Programme>(dossier.path());
+        const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
+        programme = std::make_unique<Programme>(dossier.path(), [pdf] { return std::make_unique<ImprimanteQt>(pdf); });
         QTest::qWait(20); // activations are delivered by the event loop
     }
     Programme* operator->() { return programme.get(); }
@@ -315,6 +317,7 @@ void TestProgramme::imprimer()
     QFETCH(bool, oui);
     Demarrage d("[kova]\nnoPrint=no\n");
     ajouteConso(d->session(), 720, natureBoisson, 1, 25, 1, 5);
+    deriveEntreesMoteur(d->session(), 0);
     clic(d->navigation().btn_courbe);
     activePanneau(*d.programme);
     QSignalSpy impressions(&d->navigation(), &Navigation::impressionDemandee);
@@ -322,6 +325,7 @@ void TestProgramme::imprimer()
     clic(d->navigation().btn_Impression);
     QCOMPARE(Boites::textesMontres(), QStringList{QStringLiteral("Voulez-vous imprimer ?")});
     QCOMPARE(impressions.size(), oui ? 1 : 0);
+    QCOMPARE(QFileInfo(d.dossier.filePath(QStringLiteral("rapport.pdf"))).size() > 0, oui);
 }
 
 // End released on any window ends the program at once; other keys do nothing.
