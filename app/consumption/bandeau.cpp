@@ -64,10 +64,7 @@ void EcranConsommation::construitBandeau()
     InfoVerre->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
     InfoVerre->hide();
 
-    gomme = new Image(this);
-    gomme->setGeometry(disposition::gomme);
-    gomme->setImage(imageSvg(QStringLiteral(":/kova/gomme.svg"), disposition::gomme.size()));
-    gomme->setCliquable(true);
+    gomme = Image::cree(this, disposition::gomme, QStringLiteral("gomme"), true);
     gomme->setToolTip(QString::fromUtf8(" -click   : efface la consommation ou le repas sélectionné (cadre rouge)") +
                       QString::fromUtf8(" -double-click   : efface toutes les consommations et repas."));
     connect(gomme, &Image::clic, this, &EcranConsommation::gommeClic);

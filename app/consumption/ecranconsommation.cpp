@@ -85,17 +85,12 @@ QPixmap boutonSigne(const QString& signe)
 } // namespace
 
 EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const double& tauxLegal, Repetition& repetition)
-    : Ecran(QStringLiteral("consommation"), ressource(QStringLiteral("titre_consommation")), disposition::Titre),
+    : Ecran(QStringLiteral("consommation"), QStringLiteral("titre_consommation"), disposition::Titre),
       session_(session), moteur_(moteur), tauxLegal_(tauxLegal)
 {
     setCouleurFond(QColor(0x80, 0x80, 0x80));
-    const auto image = [this](const QRect& place, const QString& fichier, bool cliquable) {
-        auto* i = new Image(this);
-        i->setGeometry(place);
-        if (!fichier.isEmpty())
-            i->setImage(imageSvg(ressource(fichier), place.size()));
-        i->setCliquable(cliquable);
-        return i;
+    const auto image = [this](const QRect& place, const QString& dessin, bool cliquable) {
+        return Image::cree(this, place, dessin, cliquable);
     };
     const auto label = [this](const QRect& place, double points, bool gras) {
         auto* l = new Etiquette(this);

@@ -59,16 +59,9 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent)
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(police(QStringLiteral("Trebuchet MS"), 9.75, true));
     Label1->setStyleSheet(QStringLiteral("color: #C0C000;"));
-    const auto bouton = [this](const QRect& place, const char* fichier) {
-        auto* b = new Image(this);
-        b->setGeometry(place);
-        b->setImage(imageSvg(QStringLiteral(":/kova/") + QLatin1String(fichier), place.size()));
-        b->setCliquable(true);
-        return b;
-    };
-    Image2 = bouton(disposition::Image2, "moins34.svg");
-    Image3 = bouton(disposition::Image3, "plus34.svg");
-    Image4 = bouton(disposition::Image4, "ok.svg");
+    Image2 = Image::cree(this, disposition::Image2, QStringLiteral("moins34"), true);
+    Image3 = Image::cree(this, disposition::Image3, QStringLiteral("plus34"), true);
+    Image4 = Image::cree(this, disposition::Image4, QStringLiteral("ok"), true);
     Shape2 = new Forme(this, Forme::Rectangle);
     Shape2->setGeometry(disposition::Shape2);
     Shape2->setBordure(QColor(0xFF, 0xFF, 0x00), 1);

@@ -67,7 +67,7 @@ Forme* feu(QWidget* parent, const QRect& place, QColor couleur)
 } // namespace
 
 EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLegal)
-    : Ecran(QStringLiteral("courbe"), QStringLiteral(":/kova/titre_courbe.svg"), disposition::titre), session_(session),
+    : Ecran(QStringLiteral("courbe"), QStringLiteral("titre_courbe"), disposition::titre), session_(session),
       moteur_(moteur), tauxLegal_(tauxLegal)
 {
     const QFont grand = police(QStringLiteral("MS Sans Serif"), 18, true);
@@ -130,14 +130,9 @@ EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLeg
     LabelRisque[1] =
         label(this, disposition::LabelRisque1, "#FFFFFF", nullptr, false, risque, Qt::AlignLeft | Qt::AlignVCenter);
 
-    Image2 = new Image(this);
-    Image2->setGeometry(disposition::Image2);
-    Image2->setImage(imageSvg(QStringLiteral(":/kova/deux_courbes.svg"), disposition::Image2.size()));
-    Image2->setCliquable(true);
+    Image2 = Image::cree(this, disposition::Image2, QStringLiteral("deux_courbes"), true);
     Image2->setToolTip(QStringLiteral("Afficher les deux courbes"));
-    Image1 = new Image(this);
-    Image1->setGeometry(disposition::Image1);
-    Image1->setImage(imageSvg(QStringLiteral(":/kova/feux.svg"), disposition::Image1.size()));
+    Image1 = Image::cree(this, disposition::Image1, QStringLiteral("feux"));
     SignalcRouge = feu(this, disposition::SignalcRouge, QColor(0xFF, 0x00, 0x00));
     SignalcJaune = feu(this, disposition::SignalcJaune, QColor(0xFF, 0xFF, 0x00));
     SignalcVert = feu(this, disposition::SignalcVert, QColor(0x00, 0xFF, 0x00));

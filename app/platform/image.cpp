@@ -7,6 +7,16 @@
 
 Image::Image(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TranslucentBackground); }
 
+Image* Image::cree(QWidget* parent, const QRect& place, const QString& dessin, bool cliquable)
+{
+    auto* image = new Image(parent);
+    image->setGeometry(place);
+    if (!dessin.isEmpty())
+        image->setImage(imageSvg(QStringLiteral(":/kova/") + dessin + QStringLiteral(".svg"), place.size()));
+    image->setCliquable(cliquable);
+    return image;
+}
+
 void Image::setImage(const QPixmap& image)
 {
     image_ = image;

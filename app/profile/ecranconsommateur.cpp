@@ -40,15 +40,11 @@ QString feminin() { return QStringLiteral("FEMININ"); }
 } // namespace
 
 EcranConsommateur::EcranConsommateur(Session& session, Repetition& repetition)
-    : Ecran(QStringLiteral("consommateur"), QStringLiteral(":/kova/titre_consommateur.svg"), disposition::titre),
-      session_(session)
+    : Ecran(QStringLiteral("consommateur"), QStringLiteral("titre_consommateur"), disposition::titre), session_(session)
 {
-    const auto image = [this](const QRect& place, const char* nom, const char* fichier, bool cliquable) {
-        auto* i = new Image(this);
+    const auto image = [this](const QRect& place, const char* nom, const char* dessin, bool cliquable) {
+        Image* i = Image::cree(this, place, QLatin1String(dessin), cliquable);
         i->setObjectName(QLatin1String(nom));
-        i->setGeometry(place);
-        i->setImage(imageSvg(QStringLiteral(":/kova/") + QLatin1String(fichier), place.size()));
-        i->setCliquable(cliquable);
         return i;
     };
     const auto label = [this](const QRect& place, const char* nom, const QString& texte) {
@@ -61,21 +57,21 @@ EcranConsommateur::EcranConsommateur(Session& session, Repetition& repetition)
         return l;
     };
 
-    Image1 = image(disposition::Image1, "Image1", "legende_sexe.svg", false);
-    Imagefemme = image(disposition::Imagefemme, "Imagefemme", "femme.svg", true);
-    Imagehomme = image(disposition::Imagehomme, "Imagehomme", "homme.svg", true);
+    Image1 = image(disposition::Image1, "Image1", "legende_sexe", false);
+    Imagefemme = image(disposition::Imagefemme, "Imagefemme", "femme", true);
+    Imagehomme = image(disposition::Imagehomme, "Imagehomme", "homme", true);
     LabelSexe = label(disposition::LabelSexe, "LabelSexe", masculin());
-    Image4 = image(disposition::Image4, "Image4", "legende_age.svg", false);
-    ImageAgeMoins = image(disposition::ImageAgeMoins, "ImageAgeMoins", "moins.svg", true);
-    ImageAgePlus = image(disposition::ImageAgePlus, "ImageAgePlus", "plus.svg", true);
+    Image4 = image(disposition::Image4, "Image4", "legende_age", false);
+    ImageAgeMoins = image(disposition::ImageAgeMoins, "ImageAgeMoins", "moins", true);
+    ImageAgePlus = image(disposition::ImageAgePlus, "ImageAgePlus", "plus", true);
     LabelAge = label(disposition::LabelAge, "LabelAge", QStringLiteral("30 ANS"));
-    Image7 = image(disposition::Image7, "Image7", "legende_poids.svg", false);
-    ImagePoidsMoins = image(disposition::ImagePoidsMoins, "ImagePoidsMoins", "moins.svg", true);
-    ImagepoidsPlus = image(disposition::ImagepoidsPlus, "ImagepoidsPlus", "plus.svg", true);
+    Image7 = image(disposition::Image7, "Image7", "legende_poids", false);
+    ImagePoidsMoins = image(disposition::ImagePoidsMoins, "ImagePoidsMoins", "moins", true);
+    ImagepoidsPlus = image(disposition::ImagepoidsPlus, "ImagepoidsPlus", "plus", true);
     LabelPoids = label(disposition::LabelPoids, "LabelPoids", QStringLiteral("130 KGS"));
-    Image8 = image(disposition::Image8, "Image8", "legende_taille.svg", false);
-    ImageTailleMoins = image(disposition::ImageTailleMoins, "ImageTailleMoins", "moins.svg", true);
-    ImageTaillePlus = image(disposition::ImageTaillePlus, "ImageTaillePlus", "plus.svg", true);
+    Image8 = image(disposition::Image8, "Image8", "legende_taille", false);
+    ImageTailleMoins = image(disposition::ImageTailleMoins, "ImageTailleMoins", "moins", true);
+    ImageTaillePlus = image(disposition::ImageTaillePlus, "ImageTaillePlus", "plus", true);
     LabelTaille = label(disposition::LabelTaille, "LabelTaille", QStringLiteral("110 CMS"));
 
     age_ = {LabelAge, &Session::age, 15, 120, QStringLiteral(" ANS")};

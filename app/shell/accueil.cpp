@@ -18,18 +18,12 @@ QString mentionLegale()
                           "pas une mesure de l'alcoolémie.");
 }
 
-Accueil::Accueil()
-    : Ecran(QStringLiteral("Accueil"), QStringLiteral(":/kova/titre_mode_emploi.svg"), disposition::labelTitre)
+Accueil::Accueil() : Ecran(QStringLiteral("Accueil"), QStringLiteral("titre_mode_emploi"), disposition::labelTitre)
 {
     setCouleurFond(Qt::white);
 
-    Image1 = new Image(this);
-    Image1->setGeometry(disposition::Image1);
-    Image1->setImage(imageSvg(QStringLiteral(":/kova/accueil.svg"), disposition::Image1.size()));
-
-    ImageTitreKOVA = new Image(this);
-    ImageTitreKOVA->setGeometry(disposition::ImageTitreKOVA);
-    ImageTitreKOVA->setImage(imageSvg(QStringLiteral(":/kova/titre_kova.svg"), disposition::ImageTitreKOVA.size()));
+    Image1 = Image::cree(this, disposition::Image1, QStringLiteral("accueil"));
+    ImageTitreKOVA = Image::cree(this, disposition::ImageTitreKOVA, QStringLiteral("titre_kova"));
 
     LabelCopyright = new Etiquette(this);
     LabelCopyright->setGeometry(disposition::LabelCopyright);

@@ -4,11 +4,9 @@
 #include "sortie.h"
 
 Ecran::Ecran(const QString& nom, const QString& imageTitre, QRect placeTitre)
-    : Fenetre(nom, tailleEcran, false), titre_(new Image(this))
+    : Fenetre(nom, tailleEcran, false), titre_(Image::cree(this, placeTitre, imageTitre))
 {
     setFond(imageSvg(QStringLiteral(":/kova/fond.svg"), tailleEcran));
-    titre_->setGeometry(placeTitre);
-    titre_->setImage(imageSvg(imageTitre, placeTitre.size()));
     connect(this, &Fenetre::toucheRelachee, this, &testeToucheFin);
 }
 

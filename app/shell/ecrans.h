@@ -14,6 +14,7 @@ class Ecran : public Fenetre {
     Q_OBJECT
 
 public:
+    // `imageTitre`: the artwork's name of the title picture.
     Ecran(const QString& nom, const QString& imageTitre, QRect placeTitre);
     Image* titre() const { return titre_; }
 

@@ -50,28 +50,24 @@ Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& e
     setWindowTitle(QStringLiteral("KOVA"));
     setFond(imageRessource("navigation", tailleNavigation));
 
-    const auto place = [this](const Place& p, bool cliquable = true) {
-        auto* image = new Image(this);
-        image->setGeometry(p.rect);
+    const auto place = [this](const Place& p, const QString& dessin = {}, bool cliquable = true) {
+        Image* image = Image::cree(this, p.rect, dessin, cliquable);
         if (p.bulle)
             image->setToolTip(QString::fromUtf8(p.bulle));
-        image->setCliquable(cliquable);
         return image;
     };
-    Image1 = place(disposition::Image1, false);
+    Image1 = place(disposition::Image1, {}, false);
     ImageCourbe = {place(disposition::ImageCourbe0), place(disposition::ImageCourbe1)};
     supprimeCourbe1 = place(disposition::supprimeCourbe1);
     supprimeCourbe2 = place(disposition::supprimeCourbe2);
     copie1vers2 = place(disposition::copie1vers2);
-    btn_Impression = place(disposition::btn_Impression);
-    btn_Impression->setImage(imageRessource("imprimante", disposition::btn_Impression.rect.size()));
+    btn_Impression = place(disposition::btn_Impression, QStringLiteral("imprimante"));
     btn_Impression->hide();
     btn_consommateur = place(disposition::btn_consommateur);
     btn_consommation = place(disposition::btn_consommation);
     btn_courbe = place(disposition::btn_courbe);
     btn_infos = place(disposition::btn_infos);
-    btn_quitter = place(disposition::btn_quitter);
-    btn_quitter->setImage(imageRessource("quitter", disposition::btn_quitter.rect.size()));
+    btn_quitter = place(disposition::btn_quitter, QStringLiteral("quitter"));
     btn_quitter->hide();
 
     LabelVersion = new Etiquette(this);

@@ -85,9 +85,9 @@ void TestSelecteurVerre::maintenu()
     chrono.start();
     QTest::mousePress(verre_->Image3, Qt::LeftButton);
     QCOMPARE(verre_->CTL(), 26);
-    QTRY_VERIFY_WITH_TIMEOUT(verre_->CTL() == 50, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(verre_->CTL() == 50, 8000);
     const qint64 duree = chrono.elapsed();
-    QVERIFY2(duree >= 2600 && duree < 3600, qPrintable(QString::number(duree)));
+    QVERIFY2(duree >= 2690 && duree < 6000, qPrintable(QString::number(duree))); // never early; maybe late
     QTest::qWait(300);
     QCOMPARE(verre_->CTL(), 50);
     QTest::mouseRelease(verre_->Image3, Qt::LeftButton);

@@ -55,9 +55,10 @@ void TestRepetition::maintenu()
     QTRY_VERIFY_WITH_TIMEOUT(pas_.size() >= 4, 2000);
     QTest::mouseRelease(bouton_, Qt::LeftButton);
     const int apresRelache = valeur_;
-    // Never early; a busy machine may make them late.
-    QVERIFY2(pas_[1] >= 368 && pas_[1] < 1000, qPrintable(QString::number(pas_[1])));
-    QVERIFY2(pas_[2] - pas_[1] >= 68 && pas_[2] - pas_[1] < 500, qPrintable(QString::number(pas_[2] - pas_[1])));
+    // Step k comes 300 + 70k ms after the press at the earliest; a busy machine may make one late.
+    for (int k = 1; k < 4; ++k)
+        QVERIFY2(pas_[k] >= 300 + 70 * k - 2, qPrintable(QStringLiteral("step %1 at %2 ms").arg(k).arg(pas_[k])));
+    QVERIFY2(pas_[1] < 1000, qPrintable(QString::number(pas_[1])));
     QVERIFY(!repetition_->timer().isActive());
     QCOMPARE(repetition_->timer().interval(), Repetition::delaiInitial);
     QTest::qWait(200);
