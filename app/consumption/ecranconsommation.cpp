@@ -228,7 +228,6 @@ void EcranConsommation::selectionneBouteille(int16_t i)
     cadre_bouteille->move(coin - QPoint(2, 2));
     cadre_bouteille->show();
     cadre_bouteille->raise();
-    bouteilleCadre_ = i;
     session_.bouteilleCourante = i;
     ctlVerre->setIndexVerre(i);
     labelMoinsTitrage->move(gaucheMoinsTitrage(i), disposition::hautTitrage);

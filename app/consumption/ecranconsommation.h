@@ -65,7 +65,7 @@ public:
     ListeImages listeImageVerres;
     ListeImages listeImageMiniVerres;
 
-    bool entreeSelectionnee() const { return cadre->isVisible(); }
+    bool entreeSelectionnee() const { return !cadre->isHidden(); }
     const QString& tagMiniVerre(int i) const { return tagsMiniVerre_[static_cast<size_t>(i)]; }
 
     // What the screen does when it becomes active: the strip and the time of the current consumer.
@@ -87,5 +87,4 @@ private:
     std::array<int, 7> titrages_{}; // current strength of each bottle, shared by both consumers
     std::array<QString, 25> tagsMiniVerre_;
     int16_t positionCadre_ = 0;
-    int bouteilleCadre_ = 0;
 };
