@@ -68,15 +68,19 @@ clic $((749 + 140)) 628; attend_ecran courbe
 clic $((749 + 141)) 681; attend_ecran Accueil
 
 # Quit: Non keeps the program, Oui ends it.
+# Waits up to 5 s for the program to show $1 windows.
+attend_fenetres() {
+  for _ in $(seq 50); do [ "$(fenetres)" -eq "$1" ] && return 0; sleep 0.1; done
+  echec "$2"
+}
 clic $((749 + 136)) 729
-sleep 0.5
-[ "$(fenetres)" -eq 3 ] || echec "no question on quit"
+attend_fenetres 3 "no question on quit"
 xdotool key Escape
-sleep 0.5
+attend_fenetres 2 "the question is still shown after Non"
 en_vie || echec "the program ended on Non"
-[ "$(fenetres)" -eq 2 ] || echec "the question is still shown after Non"
+sleep 0.5 # the panel takes the focus back, as a presenter's next click would find it
 clic $((749 + 136)) 729
-sleep 0.5
+attend_fenetres 3 "no question on the second quit"
 xdotool key Return
 attend_fin "the program did not end on Oui"
 

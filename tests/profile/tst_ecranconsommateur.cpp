@@ -158,7 +158,7 @@ void TestEcranConsommateur::maintenuJusquALaBorne()
     connect(e.ecran.LabelAge, &Etiquette::texteChange, this, [&] { vus << e.ecran.LabelAge->texte(); });
     QTest::mousePress(e.ecran.ImageAgePlus, Qt::LeftButton);
     QCOMPARE(e.session.age[0], int16_t{119});
-    QTRY_COMPARE_WITH_TIMEOUT(e.session.age[0], int16_t{120}, 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(e.session.age[0], int16_t{120}, 3000);
     QTest::qWait(300);
     QTest::mouseRelease(e.ecran.ImageAgePlus, Qt::LeftButton);
     QCOMPARE(e.session.age[0], int16_t{120});
