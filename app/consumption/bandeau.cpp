@@ -43,12 +43,9 @@ void EcranConsommation::construitBandeau()
         image->hide();
         connect(image, &Image::clic, this, [this, i] { cliqueMiniVerre(static_cast<int16_t>(i)); });
         ImageMiniVerre[i] = image;
-        auto* label = new Etiquette(this);
-        label->setGeometry(
-            {placeMiniVerre(i) + QPoint(0, disposition::basMiniVerre), disposition::tailleLabeMminiVerre});
-        label->setAlignment(Qt::AlignCenter);
-        label->setFont(police(QStringLiteral("Trebuchet MS"), 8.25));
-        label->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
+        auto* label = Etiquette::cree(
+            this, {placeMiniVerre(i) + QPoint(0, disposition::basMiniVerre), disposition::tailleLabeMminiVerre},
+            police(QStringLiteral("Trebuchet MS"), 8.25), "#FFFFFF");
         label->hide();
         LabeMminiVerre[i] = label;
     }
@@ -57,11 +54,7 @@ void EcranConsommation::construitBandeau()
     cadre->setBordure(QColor(0xC0, 0x40, 0x00), 3);
     cadre->hide();
 
-    InfoVerre = new Etiquette(this);
-    InfoVerre->setGeometry(disposition::InfoVerre);
-    InfoVerre->setAlignment(Qt::AlignCenter);
-    InfoVerre->setFont(police(QStringLiteral("Trebuchet MS"), 9.75));
-    InfoVerre->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
+    InfoVerre = Etiquette::cree(this, disposition::InfoVerre, police(QStringLiteral("Trebuchet MS"), 9.75), "#FFFFFF");
     InfoVerre->hide();
 
     gomme = Image::cree(this, disposition::gomme, QStringLiteral("gomme"), true);

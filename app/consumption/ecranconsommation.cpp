@@ -93,12 +93,7 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
         return Image::cree(this, place, dessin, cliquable);
     };
     const auto label = [this](const QRect& place, double points, bool gras) {
-        auto* l = new Etiquette(this);
-        l->setGeometry(place);
-        l->setAlignment(Qt::AlignCenter);
-        l->setFont(police(QStringLiteral("Trebuchet MS"), points, gras));
-        l->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
-        return l;
+        return Etiquette::cree(this, place, police(QStringLiteral("Trebuchet MS"), points, gras), "#FFFFFF");
     };
 
     Image1 = image(disposition::Image1, QStringLiteral("legende_heure"), false);

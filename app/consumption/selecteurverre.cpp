@@ -54,11 +54,7 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent)
     Shape1->hide();
     Image1 = new Image(this);
     Image1->setGeometry(disposition::Image1);
-    Label1 = new Etiquette(this);
-    Label1->setGeometry(disposition::Label1);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(police(QStringLiteral("Trebuchet MS"), 9.75, true));
-    Label1->setStyleSheet(QStringLiteral("color: #C0C000;"));
+    Label1 = Etiquette::cree(this, disposition::Label1, police(QStringLiteral("Trebuchet MS"), 9.75, true), "#C0C000");
     Image2 = Image::cree(this, disposition::Image2, QStringLiteral("moins34"), true);
     Image3 = Image::cree(this, disposition::Image3, QStringLiteral("plus34"), true);
     Image4 = Image::cree(this, disposition::Image4, QStringLiteral("ok"), true);

@@ -41,11 +41,8 @@ constexpr QRect SignalcVert{696, 79, 7, 7};
 Etiquette* label(QWidget* parent, const QRect& place, const char* texte, const char* fond, bool bordure,
                  const QFont& police, Qt::Alignment alignement = Qt::AlignCenter)
 {
-    auto* l = new Etiquette(parent);
-    l->setGeometry(place);
-    l->setFont(police);
-    l->setAlignment(alignement);
-    QString style = QStringLiteral("color: %1;").arg(QLatin1String(texte));
+    Etiquette* l = Etiquette::cree(parent, place, police, texte, alignement);
+    QString style = l->styleSheet();
     if (fond)
         style += QStringLiteral(" background-color: %1;").arg(QLatin1String(fond));
     if (bordure)

@@ -48,11 +48,9 @@ EcranConsommateur::EcranConsommateur(Session& session, Repetition& repetition)
         return i;
     };
     const auto label = [this](const QRect& place, const char* nom, const QString& texte) {
-        auto* l = new Etiquette(this);
+        Etiquette* l = Etiquette::cree(this, place, police(QStringLiteral("Trebuchet MS"), 21.75, true), "#FFFFFF",
+                                       Qt::AlignLeft | Qt::AlignVCenter);
         l->setObjectName(QLatin1String(nom));
-        l->setGeometry(place);
-        l->setFont(police(QStringLiteral("Trebuchet MS"), 21.75, true));
-        l->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
         l->setTexte(texte);
         return l;
     };

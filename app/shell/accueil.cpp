@@ -25,9 +25,6 @@ Accueil::Accueil() : Ecran(QStringLiteral("Accueil"), QStringLiteral("titre_mode
     Image1 = Image::cree(this, disposition::Image1, QStringLiteral("accueil"));
     ImageTitreKOVA = Image::cree(this, disposition::ImageTitreKOVA, QStringLiteral("titre_kova"));
 
-    LabelCopyright = new Etiquette(this);
-    LabelCopyright->setGeometry(disposition::LabelCopyright);
-    LabelCopyright->setAlignment(Qt::AlignCenter);
-    LabelCopyright->setFont(police(QStringLiteral("MS Sans Serif"), 8.25));
-    LabelCopyright->setStyleSheet(QStringLiteral("color: white;"));
+    LabelCopyright =
+        Etiquette::cree(this, disposition::LabelCopyright, police(QStringLiteral("MS Sans Serif"), 8.25), "#FFFFFF");
 }

@@ -70,11 +70,8 @@ Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& e
     btn_quitter = place(disposition::btn_quitter, QStringLiteral("quitter"));
     btn_quitter->hide();
 
-    LabelVersion = new Etiquette(this);
-    LabelVersion->setGeometry(disposition::LabelVersion);
-    LabelVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    LabelVersion->setFont(police(QStringLiteral("Trebuchet MS"), 8.25));
-    LabelVersion->setStyleSheet(QStringLiteral("color: rgb(192, 192, 192);"));
+    LabelVersion = Etiquette::cree(this, disposition::LabelVersion, police(QStringLiteral("Trebuchet MS"), 8.25),
+                                   "#C0C0C0", Qt::AlignRight | Qt::AlignVCenter);
 
     const QSize tailleBouton = disposition::ImageCourbe0.rect.size();
     ImageListNCourbe.ajoute(imageRessource("consommateur1_choisi", tailleBouton));
