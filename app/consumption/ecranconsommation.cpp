@@ -67,8 +67,6 @@ constexpr int16_t codeTitrageMoins = 10;
 constexpr int16_t heureMax = 4320; // 00:00 of the fourth day
 constexpr int16_t heureMin = 5;
 
-QString ressource(const QString& nom) { return QStringLiteral(":/kova/") + nom + QStringLiteral(".svg"); }
-
 // A small bordered button with a sign, in the system's window colours.
 QPixmap boutonSigne(const QString& signe)
 {
@@ -138,10 +136,10 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
     Picture1->move(disposition::Picture1.topLeft());
 
     for (int i = 1; i <= 6; ++i)
-        listeImageVerres.ajoute(imageSvg(ressource(QStringLiteral("verre%1").arg(i)), QSize(120, 100)),
+        listeImageVerres.ajoute(imageSvg(QStringLiteral("verre%1").arg(i), QSize(120, 100)),
                                 QString::fromUtf8(bouteilles[i].verre), QString::fromUtf8(bouteilles[i].tagVerre));
     for (int i = 1; i <= 8; ++i)
-        listeImageMiniVerres.ajoute(imageSvg(ressource(QStringLiteral("mini%1").arg(i)), QSize(34, 34)));
+        listeImageMiniVerres.ajoute(imageSvg(QStringLiteral("mini%1").arg(i), QSize(34, 34)));
     ctlVerre = new UserControl1(this);
     ctlVerre->move(disposition::ctlVerre);
 

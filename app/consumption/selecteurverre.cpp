@@ -23,8 +23,6 @@ constexpr int gaucheLiquide = 8;
 constexpr int largeurLiquide = 109;
 } // namespace disposition
 
-constexpr int delaiInitial = 300; // ms
-constexpr int delaiRepete = 100;  // ms
 constexpr int16_t versLeBas = -1;
 constexpr int16_t versLeHaut = 0;
 
@@ -62,13 +60,12 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent)
     Shape2->setGeometry(disposition::Shape2);
     Shape2->setBordure(QColor(0xFF, 0xFF, 0x00), 1);
 
-    Timer1.setInterval(delaiInitial);
-    Timer1.setTimerType(Qt::PreciseTimer);
-    connect(&Timer1, &QTimer::timeout, this, &UserControl1::tic);
+    // Held down, a button steps at once, 300 + 100 ms later, then every 100 ms.
+    connect(&Timer1, &MinuterieRepetee::pas, this, [this] { pas(direction_); });
     connect(Image2, &Image::appui, this, [this] { appui(versLeBas); });
     connect(Image3, &Image::appui, this, [this] { appui(versLeHaut); });
-    connect(Image2, &Image::relache, this, &UserControl1::relache);
-    connect(Image3, &Image::relache, this, &UserControl1::relache);
+    connect(Image2, &Image::relache, &Timer1, &MinuterieRepetee::arrete);
+    connect(Image3, &Image::relache, &Timer1, &MinuterieRepetee::arrete);
     connect(Image2, &Image::doubleClic, this, [this] { pas(versLeBas); });
     connect(Image3, &Image::doubleClic, this, [this] { pas(versLeHaut); });
     connect(Image4, &Image::clic, this, &UserControl1::valideVerre);
@@ -128,22 +125,6 @@ void UserControl1::appui(int16_t sens)
     direction_ = sens;
     pas(sens);
     Timer1.start();
-}
-
-void UserControl1::relache()
-{
-    Timer1.setInterval(delaiInitial);
-    Timer1.stop();
-}
-
-// The first tick only shortens the interval: the second step comes 300 + 100 ms after the press.
-void UserControl1::tic()
-{
-    if (Timer1.interval() == delaiInitial) {
-        Timer1.setInterval(delaiRepete);
-        return;
-    }
-    pas(direction_);
 }
 
 void UserControl1::keyReleaseEvent(QKeyEvent* evenement)

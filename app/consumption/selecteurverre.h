@@ -9,8 +9,8 @@
 #include "forme.h"
 #include "image.h"
 #include "listeimages.h"
+#include "minuterierepetee.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -41,7 +41,7 @@ public:
     Etiquette* Label1;
     Image* Image1;
     Forme* Shape1;
-    QTimer Timer1;
+    MinuterieRepetee Timer1{300, 100};
 
 Q_SIGNALS:
     void KeyUp(int16_t code, int16_t shift);
@@ -55,9 +55,7 @@ protected:
 
 private:
     void appui(int16_t sens);
-    void relache();
     bool pas(int16_t sens);
-    void tic();
 
     const ListeImages* listeImageVerre_ = nullptr;
     QString nomVerre_;

@@ -21,8 +21,6 @@ constexpr double hauteurBandeTemps = 975; // the time strip's height in its own 
 constexpr double hautMarqueur = 430;      // twips: the current consumer's markers
 constexpr double hautMarqueurAutre = 775; // twips: the other consumer's markers
 
-double hauteurPour(double tauxMax) { return std::floor(tauxMax) + 1.05; }
-
 struct Trait {
     int longueur;
     QColor couleur;
@@ -69,10 +67,10 @@ QPixmap marqueur(int32_t nature, bool autre)
 {
     const QString suffixe = autre ? QStringLiteral("_autre") : QString();
     if (nature == natureBoisson)
-        return imageSvg(QStringLiteral(":/kova/marqueur_verre%1.svg").arg(suffixe), QSize(12, 10));
+        return imageSvg(QStringLiteral("marqueur_verre") + suffixe, QSize(12, 10));
     if (nature == natureRepas)
-        return imageSvg(QStringLiteral(":/kova/marqueur_repas%1.svg").arg(suffixe), QSize(11, 10));
-    return imageSvg(QStringLiteral(":/kova/marqueur_sandwich%1.svg").arg(suffixe), QSize(12, 10));
+        return imageSvg(QStringLiteral("marqueur_repas") + suffixe, QSize(11, 10));
+    return imageSvg(QStringLiteral("marqueur_sandwich") + suffixe, QSize(12, 10));
 }
 
 // "12:30: vin 12% 10 cl"
@@ -103,12 +101,12 @@ void EcranCourbe::afficheAxes()
 
     // The level strip: the curve area's vertical scale, levels at -v.
     const double tauxMax = session_.statsCourbes[c].tauxMax;
-    Picture3->setHauteurEchelle(static_cast<float>(hauteurPour(tauxMax)));
-    if (heureFinCourbe(session_, c) - origine(c) <= 0)
+    Picture3->setHauteurEchelle(static_cast<float>(hauteurEchelle(tauxMax)));
+    if (heureFinCourbe(session_, c) - premiereHeure(session_, c) <= 0)
         return; // no curve after the first entry
     Picture3->setLargeurEchelle(largeurBandeNiveaux);
     if (deux() && session_.statsCourbes[autre].tauxMax > tauxMax)
-        Picture3->setHauteurEchelle(static_cast<float>(hauteurPour(session_.statsCourbes[autre].tauxMax)));
+        Picture3->setHauteurEchelle(static_cast<float>(hauteurEchelle(session_.statsCourbes[autre].tauxMax)));
     Picture3->setHautEchelle(-Picture3->hauteurEchelle());
     Picture3->efface();
 

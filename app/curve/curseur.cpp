@@ -62,6 +62,16 @@ void EcranCourbe::placeNiveau(Etiquette* label, double taux, bool centre)
     label->move(Picture3->width() - largeur, haut);
 }
 
+// One consumer's level under the cursor: the guide's top edge, the moving label on the level
+// strip, and the readout in the curve area.
+void EcranCourbe::montreNiveau(Forme* guide, Etiquette* etiquette, Etiquette* lecture, double taux)
+{
+    placeGuide(guide, taux);
+    etiquette->setTexte(texteTaux(taux));
+    placeNiveau(etiquette, taux, taux != 0);
+    lecture->setTexte(etiquette->texte());
+}
+
 void EcranCourbe::curseur(double x)
 {
     if (std::floor(static_cast<float>(x) / 5.0f) == static_cast<float>(curX_))
@@ -75,23 +85,18 @@ void EcranCourbe::curseur(double x)
     const auto autre = static_cast<int16_t>(1 - c);
     const int xCurseur = static_cast<int>(std::lround(picture1->versPixels({5.0 * curX_, 0}).x()));
     niveau->move(xCurseur - niveau->width(), niveau->y());
-    placeGuide(niveau, session_.courbeCourante[static_cast<size_t>(curX_)]);
 
-    int32_t g = origine(c);
+    int32_t g = premiereHeure(session_, c);
     int32_t d = 0;
     if (deux()) {
-        g = std::min(g, origine(autre));
-        d = origine(autre) - origine(c);
+        g = std::min(g, premiereHeure(session_, autre));
+        d = premiereHeure(session_, autre) - premiereHeure(session_, c);
     }
 
     // The current consumer, whose samples start at his own first entry.
     const int32_t j = d < 0 ? curX_ + d / 5 : curX_;
     const double v = j >= 0 ? session_.courbeCourante[static_cast<size_t>(j)] : 0;
-    placeGuide(niveau, v);
-    niveau1->setTexte(texteTaux(v));
-    placeNiveau(niveau1, v, v != 0);
-    LabelalcoolCourbe[0]->setTexte(niveau1->texte());
-    placeLectures();
+    montreNiveau(niveau, niveau1, LabelalcoolCourbe[0], v);
 
     const double l = tauxAffiche(v);
     SignalcRouge->setVisible(l >= 0.5);
@@ -105,24 +110,21 @@ void EcranCourbe::curseur(double x)
         std::min(static_cast<int>(std::lround(xTemps(5.0 * curX_) - heureniveau->width() / 2.0)), heureFin->x());
     heureniveau->move(gaucheHeure, heureniveau->y());
 
-    if (!deux()) {
+    if (deux()) {
+        // The other consumer, shifted by d on the common axis.
+        niveauphoto->move(xCurseur - niveau->width(), niveauphoto->y());
+        niveauphoto->show();
+        niveau2->show();
+        const int32_t k = d > 0 ? curX_ - d / 5 : curX_;
+        const double w = k >= 0 ? session_.courbeAutre[static_cast<size_t>(k)] : 0;
+        montreNiveau(niveauphoto, niveau2, LabelalcoolCourbe[1], w);
+        LabelRisque[1]->setTexte(texteRisque(tauxAffiche(w)));
+    } else {
         niveauphoto->hide();
         niveau2->hide();
         LabelRisque[1]->setTexte(QString());
-        return;
     }
-    // The other consumer, shifted by d on the common axis.
-    niveauphoto->move(xCurseur - niveau->width(), niveauphoto->y());
-    niveauphoto->show();
-    niveau2->show();
-    const int32_t k = d > 0 ? curX_ - d / 5 : curX_;
-    const double w = k >= 0 ? session_.courbeAutre[static_cast<size_t>(k)] : 0;
-    placeGuide(niveauphoto, w);
-    niveau2->setTexte(texteTaux(w));
-    placeNiveau(niveau2, w, w != 0);
-    LabelalcoolCourbe[1]->setTexte(niveau2->texte());
     placeLectures();
-    LabelRisque[1]->setTexte(texteRisque(tauxAffiche(w)));
 }
 
 // Left: one sample earlier; right: one later; within the samples of the axis span.

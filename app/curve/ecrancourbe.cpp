@@ -140,14 +140,13 @@ EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLeg
     connect(picture1, &ZoneDessin::sourisDeplacee, this, [this](QPointF p) { curseur(p.x()); });
 }
 
-bool EcranCourbe::aDesConsos(int16_t k) const { return session_.listeConsos[k].consos[0].heure != 0; }
-int32_t EcranCourbe::origine(int16_t k) const { return session_.listeConsos[k].consos[0].heure; }
+bool EcranCourbe::aDesConsos(int16_t k) const { return premiereHeure(session_, k) != 0; }
 
 int32_t EcranCourbe::debutAxe() const
 {
     const int16_t c = session_.consommateurCourant;
-    const int32_t t0 = origine(c);
-    return deux() ? std::min(t0, origine(static_cast<int16_t>(1 - c))) : t0;
+    const int32_t t0 = premiereHeure(session_, c);
+    return deux() ? std::min(t0, premiereHeure(session_, static_cast<int16_t>(1 - c))) : t0;
 }
 
 int32_t EcranCourbe::finAxe() const

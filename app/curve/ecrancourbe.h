@@ -63,7 +63,6 @@ private:
     void flecheRelachee(int16_t code);
     bool aDesConsos(int16_t k) const;
     bool deux() const { return session_.deuxCourbes != 0; }
-    int32_t origine(int16_t k) const;
     // The axis span: T0 and T1, over both consumers when both curves are shown.
     int32_t debutAxe() const;
     int32_t finAxe() const;
@@ -74,6 +73,7 @@ private:
     void placeNiveau(Etiquette* label, double taux, bool centre);
     void placeGuide(Forme* guide, double taux);
     void placeLectures();
+    void montreNiveau(Forme* guide, Etiquette* etiquette, Etiquette* lecture, double taux);
     void ecritProfil(Etiquette* label, int16_t k);
 
     Session& session_;

@@ -1,14 +1,14 @@
 #include "apparence.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
 
 #include <cmath>
 
-QPixmap imageSvg(const QString& chemin, QSize taille)
+QPixmap imageSvg(const QString& nom, QSize taille)
 {
+    const QString chemin = QStringLiteral(":/kova/") + nom + QStringLiteral(".svg");
     // The four screens share one background: drawn once.
     const QString cle = chemin + QLatin1Char('@') + QString::number(taille.width()) + QLatin1Char('x') +
                         QString::number(taille.height());
@@ -31,7 +31,7 @@ QPixmap imageSvg(const QString& chemin, QSize taille)
 const QCursor& curseurMain()
 {
     // The tip of the index finger is the hot spot.
-    static const QCursor main(imageSvg(QStringLiteral(":/kova/main.svg"), QSize(32, 32)), 12, 1);
+    static const QCursor main(imageSvg(QStringLiteral("main"), QSize(32, 32)), 12, 1);
     return main;
 }
 

@@ -5,9 +5,9 @@
 #include <QFont>
 #include <QPixmap>
 
-// A picture of the artwork (an SVG of the resources, ":/kova/nom.svg") at a size in pixels.
+// A picture of the artwork by its name (the resource ":/kova/<nom>.svg") at a size in pixels.
 // A missing picture gives an empty one.
-QPixmap imageSvg(const QString& chemin, QSize taille);
+QPixmap imageSvg(const QString& nom, QSize taille);
 
 // The hand pointer of every clickable picture.
 const QCursor& curseurMain();

@@ -12,7 +12,7 @@ Image* Image::cree(QWidget* parent, const QRect& place, const QString& dessin, b
     auto* image = new Image(parent);
     image->setGeometry(place);
     if (!dessin.isEmpty())
-        image->setImage(imageSvg(QStringLiteral(":/kova/") + dessin + QStringLiteral(".svg"), place.size()));
+        image->setImage(imageSvg(dessin, place.size()));
     image->setCliquable(cliquable);
     return image;
 }

@@ -11,7 +11,7 @@ class Image : public QWidget {
 
 public:
     explicit Image(QWidget* parent);
-    // A picture at its place, showing the artwork `dessin` (":/kova/<dessin>.svg") at its size;
+    // A picture at its place, showing the artwork named `dessin` at its size;
     // a clickable one shows the hand pointer.
     static Image* cree(QWidget* parent, const QRect& place, const QString& dessin = {}, bool cliquable = false);
 

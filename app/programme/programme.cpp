@@ -80,7 +80,7 @@ Programme::Programme(const QString& dossierCourant, FabriqueImprimante imprimant
         QObject::connect(ecran, &Fenetre::focusRecu, navigation_.get(), [this] { navigation_->activateWindow(); });
     }
 
-    ecrans_.afficheDebut(*accueil_);
+    ecrans_.afficheEcran(*accueil_);
     navigation_->move(accueil_->x() + accueil_->width(), accueil_->y());
     navigation_->update();
 }

@@ -150,7 +150,7 @@ double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
     imp.ligne(marge, yB, bordDroit(imp) - marge, yB);
 
     const StatsCourbe& stats = s.statsCourbes[c];
-    const int32_t h0 = s.listeConsos[c].consos[0].heure;
+    const int32_t h0 = premiereHeure(s, c);
     const int32_t fin = heureFinCourbe(s, c);
     const double xs = divise(largeur, fin - h0);
     // The higher of the peak and the limit stands at 90 % of the chart's height.

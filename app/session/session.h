@@ -73,6 +73,12 @@ struct Session {
     std::array<StatsCourbe, 2> statsCourbes{}; // by consumer
 };
 
+// The time of a consumer's first entry, the origin of his curve; 0 when his table is empty.
+inline int32_t premiereHeure(const Session& session, int16_t consommateur)
+{
+    return session.listeConsos[consommateur].consos[0].heure;
+}
+
 // Male, 30 years, 70 kg, 170 cm, next entry at 12:00 of the first day.
 void donneProfilParDefaut(Session& session, int16_t consommateur);
 

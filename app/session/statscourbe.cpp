@@ -4,7 +4,7 @@ void calculeStats(Session& session, const CourbeAlcool& courbe, int16_t consomma
 {
     StatsCourbe& stats = session.statsCourbes[consommateur];
     stats = {};
-    const int32_t origine = session.listeConsos[consommateur].consos[0].heure;
+    const int32_t origine = premiereHeure(session, consommateur);
     for (int i = 0; i < nbEchantillons; ++i) {
         const int32_t t = origine + 5 * i;
         const double x = courbe[i];

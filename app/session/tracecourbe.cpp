@@ -12,11 +12,6 @@ constexpr int rouge[] = {255, 0, 0};
 constexpr int bleuPale[] = {189, 216, 225};
 constexpr int jaune[] = {204, 204, 0};
 
-int32_t origine(const Session& s, int16_t k) { return s.listeConsos[k].consos[0].heure; }
-
-// Whole g/l above the maximum, plus a margin: 1.05 below 1 g/l, 2.05 below 2, and so on.
-double hauteurPour(double tauxMax) { return std::floor(tauxMax) + 1.05; }
-
 bool calculeEtStats(Session& s, Moteur& moteur, int16_t k, CourbeAlcool& courbe)
 {
     if (!moteur.calcule(s, k, courbe))
@@ -53,10 +48,12 @@ void traceCourbe(SurfaceDessin& zone, const CourbeAlcool& courbe, int32_t decale
 
 } // namespace
 
+double hauteurEchelle(double tauxMax) { return std::floor(tauxMax) + 1.05; }
+
 int32_t heureFinCourbe(const Session& session, int16_t k)
 {
     const int32_t retour = session.statsCourbes[k].heureRetourZero;
-    return retour != 0 ? retour : origine(session, k) + 5 * (nbEchantillons - 1);
+    return retour != 0 ? retour : premiereHeure(session, k) + 5 * (nbEchantillons - 1);
 }
 
 void calculeCourbe(Session& s, Moteur& moteur, SurfaceDessin& zone, bool ecranCourbe, double tauxLegal)
@@ -67,8 +64,8 @@ void calculeCourbe(Session& s, Moteur& moteur, SurfaceDessin& zone, bool ecranCo
     if (!calculeEtStats(s, moteur, c, s.courbeCourante) || !calculeEtStats(s, moteur, autre, s.courbeAutre))
         return;
 
-    zone.setHauteurEchelle(static_cast<float>(hauteurPour(s.statsCourbes[c].tauxMax)));
-    double debut = origine(s, c);
+    zone.setHauteurEchelle(static_cast<float>(hauteurEchelle(s.statsCourbes[c].tauxMax)));
+    double debut = premiereHeure(s, c);
     double fin = heureFinCourbe(s, c) + 5;
     zone.efface();
     if (debut == fin)
@@ -77,13 +74,13 @@ void calculeCourbe(Session& s, Moteur& moteur, SurfaceDessin& zone, bool ecranCo
     const bool deux = ecranCourbe && s.deuxCourbes != 0;
     int16_t decalage = 0;
     if (deux) {
-        if (origine(s, autre) < debut)
-            debut = origine(s, autre);
+        if (premiereHeure(s, autre) < debut)
+            debut = premiereHeure(s, autre);
         if (heureFinCourbe(s, autre) > heureFinCourbe(s, c))
             fin = heureFinCourbe(s, autre) + 5;
         if (s.statsCourbes[autre].tauxMax > s.statsCourbes[c].tauxMax)
-            zone.setHauteurEchelle(static_cast<float>(hauteurPour(s.statsCourbes[autre].tauxMax)));
-        decalage = static_cast<int16_t>(origine(s, autre) - origine(s, c));
+            zone.setHauteurEchelle(static_cast<float>(hauteurEchelle(s.statsCourbes[autre].tauxMax)));
+        decalage = static_cast<int16_t>(premiereHeure(s, autre) - premiereHeure(s, c));
     }
     zone.setLargeurEchelle(static_cast<float>(fin - debut));
     zone.setHautEchelle(-zone.hauteurEchelle());
@@ -116,8 +113,8 @@ void afficheApercu(Session& s, Moteur& moteur, SurfaceDessin& zone, double tauxL
     if (!calculeEtStats(s, moteur, c, s.courbeCourante))
         return;
 
-    zone.setHauteurEchelle(static_cast<float>(hauteurPour(s.statsCourbes[c].tauxMax)));
-    const double debut = origine(s, c);
+    zone.setHauteurEchelle(static_cast<float>(hauteurEchelle(s.statsCourbes[c].tauxMax)));
+    const double debut = premiereHeure(s, c);
     const double fin = heureFinCourbe(s, c);
     zone.efface();
     if (debut == fin)

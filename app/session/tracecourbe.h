@@ -11,6 +11,10 @@
 // curve is still above zero after 15000 minutes.
 int32_t heureFinCourbe(const Session& session, int16_t consommateur);
 
+// The height of a curve's picture in g/l: the whole g/l above its maximum, plus a margin
+// (1.05 below 1 g/l, 2.05 from 1 to below 2, and so on).
+double hauteurEchelle(double tauxMax);
+
 // Computes both curves and their statistics, sets `autreConsommateur`, and draws the legal limit
 // and the current curve; with `ecranCourbe` and `deuxCourbes` the other curve too, under it,
 // the span widened to both. Any failure (no engine) ends it silently, leaving what was done.

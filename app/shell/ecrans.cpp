@@ -6,19 +6,11 @@
 Ecran::Ecran(const QString& nom, const QString& imageTitre, QRect placeTitre)
     : Fenetre(nom, tailleEcran, false), titre_(Image::cree(this, placeTitre, imageTitre))
 {
-    setFond(imageSvg(QStringLiteral(":/kova/fond.svg"), tailleEcran));
+    setFond(imageSvg(QStringLiteral("fond"), tailleEcran));
     connect(this, &Fenetre::toucheRelachee, this, &testeToucheFin);
 }
 
 bool Ecrans::courantEst(const char* nom) const { return courant_ && courant_->nom() == QLatin1String(nom); }
-
-void Ecrans::afficheDebut(Fenetre& ecran)
-{
-    courant_ = &ecran;
-    ecran.show();
-    ecran.raise();
-    ecran.activateWindow();
-}
 
 void Ecrans::afficheEcran(Fenetre& ecran)
 {

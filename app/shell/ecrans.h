@@ -28,10 +28,8 @@ public:
     Fenetre* courant() const { return courant_; }
     bool courantEst(const char* nom) const;
 
-    // Shows the first screen at start-up.
-    void afficheDebut(Fenetre& ecran);
-    // Shows `ecran` at the place of the current one, activates it and hides the current one;
-    // nothing when it is already shown.
+    // Shows `ecran` at the place of the current one (where it stands, for the first screen),
+    // activates it and hides the current one; nothing when it is already shown.
     void afficheEcran(Fenetre& ecran);
     // Gives the focus back to the current screen so that it redraws itself from the session;
     // the home screen has nothing to redraw.

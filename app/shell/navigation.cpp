@@ -36,11 +36,6 @@ constexpr int consommateur2Choisi = 2;
 constexpr int consommateur1Libre = 3;
 constexpr int consommateur2Libre = 4;
 
-QPixmap imageRessource(const char* nom, QSize taille)
-{
-    return imageSvg(QStringLiteral(":/kova/") + QLatin1String(nom) + QStringLiteral(".svg"), taille);
-}
-
 } // namespace
 
 Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& ecrans)
@@ -48,7 +43,7 @@ Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& e
       ecrans_(ecrans), repetition_(this)
 {
     setWindowTitle(QStringLiteral("KOVA"));
-    setFond(imageRessource("navigation", tailleNavigation));
+    setFond(imageSvg(QStringLiteral("navigation"), tailleNavigation));
 
     const auto place = [this](const Place& p, const QString& dessin = {}, bool cliquable = true) {
         Image* image = Image::cree(this, p.rect, dessin, cliquable);
@@ -74,10 +69,10 @@ Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& e
                                    "#C0C0C0", Qt::AlignRight | Qt::AlignVCenter);
 
     const QSize tailleBouton = disposition::ImageCourbe0.rect.size();
-    ImageListNCourbe.ajoute(imageRessource("consommateur1_choisi", tailleBouton));
-    ImageListNCourbe.ajoute(imageRessource("consommateur2_choisi", tailleBouton));
-    ImageListNCourbe.ajoute(imageRessource("consommateur1_libre", tailleBouton));
-    ImageListNCourbe.ajoute(imageRessource("consommateur2_libre", tailleBouton));
+    ImageListNCourbe.ajoute(imageSvg(QStringLiteral("consommateur1_choisi"), tailleBouton));
+    ImageListNCourbe.ajoute(imageSvg(QStringLiteral("consommateur2_choisi"), tailleBouton));
+    ImageListNCourbe.ajoute(imageSvg(QStringLiteral("consommateur1_libre"), tailleBouton));
+    ImageListNCourbe.ajoute(imageSvg(QStringLiteral("consommateur2_libre"), tailleBouton));
     ImageCourbe[0]->setImage(ImageListNCourbe.image(consommateur1Choisi));
     ImageCourbe[1]->setImage(ImageListNCourbe.image(consommateur2Libre));
 
@@ -100,22 +95,13 @@ Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& e
     connect(copie1vers2, &Image::clic, this, &Navigation::copie);
     connect(supprimeCourbe1, &Image::clic, this, [this] { efface(0); });
     connect(supprimeCourbe2, &Image::clic, this, [this] { efface(1); });
-    connect(btn_consommateur, &Image::clic, this, [this] {
-        if (consommateur_)
-            ecrans_.afficheEcran(*consommateur_);
-    });
-    connect(btn_consommation, &Image::clic, this, [this] {
-        if (consommation_)
-            ecrans_.afficheEcran(*consommation_);
-    });
-    connect(btn_courbe, &Image::clic, this, [this] {
-        if (courbe_)
-            ecrans_.afficheEcran(*courbe_);
-    });
-    connect(btn_infos, &Image::clic, this, [this] {
-        if (accueil_)
-            ecrans_.afficheEcran(*accueil_);
-    });
+    for (const auto& [bouton, ecran] :
+         {std::pair{btn_consommateur, &consommateur_}, std::pair{btn_consommation, &consommation_},
+          std::pair{btn_courbe, &courbe_}, std::pair{btn_infos, &accueil_}})
+        connect(bouton, &Image::clic, this, [this, ecran] {
+            if (*ecran)
+                ecrans_.afficheEcran(**ecran);
+        });
     connect(btn_Impression, &Image::clic, this, [this] {
         if (Boites::demande(this, QStringLiteral("Voulez-vous imprimer ?")))
             Q_EMIT impressionDemandee();

@@ -8,9 +8,7 @@ bool codeValide(int16_t code) { return code >= 1 && code <= 10; }
 
 Repetition::Repetition(QObject* parent) : QObject(parent)
 {
-    timerMouseAutoRepeat_.setInterval(delaiInitial);
-    timerMouseAutoRepeat_.setTimerType(Qt::PreciseTimer); // never early: the delays are the feel of the buttons
-    connect(&timerMouseAutoRepeat_, &QTimer::timeout, this, &Repetition::tic);
+    connect(&timerMouseAutoRepeat_, &MinuterieRepetee::pas, this, [this] { pas(actionRepetee_); });
 }
 
 void Repetition::enregistre(int16_t code, std::function<bool()> possible, std::function<void()> action,
@@ -36,11 +34,7 @@ void Repetition::appui(int16_t code)
     pas(code);
 }
 
-void Repetition::relache()
-{
-    timerMouseAutoRepeat_.setInterval(delaiInitial);
-    timerMouseAutoRepeat_.stop();
-}
+void Repetition::relache() { timerMouseAutoRepeat_.arrete(); }
 
 void Repetition::pas(int16_t code)
 {
@@ -49,14 +43,4 @@ void Repetition::pas(int16_t code)
     const Pas& p = pas_[code];
     if (p.action && (!p.possible || p.possible()))
         p.action();
-}
-
-// The first tick only shortens the interval: the second step comes 300 + 70 ms after the press.
-void Repetition::tic()
-{
-    if (timerMouseAutoRepeat_.interval() == delaiInitial) {
-        timerMouseAutoRepeat_.setInterval(delaiRepete);
-        return;
-    }
-    pas(actionRepetee_);
 }

@@ -3,8 +3,9 @@
 // pressed last leaves its action code (1..10) in `actionRepetee`.
 #pragma once
 
+#include "minuterierepetee.h"
+
 #include <QObject>
-#include <QTimer>
 
 #include <array>
 #include <cstdint>
@@ -34,11 +35,9 @@ public:
     void pas(int16_t code);
 
     int16_t actionRepetee() const { return actionRepetee_; }
-    QTimer& timer() { return timerMouseAutoRepeat_; }
+    MinuterieRepetee& timer() { return timerMouseAutoRepeat_; }
 
 private:
-    void tic();
-
     struct Pas {
         std::function<bool()> possible;
         std::function<void()> action;
@@ -46,5 +45,5 @@ private:
     };
     std::array<Pas, 11> pas_{}; // by code, 1..10
     int16_t actionRepetee_ = 0;
-    QTimer timerMouseAutoRepeat_;
+    MinuterieRepetee timerMouseAutoRepeat_{delaiInitial, delaiRepete};
 };
