@@ -5,8 +5,6 @@
 #include "heure.h"
 #include "tableconsos.h"
 
-#include <QPainter>
-
 #include <cmath>
 
 namespace {
@@ -72,7 +70,7 @@ QPixmap boutonSigne(const QString& signe)
 {
     QPixmap image = imageVide(disposition::tailleBoutonTitrage);
     image.fill(Qt::white);
-    QPainter p(&image);
+    Peintre p(&image);
     p.setPen(QPen(Qt::black, 1));
     p.drawRect(QRectF(QPointF(0.5, 0.5), QSizeF(disposition::tailleBoutonTitrage) - QSizeF(1, 1)));
     p.setFont(police(QStringLiteral("MS Sans Serif"), 12, true));
@@ -99,7 +97,7 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
     Image2 = image(disposition::Image2, QStringLiteral("plus34"), true);
     Heure = label(disposition::Heure, 21.75, true);
     jour = label(disposition::jour, 14.25, true);
-    jour->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    jour->setAlignement(Qt::AlignLeft | Qt::AlignVCenter);
     Image4 = image(disposition::Image4, QStringLiteral("legende_boisson"), false);
 
     for (int i = 1; i <= 6; ++i) {

@@ -39,10 +39,6 @@ int32_t prendNombre(QString& texte)
 UserControl1::UserControl1(QWidget* parent) : QWidget(parent)
 {
     resize(disposition::taille);
-    setAutoFillBackground(true);
-    QPalette palette;
-    palette.setColor(QPalette::Window, Qt::white);
-    setPalette(palette);
     setFocusPolicy(Qt::ClickFocus);
 
     // Made from the bottom of the stack up: the liquid shows through the glass picture.
@@ -127,14 +123,12 @@ void UserControl1::appui(int16_t sens)
     Timer1.start();
 }
 
+void UserControl1::paintEvent(QPaintEvent*) { Peintre(this).fillRect(rect(), Qt::white); }
+
 void UserControl1::keyReleaseEvent(QKeyEvent* evenement)
 {
+    if (evenement->isAutoRepeat())
+        return; // a key held down is released once
     // Shift, Ctrl and Alt as bits 1, 2 and 4.
     Q_EMIT KeyUp(codeTouche(evenement), static_cast<int16_t>((evenement->modifiers().toInt() >> 25) & 7));
-}
-
-void UserControl1::focusInEvent(QFocusEvent* evenement)
-{
-    QWidget::focusInEvent(evenement);
-    Q_EMIT focusRecu();
 }

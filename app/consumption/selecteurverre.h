@@ -46,12 +46,10 @@ public:
 Q_SIGNALS:
     void KeyUp(int16_t code, int16_t shift);
     void valideVerre();
-    // The host raises the navigation panel above the screen.
-    void focusRecu();
 
 protected:
+    void paintEvent(QPaintEvent* evenement) override;
     void keyReleaseEvent(QKeyEvent* evenement) override;
-    void focusInEvent(QFocusEvent* evenement) override;
 
 private:
     void appui(int16_t sens);

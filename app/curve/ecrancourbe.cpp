@@ -44,12 +44,9 @@ Etiquette* label(QWidget* parent, const QRect& place, const char* texte, const c
                  const QFont& police, Qt::Alignment alignement = Qt::AlignCenter)
 {
     Etiquette* l = Etiquette::cree(parent, place, police, texte, alignement);
-    QString style = l->styleSheet();
     if (fond)
-        style += QStringLiteral(" background-color: %1;").arg(QLatin1String(fond));
-    if (bordure)
-        style += QStringLiteral(" border: 1px solid #808080;");
-    l->setStyleSheet(style);
+        l->setFond(QColor(QLatin1String(fond)));
+    l->setBordure(bordure);
     return l;
 }
 
@@ -108,10 +105,10 @@ EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLeg
     picture2->move(disposition::picture2.topLeft());
     LabelInfo =
         label(picture2, disposition::LabelInfo, "#C0C000", nullptr, false, minuscule, Qt::AlignLeft | Qt::AlignTop);
-    LabelInfo->setWordWrap(true);
+    LabelInfo->setRetourALaLigne(true);
     LabelInfoPhoto = label(picture2, disposition::LabelInfoPhoto, "#6D9EB2", nullptr, false, minuscule,
                            Qt::AlignLeft | Qt::AlignTop);
-    LabelInfoPhoto->setWordWrap(true);
+    LabelInfoPhoto->setRetourALaLigne(true);
     // The profile labels show their tooltips.
     LabelInfo->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     LabelInfoPhoto->setAttribute(Qt::WA_TransparentForMouseEvents, false);

@@ -3,11 +3,31 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QScreen>
 #include <QSvgRenderer>
 
 #include <cmath>
 
-qreal ratioDePixels() { return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0; }
+// The screen's own ratio: the application's is never below 1. The program's factor is the same
+// on every screen.
+qreal ratioDePixels()
+{
+    const QScreen* ecran = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    return ecran ? ecran->devicePixelRatio() : 1.0;
+}
+
+Peintre::Peintre(QPaintDevice* support) : QPainter(support)
+{
+    const qreal voulu = support->devicePixelRatio();
+    const QTransform appareil = deviceTransform();
+    if (!isActive() || voulu >= 1 || !qFuzzyCompare(appareil.m11(), 1.0))
+        return;
+    // The painter maps a point p of the widget to p + o, o being the widget's place in its window
+    // (nothing for a picture); it must map it to (p + o) x voulu.
+    const QPointF o(appareil.dx(), appareil.dy());
+    translate(o * (voulu - 1));
+    scale(voulu, voulu);
+}
 
 QPixmap imageVide(QSize taille)
 {
@@ -32,8 +52,10 @@ QPixmap imageSvg(const QString& nom, QSize taille)
     image = imageVide(taille);
     image.fill(Qt::transparent);
     {
-        QPainter p(&image);
-        rendu.render(&p, QRectF(QPointF(0, 0), QSizeF(taille))); // in pixels of the layout
+        // Over the whole picture, whose size is rounded to whole device pixels: at a fractional
+        // factor, artwork drawn to its exact size would leave a half-lit last column at its edge.
+        Peintre p(&image);
+        rendu.render(&p, QRectF(QPointF(0, 0), image.deviceIndependentSize()));
     }
     QPixmapCache::insert(cle, image);
     return image;

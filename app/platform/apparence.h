@@ -3,11 +3,21 @@
 
 #include <QCursor>
 #include <QFont>
+#include <QPainter>
 #include <QPixmap>
 
-// Device pixels per pixel of the layout: 1 on the 1024 x 768 layout, more when the display is
-// scaled (kova.ini's echelle, or the desktop's own density).
+// Device pixels per pixel of the layout: 1 on the 1024 x 768 layout, more or less when the
+// display is scaled (kova.ini's echelle, or the desktop's own density).
 qreal ratioDePixels();
+
+// A painter on a widget or on a picture of imageVide(), drawing in pixels of the layout at the
+// display's resolution. Qt's painters follow the display's scale only above 1: below it (a
+// factor of 0.78 on an 800 x 600 projector) they would draw at 1:1 and be cut at the edges, so
+// the scale is applied here. Above 1 it is a plain QPainter.
+class Peintre : public QPainter {
+public:
+    explicit Peintre(QPaintDevice* support);
+};
 
 // A picture of the artwork by its name (the resource ":/kova/<nom>.svg") at a size in pixels of
 // the layout, drawn at the display's resolution. A missing picture gives an empty one.

@@ -2,125 +2,277 @@
 
 #include "apparence.h"
 #include "sortie.h"
+#include "temoin.h"
 
-#include <QAbstractButton>
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
-#include <QLayout>
-#include <QMessageBox>
-#include <QPainter>
 #include <QPointer>
 #include <QScreen>
-#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
-// An empty title would show the program's name instead.
-QString titreVide() { return QStringLiteral(" "); }
-// Readable from the back of the room.
+// The box's measures, in pixels of the layout.
+constexpr int bordure = 3;
+constexpr int hauteurTitre = 30;
+constexpr int marge = 18;
+constexpr int tailleIcone = 48;
+constexpr int ecartIcone = 16;
+constexpr int largeurTexteMax = 440;
+constexpr int hauteurBouton = 34;
+constexpr int largeurBoutonMin = 96;
+constexpr int ecartBoutons = 10;
+constexpr QColor bleu{0x00, 0x33, 0x66}; // the screens' dark blue
+
 QFont policeDesBoites() { return police(QStringLiteral("MS Sans Serif"), 12); }
 
-// A box that cannot get lost while it waits. It has only its answers: window managers decorate
-// a dialog as they please (a minimise button whatever the hints say), so it has no frame of
-// theirs, but a border and a title band of its own. It stands centred over the window it is
-// asked from, above every window of the program, and comes back at once, with the windows
-// that were showing, if the window manager hides it anyway: a hidden modal box would block
-// every window with nothing on screen. End ends the program even while it waits.
-class Boite : public QMessageBox {
+// One answer: its text in a framed button; the highlighted one answers Return.
+class Bouton : public QWidget {
 public:
-    Boite(Icon icone, const QString& titre, const QString& texte, StandardButtons boutons, QWidget* dessus)
-        : QMessageBox(icone, titre.isEmpty() ? titreVide() : titre, texte, boutons, dessus), dessus_(dessus)
+    Bouton(QWidget* parent, const QString& texte) : QWidget(parent), texte_(texte)
     {
-        setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        setObjectName(texte);
         setFont(policeDesBoites());
-        setTextInteractionFlags(Qt::NoTextInteraction); // a drag over the text selects nothing
-        if (QLayout* disposition = layout()) {
-            const QMargins marges = disposition->contentsMargins();
-            disposition->setContentsMargins(marges + QMargins(bordure, bordure + hauteurTitre(), bordure, bordure));
-        }
-        for (QWidget* fenetre : QApplication::topLevelWidgets())
-            if (fenetre->isVisible())
-                fenetres_.append(fenetre);
-        qApp->installEventFilter(this);
+        setCursor(curseurMain());
+        const int largeur = std::max(largeurBoutonMin, fontMetrics().horizontalAdvance(texte) + 36);
+        resize(largeur, hauteurBouton);
     }
-    ~Boite() override { qApp->removeEventFilter(this); }
+    const QString& texte() const { return texte_; }
+    void setEnAvant(bool enAvant)
+    {
+        enAvant_ = enAvant;
+        update();
+    }
+    std::function<void()> surClic;
 
 protected:
-    void paintEvent(QPaintEvent* evenement) override
+    void paintEvent(QPaintEvent*) override
     {
-        QMessageBox::paintEvent(evenement);
-        QPainter p(this);
-        const QRect bande(0, 0, width(), bordure + hauteurTitre());
-        if (hauteurTitre() > 0) {
-            p.fillRect(bande, couleurTitre);
+        Peintre p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF cadre = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        p.setPen(QPen(bleu, enAvant_ ? 3 : 1.5));
+        p.setBrush(enfonce_ ? QColor(0xC8, 0xD8, 0xE8) : survole_ ? QColor(0xE6, 0xEE, 0xF6) : QColor(Qt::white));
+        p.drawRoundedRect(cadre, 5, 5);
+        p.setPen(bleu);
+        QFont f = font();
+        f.setBold(enAvant_);
+        p.setFont(f);
+        p.drawText(rect(), Qt::AlignCenter, texte_);
+    }
+    void enterEvent(QEnterEvent*) override { survole_ = true, update(); }
+    void leaveEvent(QEvent*) override { survole_ = false, update(); }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() == Qt::LeftButton)
+            enfonce_ = true, update();
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        const bool clic = enfonce_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+        enfonce_ = false;
+        update();
+        if (clic && surClic)
+            surClic();
+    }
+
+private:
+    QString texte_;
+    bool enAvant_ = false;
+    bool survole_ = false;
+    bool enfonce_ = false;
+};
+
+// The box proper: a border and a title band of its own, the icon, the text and the answers.
+class Cadre : public QWidget {
+public:
+    Cadre(QWidget* parent, const QString& icone, const QString& titre, const QString& texte)
+        : QWidget(parent), icone_(icone), titre_(titre.trimmed()), texte_(texte)
+    {
+        setObjectName(QStringLiteral("cadre"));
+        setFont(policeDesBoites());
+    }
+    // Lays the box out around its text and buttons; gives its size.
+    void dispose(const std::vector<Bouton*>& boutons)
+    {
+        const QRect texte = fontMetrics().boundingRect(QRect(0, 0, largeurTexteMax, 10000),
+                                                       Qt::TextWordWrap | Qt::AlignLeft, texte_);
+        int largeurBoutons = -ecartBoutons;
+        for (const Bouton* b : boutons)
+            largeurBoutons += b->width() + ecartBoutons;
+        haut_ = bordure + (titre_.isEmpty() ? 0 : hauteurTitre);
+        zoneTexte_ = QRect(bordure + marge + tailleIcone + ecartIcone, haut_ + marge, texte.width(), texte.height());
+        if (texte.height() < tailleIcone)
+            zoneTexte_.moveTop(haut_ + marge + (tailleIcone - texte.height()) / 2);
+        const int largeur = std::max({zoneTexte_.right() + 1 + marge + bordure,
+                                      largeurBoutons + 2 * (marge + bordure), 300});
+        const int basContenu = std::max(zoneTexte_.bottom() + 1, haut_ + marge + tailleIcone);
+        const int hautBoutons = basContenu + marge;
+        resize(largeur, hautBoutons + hauteurBouton + marge + bordure - 4);
+        int x = largeur - bordure - marge - largeurBoutons;
+        for (Bouton* b : boutons) {
+            b->move(x, hautBoutons);
+            x += b->width() + ecartBoutons;
+        }
+        image_ = imageSvg(icone_, QSize(tailleIcone, tailleIcone));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        Peintre p(this);
+        p.fillRect(rect(), Qt::white);
+        if (!titre_.isEmpty()) {
+            const QRect bande(0, 0, width(), bordure + hauteurTitre);
+            p.fillRect(bande, bleu);
             p.setPen(Qt::white);
             QFont gras = font();
             gras.setBold(true);
             p.setFont(gras);
-            p.drawText(bande.adjusted(12, bordure, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, windowTitle());
+            p.drawText(bande.adjusted(12, bordure, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, titre_);
         }
-        p.setPen(QPen(couleurTitre, bordure, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.setPen(QPen(bleu, bordure, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRectF(rect()).adjusted(bordure / 2.0, bordure / 2.0, -bordure / 2.0, -bordure / 2.0));
-    }
-
-    void showEvent(QShowEvent* evenement) override
-    {
-        QMessageBox::showEvent(evenement); // gives the box its size
-        setFixedSize(size());
-        const QRect zone = dessus_ ? dessus_->frameGeometry() : screen()->availableGeometry();
-        move(zone.center() - QPoint(width() / 2, height() / 2));
-    }
-
-    void hideEvent(QHideEvent* evenement) override
-    {
-        QMessageBox::hideEvent(evenement);
-        if (evenement->spontaneous()) // hidden by the window manager, not answered
-            revient();
-    }
-
-    void changeEvent(QEvent* evenement) override
-    {
-        QMessageBox::changeEvent(evenement);
-        if (evenement->type() == QEvent::WindowStateChange && isMinimized())
-            revient();
-    }
-
-    bool eventFilter(QObject* objet, QEvent* evenement) override
-    {
-        if (evenement->type() == QEvent::KeyRelease && !fin_) {
-            const auto* touche = static_cast<QKeyEvent*>(evenement);
-            if (touche->key() == Qt::Key_End && !touche->isAutoRepeat()) {
-                fin_ = true;
-                done(QMessageBox::No);
-                quitteProgramme();
-                return true;
-            }
-        }
-        return QMessageBox::eventFilter(objet, evenement);
+        p.drawPixmap(bordure + marge, haut_ + marge, image_);
+        p.setPen(Qt::black);
+        p.setFont(font());
+        p.drawText(zoneTexte_, Qt::TextWordWrap | Qt::AlignLeft, texte_);
     }
 
 private:
-    void revient()
+    QString icone_;
+    QString titre_;
+    QString texte_;
+    QPixmap image_;
+    QRect zoneTexte_;
+    int haut_ = 0;
+};
+
+QList<QPointer<QWidget>>& boitesOuvertes()
+{
+    static QList<QPointer<QWidget>> ouvertes;
+    return ouvertes;
+}
+
+// A veil over the whole window that takes every click and key while the box waits: the box stands
+// on it, centred over the window it is asked from. Without a window (nothing shown yet) the box
+// is a window of its own.
+class Voile : public QWidget {
+public:
+    Voile(const QString& icone, const QString& titre, const QString& texte, const QStringList& reponses,
+          int reponseEchap, QWidget* dessus)
+        : QWidget(dessus ? dessus->window() : nullptr,
+                  dessus ? Qt::Widget : Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+          dessus_(dessus), reponseEchap_(reponseEchap)
     {
-        QTimer::singleShot(0, this, [this] {
-            for (QWidget* fenetre : std::as_const(fenetres_))
-                if (fenetre && (fenetre->isMinimized() || !fenetre->isVisible()))
-                    fenetre->showNormal();
-            showNormal();
-            raise();
-            activateWindow();
-        });
+        setObjectName(QStringLiteral("boite"));
+        setFocusPolicy(Qt::StrongFocus);
+        cadre_ = new Cadre(this, icone, titre, texte);
+        for (int i = 0; i < reponses.size(); ++i) {
+            auto* bouton = new Bouton(cadre_, reponses[i]);
+            bouton->surClic = [this, i] { repond(i); };
+            boutons_.push_back(bouton);
+        }
+        cadre_->dispose(boutons_);
+        enAvant(0);
     }
 
-    static constexpr int bordure = 3;
-    static constexpr QColor couleurTitre{0x00, 0x33, 0x66}; // the screens' dark blue
-    // A band for a title; none for the blank one.
-    int hauteurTitre() const { return windowTitle().trimmed().isEmpty() ? 0 : 30; }
+    // Waits for the answer: the index of the button.
+    int attend()
+    {
+        if (parentWidget()) {
+            setGeometry(parentWidget()->rect());
+            const QPoint centre = dessus_->mapTo(parentWidget(), dessus_->rect().center());
+            const QRect zone = rect();
+            cadre_->move(std::clamp(centre.x() - cadre_->width() / 2, 0, std::max(0, zone.width() - cadre_->width())),
+                         std::clamp(centre.y() - cadre_->height() / 2, 0,
+                                    std::max(0, zone.height() - cadre_->height())));
+        } else {
+            resize(cadre_->size());
+            move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
+        }
+        raise();
+        show();
+        setFocus();
+        boitesOuvertes().append(this);
+        temoigne(QStringLiteral("boite ") + placeSurLAffichage(cadre_));
+        boucle_.exec(QEventLoop::DialogExec);
+        boitesOuvertes().removeAll(this);
+        hide();
+        temoigne(QStringLiteral("boite fermee"));
+        return reponse_;
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (!e->isAutoRepeat())
+                repond(enAvant_);
+            break;
+        case Qt::Key_Escape:
+            repond(reponseEchap_);
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            enAvant(enAvant_ + (e->key() == Qt::Key_Right ? 1 : -1));
+            break;
+        default:
+            break;
+        }
+        // Nothing goes on to the screens under the box.
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        if (e->key() == Qt::Key_End && !e->isAutoRepeat()) {
+            repond(reponseEchap_);
+            quitteProgramme();
+        }
+        // Taken, not passed on to the window: the remote's keys wait for the answer too.
+    }
+    // Tab walks the answers, never out of the box.
+    bool focusNextPrevChild(bool suivant) override
+    {
+        enAvant(enAvant_ + (suivant ? 1 : -1));
+        return true;
+    }
+    void mousePressEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent*) override {}
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
+    void wheelEvent(QWheelEvent*) override {}
+
+private:
+    void enAvant(int i)
+    {
+        const int n = static_cast<int>(boutons_.size());
+        enAvant_ = ((i % n) + n) % n;
+        for (int k = 0; k < n; ++k)
+            boutons_[static_cast<size_t>(k)]->setEnAvant(k == enAvant_);
+    }
+    void repond(int i)
+    {
+        if (reponse_ >= 0)
+            return;
+        reponse_ = i;
+        boucle_.quit();
+    }
 
     QPointer<QWidget> dessus_;
-    QList<QPointer<QWidget>> fenetres_;
-    bool fin_ = false;
+    Cadre* cadre_;
+    std::vector<Bouton*> boutons_;
+    int enAvant_ = 0;
+    int reponseEchap_;
+    int reponse_ = -1;
+    QEventLoop boucle_;
 };
 
 } // namespace
@@ -129,38 +281,38 @@ QList<bool> Boites::reponses_;
 QStringList Boites::textes_;
 bool Boites::simule_ = false;
 
-bool Boites::demande(QWidget* dessus, const QString& question, const QString& titre)
+bool Boites::montre(Icone icone, QWidget* dessus, const QString& message, const QString& titre, bool question)
 {
     if (simule_) {
-        textes_.append(question);
-        return !reponses_.isEmpty() && reponses_.takeFirst();
+        textes_.append(message);
+        return question && !reponses_.isEmpty() && reponses_.takeFirst();
     }
-    Boite boite(QMessageBox::Question, titre, question, QMessageBox::Yes | QMessageBox::No, dessus);
-    boite.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
-    boite.button(QMessageBox::No)->setText(QStringLiteral("Non"));
-    boite.setDefaultButton(QMessageBox::Yes);
-    boite.setEscapeButton(QMessageBox::No);
-    return boite.exec() == QMessageBox::Yes;
+    const QString dessin = icone == Icone::Question      ? QStringLiteral("boite_question")
+                           : icone == Icone::Information ? QStringLiteral("boite_information")
+                                                         : QStringLiteral("boite_erreur");
+    const QStringList reponses = question ? QStringList{QStringLiteral("Oui"), QStringLiteral("Non")}
+                                          : QStringList{QStringLiteral("OK")};
+    if (dessus && !dessus->window()->isVisible())
+        dessus = nullptr;
+    if (!dessus)
+        dessus = QApplication::activeWindow();
+    Voile voile(dessin, titre, message, reponses, question ? 1 : 0, dessus);
+    return voile.attend() == 0 && question;
+}
+
+bool Boites::demande(QWidget* dessus, const QString& question, const QString& titre)
+{
+    return montre(Icone::Question, dessus, question, titre, true);
 }
 
 void Boites::signaleErreur(QWidget* dessus, const QString& message, const QString& titre)
 {
-    annonce(QMessageBox::Critical, dessus, message, titre);
+    montre(Icone::Erreur, dessus, message, titre, false);
 }
 
 void Boites::informe(QWidget* dessus, const QString& message, const QString& titre)
 {
-    annonce(QMessageBox::Information, dessus, message, titre);
-}
-
-void Boites::annonce(QMessageBox::Icon icone, QWidget* dessus, const QString& message, const QString& titre)
-{
-    if (simule_) {
-        textes_.append(message);
-        return;
-    }
-    Boite boite(icone, titre, message, QMessageBox::Ok, dessus);
-    boite.exec();
+    montre(Icone::Information, dessus, message, titre, false);
 }
 
 void Boites::repondra(const QList<bool>& reponses)
@@ -176,4 +328,11 @@ void Boites::remetAZero()
     simule_ = false;
     reponses_.clear();
     textes_.clear();
+}
+
+QWidget* Boites::boiteOuverte()
+{
+    auto& ouvertes = boitesOuvertes();
+    ouvertes.removeAll(nullptr);
+    return ouvertes.isEmpty() ? nullptr : ouvertes.last().data();
 }

@@ -1,11 +1,12 @@
-// Modal message boxes: a Yes/No question with the question icon, an error with OK and the
-// critical icon, each centred over the window `dessus` (the visible screen), above every window
-// of the program, and kept in sight until answered; End ends the program even while one waits.
-// Tests answer them through `Boites::repondra` without any box shown.
+// Modal message boxes: a Yes/No question with the question icon, an error with OK and the error
+// icon, a piece of news with OK and the information icon. Each is drawn inside the program's
+// window, centred over the window `dessus` (the visible screen), above every pane, which it keeps
+// from the mouse until answered; so no window manager can hide it, minimise it or leave it behind.
+// Return answers the highlighted button (Oui, or OK, at first), Escape answers Non; End ends the
+// program even while one waits. Tests answer them through `Boites::repondra` without any box shown.
 #pragma once
 
 #include <QList>
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 
@@ -23,9 +24,13 @@ public:
     static void repondra(const QList<bool>& reponses);
     static QStringList textesMontres();
     static void remetAZero();
+    // For tests of the boxes themselves: the box waiting now (the newest), or null. Its buttons
+    // are children named by their texts.
+    static QWidget* boiteOuverte();
 
 private:
-    static void annonce(QMessageBox::Icon icone, QWidget* dessus, const QString& message, const QString& titre);
+    enum class Icone { Question, Information, Erreur };
+    static bool montre(Icone icone, QWidget* dessus, const QString& message, const QString& titre, bool question);
 
     static QList<bool> reponses_;
     static QStringList textes_;

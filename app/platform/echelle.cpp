@@ -17,7 +17,7 @@ double prepareEchelle(double facteur, bool automatique, int argc, char** argv)
         std::vector<char*> arguments(argv, argv + argc + 1);
         int nombre = argc;
         QGuiApplication mesure(nombre, arguments.data());
-        const QRect zone = ecranDeDepart()->availableGeometry();
+        const QRect zone = ecranDeDepart()->geometry();
         facteur = std::min(static_cast<double>(zone.width()) / tailleDeLaDisposition.width(),
                            static_cast<double>(zone.height()) / tailleDeLaDisposition.height());
         facteur = std::clamp(facteur, 0.5, 4.0);
@@ -34,11 +34,4 @@ QScreen* ecranDeDepart()
 {
     QScreen* ecran = QGuiApplication::screenAt(QCursor::pos());
     return ecran ? ecran : QGuiApplication::primaryScreen();
-}
-
-QPoint origineCentree()
-{
-    const QRect zone = ecranDeDepart()->availableGeometry();
-    return zone.topLeft() + QPoint((zone.width() - tailleDeLaDisposition.width()) / 2,
-                                   (zone.height() - tailleDeLaDisposition.height()) / 2);
 }

@@ -12,11 +12,9 @@ inline constexpr QSize tailleDeLaDisposition(1024, 768);
 
 // To call before the application object exists: the display at `facteur` times what the desktop
 // asks for already; with `automatique`, at the largest factor (from 0.5 to 4) at which the layout
-// fits the available area of the screen the program starts on. Returns the factor set up.
+// fits the whole screen the program starts on, task bars included, as a slide show takes it.
+// Returns the factor set up.
 double prepareEchelle(double facteur, bool automatique, int argc, char** argv);
 
 // The screen the program starts on: the one under the mouse pointer, or the primary one.
 QScreen* ecranDeDepart();
-
-// Where the layout's top-left corner stands when it is centred on that screen's available area.
-QPoint origineCentree();

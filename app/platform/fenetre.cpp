@@ -1,18 +1,15 @@
 #include "fenetre.h"
 
-#include <QKeyEvent>
-#include <QPainter>
+#include "apparence.h"
 
-Fenetre::Fenetre(const QString& nom, QSize taille, bool dansLaBarreDesTaches)
-    : QWidget(nullptr, (dansLaBarreDesTaches ? Qt::Window : Qt::Tool) | Qt::FramelessWindowHint), nom_(nom)
+#include <QKeyEvent>
+
+Fenetre::Fenetre(const QString& nom, QSize taille) : nom_(nom)
 {
     setObjectName(nom);
-    setWindowTitle(nom); // never shown on a borderless window; names it for the desktop's tools
+    setWindowTitle(nom);
     setFixedSize(taille);
     setFocusPolicy(Qt::StrongFocus);
-    // The presenter points at a control whichever window holds the focus: the panel keeps it
-    // for some screens, a screen keeps it for others.
-    setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 void Fenetre::setFond(const QPixmap& fond)
@@ -27,19 +24,9 @@ void Fenetre::setCouleurFond(const QColor& couleur)
     update();
 }
 
-bool Fenetre::event(QEvent* evenement)
-{
-    const bool traite = QWidget::event(evenement);
-    if (evenement->type() == QEvent::WindowActivate) {
-        Q_EMIT activee();
-        Q_EMIT focusRecu();
-    }
-    return traite;
-}
-
 void Fenetre::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
+    Peintre p(this);
     p.fillRect(rect(), couleurFond_);
     if (!fond_.isNull())
         p.drawPixmap(0, 0, fond_);

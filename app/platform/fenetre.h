@@ -1,4 +1,4 @@
-// A borderless top-level window with a background picture: each screen and the panel.
+// A pane of the program's window with a background picture: each screen and the panel.
 #pragma once
 
 #include <QPixmap>
@@ -10,17 +10,16 @@ class Fenetre : public QWidget {
     Q_OBJECT
 
 public:
-    // The screens stay out of the task bar; the panel is in it.
-    Fenetre(const QString& nom, QSize taille, bool dansLaBarreDesTaches);
+    // Made without a parent; the program places it in its window.
+    Fenetre(const QString& nom, QSize taille);
 
     const QString& nom() const { return nom_; }
     void setFond(const QPixmap& fond);
     void setCouleurFond(const QColor& couleur);
 
 Q_SIGNALS:
-    // Became the active window; `focusRecu` follows at once.
+    // Became the screen shown, or the session changed under it: it redraws itself from the session.
     void activee();
-    void focusRecu();
     void toucheRelachee(int16_t code);
     // Mouse on the background, outside every control.
     void sourisAppuyee(QMouseEvent* evenement);
@@ -28,7 +27,6 @@ Q_SIGNALS:
     void sourisRelachee(QMouseEvent* evenement);
 
 protected:
-    bool event(QEvent* evenement) override;
     void paintEvent(QPaintEvent* evenement) override;
     void keyReleaseEvent(QKeyEvent* evenement) override;
     void mousePressEvent(QMouseEvent* evenement) override;

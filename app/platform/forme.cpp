@@ -1,6 +1,6 @@
 #include "forme.h"
 
-#include <QPainter>
+#include "apparence.h"
 
 Forme::Forme(QWidget* parent, Type type) : QWidget(parent), type_(type)
 {
@@ -30,7 +30,7 @@ void Forme::setRemplissage(const QColor& couleur)
 
 void Forme::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
+    Peintre p(this);
     p.setRenderHint(QPainter::Antialiasing, type_ == Ovale);
     QPen stylo(couleurBordure_, epaisseur_, styleBordure_);
     stylo.setJoinStyle(Qt::MiterJoin);

@@ -37,7 +37,7 @@ void Image::paintEvent(QPaintEvent*)
 {
     if (image_.isNull())
         return;
-    QPainter p(this);
+    Peintre p(this);
     // A picture drawn for its place is copied pixel for pixel; any other keeps its proportions,
     // centred in its place (a logo of any shape).
     const QSizeF naturelle = image_.deviceIndependentSize();

@@ -18,7 +18,7 @@ void ZoneDessin::termineTrace() const
 {
     if (trace_.isEmpty())
         return;
-    QPainter p(&dessin_);
+    Peintre p(&dessin_);
     // Thin lines stay crisp on their pixel row; thick ones (the curves) are smoothed.
     p.setRenderHint(QPainter::Antialiasing, traceLisse_);
     p.setPen(styloTrace_);
@@ -107,7 +107,10 @@ void ZoneDessin::ligneVers(float x, float y)
 void ZoneDessin::paintEvent(QPaintEvent*)
 {
     termineTrace();
-    QPainter p(this);
+    Peintre p(this);
+    // At a fractional factor the area's edges fall inside device pixels that its picture, whole
+    // pixels wide, may leave uncovered: they take the area's own background, not the screen's.
+    p.fillRect(rect().adjusted(-1, -1, 1, 1), fond_);
     p.drawPixmap(0, 0, dessin_);
 }
 
@@ -121,7 +124,7 @@ void ZoneDessin::resizeEvent(QResizeEvent* evenement)
     termineTrace();
     QPixmap nouveau = imageVide(apres);
     nouveau.fill(fond_);
-    QPainter(&nouveau).drawPixmap(0, 0, dessin_);
+    Peintre(&nouveau).drawPixmap(0, 0, dessin_);
     if (!avant.isEmpty()) {
         largeur_ = largeur_ * static_cast<float>(apres.width()) / static_cast<float>(avant.width());
         hauteur_ = hauteur_ * static_cast<float>(apres.height()) / static_cast<float>(avant.height());

@@ -14,7 +14,7 @@
 #include <QTimer>
 #include <QTranslator>
 
-#include <vector>
+#include <array>
 
 inline void initialiseRessources() { Q_INIT_RESOURCE(resources); }
 
@@ -80,26 +80,21 @@ Programme::Programme(const QString& dossierCourant, FabriqueImprimante imprimant
     parametres_.titre = titreParDefaut();
     parametres_.web = webParDefaut();
 
+    fenetre_ = std::make_unique<FenetrePrincipale>();
     accueil_ = std::make_unique<Accueil>();
     accueil_->LabelCopyright->setTexte(mentionLegale());
 
     lireParametres(parametres_, dossierCourant);
-    // Fitted to a larger display, the layout stands centred on it, over a backdrop shown first.
-    const QPoint origine = parametres_.echelleAuto ? origineCentree() : QPoint(0, 0);
-    if (parametres_.echelleAuto) {
-        toileDeFond_ = std::make_unique<ToileDeFond>(ecranDeDepart());
-        toileDeFond_->show();
-    }
+    // Fitted to its screen, the window covers it and the layout stands centred in it.
+    fenetre_->place(ecranDeDepart(), parametres_.echelleAuto);
 
     donneProfilParDefaut(session_, 0);
     donneProfilParDefaut(session_, 1);
     session_.consommateurCourant = 0;
 
     navigation_ = std::make_unique<Navigation>(session_, parametres_, ecrans_);
-    navigation_->show();
-    navigation_->raise();
 
-    accueil_->move(origine);
+    accueil_->move(fenetre_->origine());
     accueil_->labelTitre()->move(placeTitre);
     accueil_->ImageTitreKOVA->move(placeTitreKOVA);
 
@@ -113,16 +108,26 @@ Programme::Programme(const QString& dossierCourant, FabriqueImprimante imprimant
     courbe_ = std::make_unique<EcranCourbe>(session_, moteur_, parametres_.tauxLegal);
     courbe_->titre()->move(placeTitre);
 
+    // The five panes of the one window; a screen shows only when it becomes the current one, and
+    // the panel stays above them (dragged over a screen, it is still the panel that shows).
+    const std::array<Fenetre*, 4> ecrans{accueil_.get(), consommateur_.get(), consommation_.get(), courbe_.get()};
+    for (Fenetre* ecran : ecrans) {
+        ecran->setParent(fenetre_.get());
+        ecran->hide();
+    }
+    navigation_->setParent(fenetre_.get());
+    navigation_->raise();
+
     navigation_->setEcrans(accueil_.get(), consommateur_.get(), consommation_.get(), courbe_.get());
     QObject::connect(navigation_.get(), &Navigation::selectionAEffacer, consommation_.get(),
                      &EcranConsommation::effaceSelection);
     QObject::connect(navigation_.get(), &Navigation::listeConsosAAfficher, consommation_.get(),
                      &EcranConsommation::afficheListeConsos);
-    // The glass selector keeps the panel above the screen when it takes the focus.
-    QObject::connect(consommation_->ctlVerre, &UserControl1::focusRecu, navigation_.get(), &QWidget::raise);
     QObject::connect(courbe_.get(), &EcranCourbe::panneauARelever, navigation_.get(), &QWidget::raise);
     QObject::connect(navigation_.get(), &Navigation::impressionDemandee, navigation_.get(),
                      [this] { imprimeLeRapport(); });
+    QObject::connect(navigation_.get(), &Navigation::deplace, navigation_.get(),
+                     [this](QPoint decalage) { deplaceDisposition(decalage); });
     // Without its engine the program computes no curve: it says so once, after the activation
     // that found out, and shows no level until a computation succeeds.
     moteur_.setSurEchec([this](const QString& fichier) {
@@ -130,26 +135,38 @@ Programme::Programme(const QString& dossierCourant, FabriqueImprimante imprimant
             Boites::signaleErreur(ecrans_.courant(), texteMoteurAbsent(fichier), QStringLiteral("KOVA"));
         });
     });
-    // End, and the remote's keys, from every window; the screens handle End themselves.
-    std::vector<Fenetre*> fenetres{accueil_.get(), consommateur_.get(), consommation_.get(), courbe_.get()};
-    if (toileDeFond_) {
-        fenetres.push_back(toileDeFond_.get());
-        QObject::connect(toileDeFond_.get(), &Fenetre::toucheRelachee, &testeToucheFin);
-    }
-    for (Fenetre* fenetre : fenetres)
-        QObject::connect(fenetre, &Fenetre::toucheRelachee, navigation_.get(), &Navigation::toucheDeTelecommande);
+
+    // End, and the remote's keys, from whatever holds the keys: the screen shown (which handles End
+    // itself), the glass selector, or the window when nothing in it does.
+    for (Fenetre* ecran : ecrans)
+        QObject::connect(ecran, &Fenetre::toucheRelachee, navigation_.get(), &Navigation::toucheDeTelecommande);
     QObject::connect(consommation_->ctlVerre, &UserControl1::KeyUp, navigation_.get(),
                      [this](int16_t code, int16_t) { navigation_->toucheDeTelecommande(code); });
-    // The home and profile screens (and the backdrop) hand the focus on to the panel, so that keys
-    // reach the panel; the consumption and curve screens keep it (the glass selector, the arrow
-    // keys), so that a click into them does not activate them again.
-    std::vector<Fenetre*> passeurs{accueil_.get(), consommateur_.get()};
-    if (toileDeFond_)
-        passeurs.push_back(toileDeFond_.get());
-    for (Fenetre* fenetre : passeurs)
-        QObject::connect(fenetre, &Fenetre::focusRecu, navigation_.get(), [this] { navigation_->activateWindow(); });
+    QObject::connect(fenetre_.get(), &FenetrePrincipale::toucheRelachee, &testeToucheFin);
+    QObject::connect(fenetre_.get(), &FenetrePrincipale::toucheRelachee, navigation_.get(),
+                     &Navigation::toucheDeTelecommande);
+    // A click on the backdrop gives the keys back to the screen shown.
+    QObject::connect(fenetre_.get(), &FenetrePrincipale::fondClique, navigation_.get(), [this] {
+        if (Fenetre* ecran = ecrans_.courant())
+            ecran->setFocus();
+    });
+    // Closing the window is quitting: the same question, refused when quitting is switched off.
+    QObject::connect(fenetre_.get(), &FenetrePrincipale::fermetureDemandee, navigation_.get(),
+                     &Navigation::demandeQuitter);
 
     ecrans_.afficheEcran(*accueil_);
     navigation_->move(accueil_->x() + accueil_->width(), accueil_->y());
-    navigation_->update();
+    navigation_->show();
+    fenetre_->montre();
+}
+
+void Programme::deplaceDisposition(QPoint decalage)
+{
+    if (!parametres_.echelleAuto) {
+        fenetre_->move(fenetre_->pos() + decalage);
+        return;
+    }
+    for (QWidget* volet : std::initializer_list<QWidget*>{navigation_.get(), accueil_.get(), consommateur_.get(),
+                                                         consommation_.get(), courbe_.get()})
+        volet->move(volet->pos() + decalage);
 }

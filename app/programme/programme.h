@@ -7,12 +7,12 @@
 #include "ecranconsommation.h"
 #include "ecrancourbe.h"
 #include "ecrans.h"
+#include "fenetreprincipale.h"
 #include "imprimante.h"
 #include "moteur.h"
 #include "navigation.h"
 #include "parametres.h"
 #include "session.h"
-#include "toiledefond.h"
 
 #include <functional>
 #include <memory>
@@ -22,7 +22,8 @@ public:
     using FabriqueImprimante = std::function<std::unique_ptr<Imprimante>()>;
 
     // Starts the program: settings from the kova.ini found from `dossierCourant` (fichierParametres()),
-    // the five windows, the home screen shown with the panel docked at its right. The report goes to
+    // its window with the four screens and the panel in it, the home screen shown with the panel
+    // docked at its right. The report goes to
     // the system's default printer, or a PDF folder kova.ini names, unless another printer is given
     // (tests print to a file). The engine is looked for beside the program, or beside a program in
     // `dossierMoteur` (tests).
@@ -32,6 +33,7 @@ public:
     Session& session() { return session_; }
     const Parametres& parametres() const { return parametres_; }
     Ecrans& ecrans() { return ecrans_; }
+    FenetrePrincipale& fenetre() { return *fenetre_; }
     Accueil& accueil() { return *accueil_; }
     Navigation& navigation() { return *navigation_; }
     EcranConsommateur& consommateur() { return *consommateur_; }
@@ -40,13 +42,16 @@ public:
 
 private:
     void imprimeLeRapport();
+    // The panel dragged by the mouse: the window follows when it is the layout's size, the
+    // panel and the screens within it when it covers the display.
+    void deplaceDisposition(QPoint decalage);
 
     FabriqueImprimante fabriqueImprimante_;
     Session session_;
     Parametres parametres_;
     Moteur moteur_;
     Ecrans ecrans_;
-    std::unique_ptr<ToileDeFond> toileDeFond_; // only when the layout is centred on a larger display
+    std::unique_ptr<FenetrePrincipale> fenetre_; // before its panes, so that it goes after them
     std::unique_ptr<Accueil> accueil_;
     std::unique_ptr<Navigation> navigation_;
     std::unique_ptr<EcranConsommateur> consommateur_;

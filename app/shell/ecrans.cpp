@@ -2,9 +2,10 @@
 
 #include "apparence.h"
 #include "sortie.h"
+#include "temoin.h"
 
 Ecran::Ecran(const QString& nom, const QString& imageTitre, QRect placeTitre)
-    : Fenetre(nom, tailleEcran, false), titre_(Image::cree(this, placeTitre, imageTitre))
+    : Fenetre(nom, tailleEcran), titre_(Image::cree(this, placeTitre, imageTitre))
 {
     setFond(imageSvg(QStringLiteral("fond"), tailleEcran));
     connect(this, &Fenetre::toucheRelachee, this, &testeToucheFin);
@@ -19,18 +20,20 @@ void Ecrans::afficheEcran(Fenetre& ecran)
     if (courant_)
         ecran.move(courant_->pos());
     ecran.show();
-    ecran.raise();
-    ecran.activateWindow();
+    ecran.setFocus();
+    Q_EMIT ecran.activee();
     if (courant_)
         courant_->hide();
     courant_ = &ecran;
+    temoigne(QStringLiteral("ecran ") + ecran.nom());
+    Q_EMIT ecranChange();
 }
 
 void Ecrans::reactive() const
 {
     if (courantEst("courbe") || courantEst("consommation") || courantEst("consommateur")) {
-        courant_->raise();
-        courant_->activateWindow();
+        courant_->setFocus();
+        Q_EMIT courant_->activee();
     }
 }
 

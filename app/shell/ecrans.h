@@ -5,6 +5,7 @@
 #include "fenetre.h"
 #include "image.h"
 
+#include <QObject>
 #include <QRect>
 
 inline constexpr QSize tailleEcran(749, 768);
@@ -22,18 +23,25 @@ private:
     Image* titre_;
 };
 
-class Ecrans {
+class Ecrans : public QObject {
+    Q_OBJECT
+
 public:
     // The screen shown, null before start-up shows the first one.
     Fenetre* courant() const { return courant_; }
     bool courantEst(const char* nom) const;
 
-    // Shows `ecran` at the place of the current one (where it stands, for the first screen),
-    // activates it and hides the current one; nothing when it is already shown.
+    // Shows `ecran` at the place of the current one (where it stands, for the first screen), gives
+    // it the keys, lets it redraw itself from the session (`Fenetre::activee`), and hides the current
+    // one; nothing when it is already shown.
     void afficheEcran(Fenetre& ecran);
-    // Gives the focus back to the current screen so that it redraws itself from the session;
+    // The current screen redraws itself from the session, which changed under it, and has the keys;
     // the home screen has nothing to redraw.
     void reactive() const;
+
+Q_SIGNALS:
+    // Another screen is shown.
+    void ecranChange();
 
 private:
     Fenetre* courant_ = nullptr;

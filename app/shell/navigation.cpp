@@ -41,10 +41,10 @@ constexpr int consommateur2Libre = 4;
 } // namespace
 
 Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& ecrans)
-    : Fenetre(QStringLiteral("Navigation"), tailleNavigation, true), session_(session), parametres_(parametres),
+    : Fenetre(QStringLiteral("Navigation"), tailleNavigation), session_(session), parametres_(parametres),
       ecrans_(ecrans), repetition_(this)
 {
-    setWindowTitle(QStringLiteral("KOVA"));
+    setFocusPolicy(Qt::NoFocus); // a click on the panel leaves the keys with the screen shown
     setFond(imageSvg(QStringLiteral("navigation"), tailleNavigation));
 
     const auto place = [this](const Place& p, const QString& dessin = {}, bool cliquable = true) {
@@ -91,7 +91,7 @@ Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& e
         Image1->setToolTip(parametres.web);
     }
 
-    connect(this, &Fenetre::activee, this, &Navigation::activation);
+    connect(&ecrans_, &Ecrans::ecranChange, this, &Navigation::montreBoutons);
     connect(this, &Fenetre::toucheRelachee, this, &testeToucheFin);
     connect(this, &Fenetre::toucheRelachee, this, &Navigation::toucheDeTelecommande);
     connect(this, &Fenetre::sourisAppuyee, this, &Navigation::demarreGlissement);
@@ -114,10 +114,14 @@ Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& e
         if (Boites::demande(ecrans_.courant(), QStringLiteral("Voulez-vous imprimer ?")))
             Q_EMIT impressionDemandee();
     });
-    connect(btn_quitter, &Image::clic, this, [this] {
-        if (Boites::demande(ecrans_.courant(), QStringLiteral("Voulez-vous quitter ?")))
-            quitteProgramme();
-    });
+    connect(btn_quitter, &Image::clic, this, &Navigation::demandeQuitter);
+    montreBoutons();
+}
+
+void Navigation::demandeQuitter()
+{
+    if (!parametres_.noQuit && Boites::demande(ecrans_.courant(), QStringLiteral("Voulez-vous quitter ?")))
+        quitteProgramme();
 }
 
 void Navigation::setEcrans(Fenetre* accueil, Fenetre* consommateur, Fenetre* consommation, Fenetre* courbe)
@@ -141,7 +145,7 @@ void Navigation::toucheDeTelecommande(int16_t code)
         ecrans_.afficheEcran(**vise);
 }
 
-void Navigation::activation()
+void Navigation::montreBoutons()
 {
     const bool imprimable = ecrans_.courantEst("courbe") &&
                             session_.listeConsos[session_.consommateurCourant].nbConsos >= 1 && !parametres_.noPrint;
@@ -163,6 +167,7 @@ void Navigation::choisitConsommateur(int16_t i)
     Q_EMIT selectionAEffacer();
     session_.consommateurCourant = i;
     montreConsommateurChoisi();
+    montreBoutons();
     ecrans_.reactive();
 }
 
@@ -181,6 +186,7 @@ void Navigation::copie()
     session_.consommateurCourant = 1;
     Q_EMIT listeConsosAAfficher();
     montreConsommateurChoisi();
+    montreBoutons();
     ecrans_.reactive();
 }
 
@@ -195,6 +201,7 @@ void Navigation::efface(int16_t k)
     effaceConsos(session_);
     session_.consommateurCourant = courant;
     donneProfilParDefaut(session_, k);
+    montreBoutons();
     ecrans_.reactive();
 }
 
@@ -205,13 +212,18 @@ void Navigation::demarreGlissement(QMouseEvent* evenement)
     if (evenement->button() != Qt::LeftButton)
         return;
     glissement_ = !parametres_.noMove;
-    prise_ = evenement->globalPosition().toPoint() - pos();
+    prise_ = evenement->globalPosition().toPoint();
 }
 
 void Navigation::glisse(QMouseEvent* evenement)
 {
-    if (glissement_)
-        move(evenement->globalPosition().toPoint() - prise_);
+    if (!glissement_)
+        return;
+    const QPoint ici = evenement->globalPosition().toPoint();
+    const QPoint decalage = ici - prise_;
+    prise_ = ici;
+    if (!decalage.isNull())
+        Q_EMIT deplace(decalage);
 }
 
 void Navigation::termineGlissement()
@@ -219,7 +231,6 @@ void Navigation::termineGlissement()
     glissement_ = false;
     if (Fenetre* ecran = ecrans_.courant()) {
         ecran->move(x() - ecran->width(), y());
-        ecran->raise();
-        ecran->activateWindow();
+        ecran->setFocus();
     }
 }

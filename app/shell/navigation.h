@@ -33,6 +33,10 @@ public:
     // menu buttons do; the first and the last screen go no further.
     void toucheDeTelecommande(int16_t code);
 
+    // What the quit button does, and a request to close the program's window: the question, then
+    // the end; nothing at all when quitting is switched off (noQuit).
+    void demandeQuitter();
+
     // Controls, by their names in the layout.
     Image* Image1;
     std::array<Image*, 2> ImageCourbe;
@@ -54,9 +58,14 @@ Q_SIGNALS:
     // The consumption strip must show the current consumer's entries.
     void listeConsosAAfficher();
     void impressionDemandee();
+    // The mouse dragging the panel moved by this much: the panel and the screen beside it follow.
+    void deplace(QPoint decalage);
 
 private:
-    void activation();
+    // The print button shows on the curve screen of a consumer who has entries, when printing is
+    // allowed; the quit button unless quitting is switched off. Decided at every change of screen
+    // or of consumer.
+    void montreBoutons();
     void choisitConsommateur(int16_t i);
     void copie();
     void efface(int16_t k);
@@ -74,5 +83,5 @@ private:
     Fenetre* consommation_ = nullptr;
     Fenetre* courbe_ = nullptr;
     bool glissement_ = false;
-    QPoint prise_; // where the mouse holds the panel during a drag
+    QPoint prise_; // where the mouse held the panel at the last step of a drag, on the display
 };

@@ -1,9 +1,12 @@
-// The display scaled by Qt's factor (QT_SCALE_FACTOR, set by CTest for each run): every picture
-// is drawn at the device's resolution, never enlarged after drawing, and the cursor reads the
-// sample under the mouse.
+// The display scaled by Qt's factor (QT_SCALE_FACTOR, set by CTest for each run, below 1 as well
+// as above): everything is drawn at the factor, every picture at the device's resolution and
+// never enlarged after drawing, and the cursor reads the sample under the mouse.
 #include "apparence.h"
+#include "boites.h"
 #include "ecrancourbe.h"
+#include "etiquette.h"
 #include "fenetre.h"
+#include "forme.h"
 #include "image.h"
 #include "tableconsos.h"
 #include "zonedessin.h"
@@ -36,6 +39,8 @@ class TestEchelle : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void artworkALaResolutionDeLEcran();
+    void dessineJusquAuBord();
+    void iconeDesBoites();
     void imageCopieePixelPourPixel();
     void traitsEnPixelsEntiers();
     void curseurSurLEchantillon();
@@ -48,7 +53,7 @@ void TestEchelle::initTestCase()
 {
     Q_INIT_RESOURCE(resources);
     ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
-    QVERIFY2(ratio_ > 1, "run with QT_SCALE_FACTOR");
+    QVERIFY2(ratio_ > 0, "run with QT_SCALE_FACTOR");
     QCOMPARE(ratioDePixels(), ratio_);
 }
 
@@ -62,10 +67,63 @@ void TestEchelle::artworkALaResolutionDeLEcran()
     QCOMPARE(zone.dessin().size(), QSize(qRound(573 * ratio_), qRound(395 * ratio_)));
 }
 
+// What stands in the bottom-right corner of a pane is drawn there, at the factor: below 1 Qt's own
+// painters would draw at 1:1 and leave it beyond the pane's edge.
+void TestEchelle::dessineJusquAuBord()
+{
+    const QRect coin(150, 150, 50, 50);
+    QWidget fenetre;
+    fenetre.resize(400, 300);
+    auto* volet = new Fenetre(QStringLiteral("essai"), QSize(200, 200));
+    volet->setParent(&fenetre);
+    volet->move(180, 90);
+    volet->setCouleurFond(Qt::white);
+    auto* forme = new Forme(volet, Forme::Rectangle);
+    forme->setGeometry(coin);
+    forme->setRemplissage(Qt::red);
+    forme->setSansBordure();
+    auto* etiquette = Etiquette::cree(volet, QRect(0, 150, 50, 50), police(QStringLiteral("MS Sans Serif"), 8), "#000000");
+    etiquette->setFond(Qt::blue);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    const QImage vu = fenetre.grab().toImage();
+    QCOMPARE(vu.size(), QSize(qRound(400 * ratio_), qRound(300 * ratio_)));
+    const auto pixel = [&](QPointF p) { return vu.pixelColor((QPointF(180, 90) + p).toPoint() * ratio_); };
+    QCOMPARE(pixel(QPointF(197, 197)), QColor(Qt::red));
+    QCOMPARE(pixel(QPointF(152, 152)), QColor(Qt::red));
+    QCOMPARE(pixel(QPointF(147, 147)), QColor(Qt::white));
+    QCOMPARE(pixel(QPointF(3, 197)), QColor(Qt::blue));
+    QCOMPARE(vu.pixelColor(qRound(390 * ratio_), qRound(290 * ratio_)), fenetre.palette().color(QPalette::Window));
+}
+
+// The icon of a box is its artwork drawn at the device's resolution, copied pixel for pixel.
+void TestEchelle::iconeDesBoites()
+{
+    Boites::remetAZero();
+    QWidget fenetre;
+    fenetre.resize(600, 400);
+    fenetre.show();
+    QImage vu;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(Boites::boiteOuverte());
+        auto* cadre = Boites::boiteOuverte()->findChild<QWidget*>(QStringLiteral("cadre"));
+        vu = cadre->grab(QRect(21, 21, 48, 48)).toImage(); // inside the border and the margin
+        QTest::keyClick(Boites::boiteOuverte(), Qt::Key_Return);
+    });
+    Boites::informe(&fenetre, QStringLiteral("Le rapport est enregistré."));
+    const QImage artwork = imageSvg(QStringLiteral("boite_information"), QSize(48, 48)).toImage();
+    QCOMPARE(vu.size(), artwork.size());
+    int differents = 0;
+    for (int y = 0; y < vu.height(); ++y)
+        for (int x = 0; x < vu.width(); ++x)
+            differents += vu.pixelColor(x, y) != artwork.pixelColor(x, y) && artwork.pixelColor(x, y).alpha() == 255;
+    QCOMPARE(differents, 0);
+}
+
 // A picture shown at its place is the artwork's own pixels, not an enlargement.
 void TestEchelle::imageCopieePixelPourPixel()
 {
-    Fenetre fenetre(QStringLiteral("essai"), QSize(200, 200), false);
+    Fenetre fenetre(QStringLiteral("essai"), QSize(200, 200));
     Image* image = Image::cree(&fenetre, QRect(13, 27, 120, 100), QStringLiteral("verre5"));
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
@@ -115,10 +173,14 @@ void TestEchelle::curseurSurLEchantillon()
     ecran.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ecran));
     ecran.active();
+    // The mouse stands on whole device pixels: a sample narrower than two of them (at 0.5) may be
+    // read as its neighbour.
+    const qreal largeur = (ecran.picture1->versPixels({5, 0}) - ecran.picture1->versPixels({0, 0})).x() * ratio_;
+    const int ecart = largeur < 2 ? 1 : 0;
     for (int echantillon : {3, 57, 150}) {
         const QPointF milieu = ecran.picture1->versPixels({5.0 * echantillon + 2.5, -0.5});
         QTest::mouseMove(ecran.picture1, milieu.toPoint());
-        QTRY_COMPARE(ecran.curX(), int16_t(echantillon));
+        QTRY_VERIFY2(std::abs(ecran.curX() - echantillon) <= ecart, qPrintable(QString::number(ecran.curX())));
     }
 }
 

@@ -8,8 +8,6 @@
 #include "sortie.h"
 #include "zonedessin.h"
 
-#include <QAbstractButton>
-#include <QMessageBox>
 #include <QtTest>
 
 namespace {
@@ -30,6 +28,7 @@ class TestControles : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { Q_INIT_RESOURCE(resources); }
     void etiquetteNeSignaleQueLesVraisChangements();
     void imageEtSesEvenements();
     void zoneDessinEchelleUtilisateur();
@@ -38,7 +37,8 @@ private Q_SLOTS:
     void zoneDessinTiretsContinus();
     void listeImagesNumeroteeDepuis1();
     void codesDesTouches();
-    void boiteGardeeEnVue();
+    void boiteDansLaFenetre_data();
+    void boiteDansLaFenetre();
     void boiteEtToucheFin();
 };
 
@@ -205,57 +205,103 @@ void TestControles::codesDesTouches()
 }
 
 namespace {
-// Runs `pendant` on the box once it is up, then answers it with `reponse` unless `pendant` did.
-void pendantLaQuestion(const std::function<void(QMessageBox&)>& pendant, QMessageBox::StandardButton reponse)
+// Runs `pendant` on the box once it is up; a box still waiting afterwards is answered Non.
+void pendantLaQuestion(const std::function<void(QWidget&)>& pendant)
 {
     QTimer::singleShot(0, [=] {
-        QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
-        auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QTRY_VERIFY(Boites::boiteOuverte());
+        QWidget* boite = Boites::boiteOuverte();
         QTRY_VERIFY(boite->isVisible());
         pendant(*boite);
-        if (QApplication::activeModalWidget() == boite)
-            boite->button(reponse)->click();
+        if (Boites::boiteOuverte() == boite)
+            QTest::keyClick(boite, Qt::Key_Escape);
     });
 }
+
+// A window holding a screen pane at its right, with a button on the screen.
+struct FenetreAvecEcran {
+    QWidget fenetre;
+    Fenetre* ecran = new Fenetre(QStringLiteral("ecran"), QSize(400, 300));
+    Image* bouton = Image::cree(ecran, QRect(10, 10, 50, 50), QString(), true);
+    FenetreAvecEcran()
+    {
+        fenetre.resize(600, 400);
+        ecran->setParent(&fenetre);
+        ecran->move(150, 60);
+        fenetre.show();
+    }
+};
 } // namespace
 
-// A question has only its answers, stands centred over the window it is asked from and above
-// every window, and comes back when the window manager minimises it.
-void TestControles::boiteGardeeEnVue()
+// A question is drawn inside the window it is asked from, centred over the screen, above every
+// pane and taking their clicks and keys until answered; Return answers the highlighted answer.
+void TestControles::boiteDansLaFenetre_data()
 {
-    Boites::remetAZero();
-    Fenetre ecran(QStringLiteral("ecran"), QSize(749, 768), false);
-    ecran.show();
-    bool revenue = false;
-    pendantLaQuestion(
-        [&](QMessageBox& boite) {
-            QVERIFY(boite.windowFlags() & Qt::FramelessWindowHint);
-            QVERIFY(boite.windowFlags() & Qt::WindowStaysOnTopHint);
-            QVERIFY(!(boite.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-            QVERIFY(std::abs(boite.geometry().center().x() - ecran.geometry().center().x()) <= 1);
-            QVERIFY(std::abs(boite.geometry().center().y() - ecran.geometry().center().y()) <= 1);
-            QCOMPARE(boite.button(QMessageBox::Yes)->text(), QStringLiteral("Oui"));
-            QCOMPARE(boite.button(QMessageBox::No)->text(), QStringLiteral("Non"));
-            boite.showMinimized();
-            QTRY_VERIFY(!boite.isMinimized() && boite.isVisible());
-            revenue = true;
-        },
-        QMessageBox::Yes);
-    QVERIFY(Boites::demande(&ecran, QStringLiteral("Voulez-vous quitter ?")));
-    QVERIFY(revenue);
+    QTest::addColumn<QString>("gestes");
+    QTest::addColumn<bool>("oui");
+    QTest::newRow("click Oui") << "clic Oui" << true;
+    QTest::newRow("click Non") << "clic Non" << false;
+    QTest::newRow("Return") << "Return" << true;
+    QTest::newRow("Escape") << "Escape" << false;
+    QTest::newRow("right arrow, Return") << "Right Return" << false;
+    QTest::newRow("Tab twice, Return") << "Tab Tab Return" << true;
 }
 
-// End ends the program even while a question waits; the question's action does not run.
+void TestControles::boiteDansLaFenetre()
+{
+    QFETCH(QString, gestes);
+    QFETCH(bool, oui);
+    Boites::remetAZero();
+    FenetreAvecEcran f;
+    QSignalSpy clics(f.bouton, &Image::clic);
+    QSignalSpy touches(f.ecran, &Fenetre::toucheRelachee);
+    pendantLaQuestion([&](QWidget& boite) {
+        QCOMPARE(boite.window(), &f.fenetre);
+        QCOMPARE(boite.geometry(), f.fenetre.rect());
+        QCOMPARE(f.fenetre.children().last(), &boite); // above every pane
+        const QWidget* cadre = boite.findChild<QWidget*>(QStringLiteral("cadre"));
+        const QPoint centre = cadre->mapTo(&f.fenetre, cadre->rect().center());
+        const QPoint centreEcran = f.ecran->geometry().center();
+        QVERIFY(std::abs(centre.x() - centreEcran.x()) <= 1 && std::abs(centre.y() - centreEcran.y()) <= 1);
+        QVERIFY(boite.findChild<QWidget*>(QStringLiteral("Oui")) && boite.findChild<QWidget*>(QStringLiteral("Non")));
+        // The screen under the box hears nothing.
+        QTest::mouseClick(&boite, Qt::LeftButton, {}, f.bouton->mapTo(&f.fenetre, f.bouton->rect().center()));
+        QTest::keyClick(&boite, Qt::Key_PageDown);
+        for (const QString& geste : gestes.split(QLatin1Char(' '))) {
+            if (geste == u"clic")
+                continue;
+            if (geste == u"Oui" || geste == u"Non")
+                QTest::mouseClick(boite.findChild<QWidget*>(geste), Qt::LeftButton);
+            else
+                QTest::keyClick(&boite, QKeySequence::fromString(geste)[0].key());
+        }
+    });
+    QCOMPARE(Boites::demande(f.ecran, QStringLiteral("Voulez-vous quitter ?")), oui);
+    QVERIFY(!Boites::boiteOuverte());
+    QCOMPARE(clics.size(), 0);
+    QCOMPARE(touches.size(), 0);
+}
+
+// End ends the program even while a question waits; the question's action does not run. A box
+// asked for without any window shown is a window of its own.
 void TestControles::boiteEtToucheFin()
 {
     Boites::remetAZero();
     int sorties = 0;
     remplaceSortie([&] { ++sorties; });
-    Fenetre ecran(QStringLiteral("ecran"), QSize(749, 768), false);
-    ecran.show();
-    pendantLaQuestion([](QMessageBox& boite) { QTest::keyClick(&boite, Qt::Key_End); }, QMessageBox::Yes);
-    QVERIFY(!Boites::demande(&ecran, QStringLiteral("Voulez-vous effacer toutes les consommations ?")));
+    FenetreAvecEcran f;
+    pendantLaQuestion([](QWidget& boite) { QTest::keyClick(&boite, Qt::Key_End); });
+    QVERIFY(!Boites::demande(f.ecran, QStringLiteral("Voulez-vous effacer toutes les consommations ?")));
     QCOMPARE(sorties, 1);
+
+    f.fenetre.hide();
+    bool seule = false;
+    pendantLaQuestion([&](QWidget& boite) {
+        seule = boite.isWindow();
+        QTest::keyClick(&boite, Qt::Key_Return);
+    });
+    Boites::informe(nullptr, QStringLiteral("Le rapport est enregistré."));
+    QVERIFY(seule);
     remplaceSortie({});
 }
 

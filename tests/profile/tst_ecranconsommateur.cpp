@@ -12,19 +12,9 @@ struct Profil {
     EcranConsommateur& ecran = programme.consommateur();
     Session& session = programme.session();
 
-    Profil()
-    {
-        QTest::mouseClick(programme.navigation().btn_consommateur, Qt::LeftButton);
-        QTest::qWait(30); // the activation refreshes the labels
-    }
-    // Shows the stored profile again, as the screen does when it becomes active.
-    void reactive()
-    {
-        programme.navigation().activateWindow();
-        QTest::qWait(20);
-        ecran.activateWindow();
-        QTest::qWait(30);
-    }
+    Profil() { QTest::mouseClick(programme.navigation().btn_consommateur, Qt::LeftButton); }
+    // Shows the stored profile again, as the screen does when the session changed under it.
+    void reactive() { programme.ecrans().reactive(); }
 };
 
 void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }

@@ -1,10 +1,10 @@
 // Start-up, screen switching, the navigation panel and the End key, on the whole program.
 #include "boites.h"
+#include "bulle.h"
 #include "programme.h"
 #include "sortie.h"
 #include "tableconsos.h"
 
-#include <QToolTip>
 #include <QtTest>
 
 namespace {
@@ -25,20 +25,23 @@ struct Demarrage {
         const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
         programme = std::make_unique<Programme>(
             dossier.path(), [pdf] { return std::make_unique<ImprimanteQt>(pdf); }, dossierMoteur);
-        QTest::qWait(20); // activations are delivered by the event loop
     }
     Programme* operator->() { return programme.get(); }
 };
 
 void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
-// The panel's own activation decides which optional buttons it shows.
-void activePanneau(Programme& p)
+// The pixels of a picture whose colour is within `ecart` of `couleur`, on each of red, green and blue.
+int pixelsProches(const QImage& image, QColor couleur, int ecart)
 {
-    p.courbe().activateWindow();
-    QTest::qWait(20);
-    p.navigation().activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &p.navigation());
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            n += std::abs(c.red() - couleur.red()) <= ecart && std::abs(c.green() - couleur.green()) <= ecart &&
+                 std::abs(c.blue() - couleur.blue()) <= ecart;
+        }
+    return n;
 }
 
 } // namespace
@@ -53,7 +56,7 @@ private Q_SLOTS:
     void demarrage();
     void menus();
     void ecranDejaAffiche();
-    void focusEtBulles();
+    void clavierEtBulles();
     void choixDuConsommateur();
     void copie_data();
     void copie();
@@ -62,10 +65,13 @@ private Q_SLOTS:
     void boutonsOptionnels();
     void quitter_data();
     void quitter();
+    void fermeture_data();
+    void fermeture();
     void imprimer_data();
     void imprimer();
     void toucheFin();
     void logo();
+    void glissement_data();
     void glissement();
     void moteurAbsent();
     void rapportEnPdf();
@@ -101,10 +107,18 @@ void TestProgramme::demarrage()
 {
     Demarrage d;
     Navigation& nav = d->navigation();
+    // One window, in the task bar as KOVA; the screens and the panel are panes of it.
+    QCOMPARE(d->fenetre().windowTitle(), QStringLiteral("KOVA"));
+    QCOMPARE(d->fenetre().windowType(), Qt::Window);
+    QCOMPARE(d->fenetre().geometry(), QRect(0, 0, 1024, 768));
+    QWidgetList montrees;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            montrees << w;
+    QCOMPARE(montrees, QWidgetList{&d->fenetre()});
+    QCOMPARE(nav.parentWidget(), &d->fenetre());
     QCOMPARE(nav.geometry(), QRect(749, 0, 275, 768));
     QCOMPARE(nav.LabelVersion->texte(), QStringLiteral("V1.41b"));
-    QCOMPARE(nav.windowTitle(), QStringLiteral("KOVA"));
-    QCOMPARE(nav.windowType(), Qt::Window); // in the task bar
     QCOMPARE(d->accueil().geometry(), QRect(0, 0, 749, 768));
     QVERIFY(d->accueil().isVisible());
     QCOMPARE(d->ecrans().courant(), &d->accueil());
@@ -116,7 +130,7 @@ void TestProgramme::demarrage()
         QVERIFY(!e->isVisible());
         QCOMPARE(e->size(), QSize(749, 768));
         QCOMPARE(e->titre()->pos(), QPoint(50, 90));
-        QCOMPARE(e->windowType(), Qt::Tool); // out of the task bar
+        QCOMPARE(e->parentWidget(), &d->fenetre());
     }
     const Session& s = d->session();
     QCOMPARE(s.consommateurCourant, int16_t{0});
@@ -128,7 +142,7 @@ void TestProgramme::demarrage()
         QCOMPARE(s.heureSaisie[k], int16_t{720});
         QCOMPARE(s.listeConsos[k].nbConsos, 0);
     }
-    QTRY_VERIFY(nav.btn_quitter->isVisible());
+    QVERIFY(nav.btn_quitter->isVisible());
     QVERIFY(!nav.btn_Impression->isVisible());
 }
 
@@ -148,7 +162,8 @@ void TestProgramme::menus()
         QCOMPARE(ecran->pos(), QPoint(0, 0));
         for (const auto& [autreBouton, autre] : menus)
             QCOMPARE(autre->isVisible(), autre == ecran);
-        QTRY_COMPARE(activations.size(), 1);
+        QCOMPARE(activations.size(), 1);
+        QCOMPARE(d->fenetre().focusWidget(), ecran);
         QCOMPARE(nav.pos(), QPoint(749, 0));
     }
 }
@@ -157,43 +172,46 @@ void TestProgramme::ecranDejaAffiche()
 {
     Demarrage d;
     clic(d->navigation().btn_courbe);
-    QTest::qWait(20);
     QSignalSpy activations(&d->courbe(), &Fenetre::activee);
     clic(d->navigation().btn_courbe);
-    QTest::qWait(50);
     QCOMPARE(activations.size(), 0);
     QVERIFY(d->courbe().isVisible());
 }
 
-// The home and profile screens hand the focus to the panel; the consumption and curve screens
-// keep it. Tooltips show whichever window holds the focus.
-void TestProgramme::focusEtBulles()
+// The screen shown holds the keys: a click on the panel leaves them there, a click on the backdrop
+// brings them back. Tooltips are drawn in the window, dark on pale yellow, whatever the label.
+void TestProgramme::clavierEtBulles()
 {
     Demarrage d;
     Navigation& nav = d->navigation();
-    const QList<std::pair<Image*, QWidget*>> actives{{nav.btn_consommateur, &nav},
-                                                     {nav.btn_consommation, &d->consommation()},
-                                                     {nav.btn_courbe, &d->courbe()},
-                                                     {nav.btn_infos, &nav}};
-    for (const auto& [bouton, active] : actives) {
-        clic(bouton);
-        QTest::qWait(50); // the screen's activation, and the hand-off that may follow it
-        QTRY_COMPARE(QApplication::activeWindow(), active);
-    }
-
     clic(nav.btn_consommation);
-    QTRY_COMPARE(QApplication::activeWindow(), &d->consommation());
-    nav.activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &nav);
-    QTest::mouseMove(d->consommation().bouteille[4]);
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("cocktail"));
-    QToolTip::hideText();
+    QCOMPARE(d->fenetre().focusWidget(), &d->consommation());
+    clic(nav.ImageCourbe[1]);
+    QCOMPARE(d->fenetre().focusWidget(), &d->consommation());
+    clic(d->consommation().ctlVerre);
+    QCOMPARE(d->fenetre().focusWidget(), d->consommation().ctlVerre);
+    clic(&d->fenetre());
+    QCOMPARE(d->fenetre().focusWidget(), &d->consommation());
 
-    d->consommation().activateWindow();
-    QTRY_COMPARE(QApplication::activeWindow(), &d->consommation());
+    QTest::mouseMove(d->consommation().bouteille[4]);
+    QTRY_COMPARE(texteDeLaBulle(&d->fenetre()), QStringLiteral("cocktail"));
     QTest::mouseMove(nav.btn_courbe);
-    QTRY_COMPARE(QToolTip::text(), QStringLiteral("La courbe"));
-    QToolTip::hideText();
+    QTRY_COMPARE(texteDeLaBulle(&d->fenetre()), QStringLiteral("La courbe"));
+
+    // The profile under the curve is written in the curve's yellow; its tooltip is not.
+    clic(nav.ImageCourbe[0]);
+    ajouteConso(d->session(), 720, natureBoisson, 1, 25, 1, 5);
+    clic(nav.btn_courbe);
+    QTest::mouseMove(d->courbe().LabelInfo);
+    QTRY_COMPARE(texteDeLaBulle(&d->fenetre()), QStringLiteral("Homme 30 ans, 170 cm, 70 kg"));
+    QWidget* bulle = d->fenetre().findChild<QWidget*>(QStringLiteral("bulle"));
+    QVERIFY(bulle->isVisible());
+    const QImage vue = bulle->grab().toImage();
+    QVERIFY(pixelsProches(vue, QColor(0xFF, 0xFF, 0xDC), 8) > vue.width() * vue.height() / 2);
+    QVERIFY(pixelsProches(vue, Qt::black, 60) > 20);
+    QCOMPARE(pixelsProches(vue, QColor(0xC0, 0xC0, 0x00), 40), 0);
+    QTest::mouseClick(&d->fenetre(), Qt::LeftButton);
+    QVERIFY(texteDeLaBulle(&d->fenetre()).isEmpty());
 }
 
 void TestProgramme::choixDuConsommateur()
@@ -201,12 +219,10 @@ void TestProgramme::choixDuConsommateur()
     Demarrage d;
     Navigation& nav = d->navigation();
     clic(nav.btn_consommateur);
-    QTest::qWait(20);
     QSignalSpy selections(&nav, &Navigation::selectionAEffacer);
     QSignalSpy activations(&d->consommateur(), &Fenetre::activee);
 
     clic(nav.ImageCourbe[0]); // already chosen: nothing at all
-    QTest::qWait(50);
     QCOMPARE(selections.size(), 0);
     QCOMPARE(activations.size(), 0);
 
@@ -215,7 +231,7 @@ void TestProgramme::choixDuConsommateur()
     QCOMPARE(selections.size(), 1);
     QCOMPARE(nav.ImageCourbe[0]->image().cacheKey(), nav.ImageListNCourbe.image(3).cacheKey());
     QCOMPARE(nav.ImageCourbe[1]->image().cacheKey(), nav.ImageListNCourbe.image(2).cacheKey());
-    QTRY_COMPARE(activations.size(), 1);
+    QCOMPARE(activations.size(), 1);
 
     clic(nav.ImageCourbe[0]);
     QCOMPARE(d->session().consommateurCourant, int16_t{0});
@@ -310,30 +326,40 @@ void TestProgramme::effacement()
     QCOMPARE(s.heureSaisie[k], int16_t{720});
 }
 
-// The print button shows on the curve screen when the current consumer has an entry and
-// printing is allowed; the quit button unless quitting is switched off.
+// The print button shows on the curve screen when the current consumer has an entry and printing
+// is allowed, however the screen was reached and whoever was chosen, and nowhere else; the quit
+// button unless quitting is switched off.
 void TestProgramme::boutonsOptionnels()
 {
     {
         Demarrage d; // defaults: never the print button
         ajouteConso(d->session(), 720, natureBoisson, 1, 25, 1, 5);
         clic(d->navigation().btn_courbe);
-        activePanneau(*d.programme);
         QVERIFY(!d->navigation().btn_Impression->isVisible());
         QVERIFY(d->navigation().btn_quitter->isVisible());
     }
     Demarrage d("[kova]\nnoPrint=no\nnoQuit=yes\n");
     Navigation& nav = d->navigation();
-    clic(nav.btn_courbe);
-    activePanneau(*d.programme);
-    QVERIFY(!nav.btn_Impression->isVisible()); // no entry yet
     QVERIFY(!nav.btn_quitter->isVisible());
+    clic(nav.btn_courbe);
+    QVERIFY(!nav.btn_Impression->isVisible()); // no entry yet
+    clic(nav.btn_infos);
     ajouteConso(d->session(), 720, natureBoisson, 1, 25, 1, 5);
-    activePanneau(*d.programme);
-    QVERIFY(nav.btn_Impression->isVisible());
-    clic(nav.btn_consommation);
-    activePanneau(*d.programme);
-    QVERIFY(!nav.btn_Impression->isVisible());
+    const auto imprimante = [&nav] { return nav.btn_Impression->isVisible(); };
+    const QList<std::pair<std::function<void()>, bool>> etapes{
+        {[&] { clic(nav.btn_courbe); }, true},
+        {[&] { clic(nav.btn_consommation); }, false},
+        {[&] { QTest::keyClick(&d->consommation(), Qt::Key_PageDown); }, true}, // the remote
+        {[&] { clic(nav.ImageCourbe[1]); }, false},                          // consumer 2 has nothing
+        {[&] { clic(nav.ImageCourbe[0]); }, true},
+        {[&] { Boites::repondra({true}), clic(nav.copie1vers2); }, true}, // consumer 2 has it now
+        {[&] { Boites::repondra({true}), clic(nav.supprimeCourbe2); }, false},
+        {[&] { QTest::keyClick(&d->courbe(), Qt::Key_PageUp); }, false},
+    };
+    for (qsizetype i = 0; i < etapes.size(); ++i) {
+        etapes[i].first();
+        QVERIFY2(imprimante() == etapes[i].second, qPrintable(QStringLiteral("step %1").arg(i)));
+    }
 }
 
 void TestProgramme::quitter_data()
@@ -347,11 +373,36 @@ void TestProgramme::quitter()
 {
     QFETCH(bool, oui);
     Demarrage d;
-    QTRY_VERIFY(d->navigation().btn_quitter->isVisible());
+    QVERIFY(d->navigation().btn_quitter->isVisible());
     Boites::repondra({oui});
     clic(d->navigation().btn_quitter);
     QCOMPARE(Boites::textesMontres(), QStringList{QStringLiteral("Voulez-vous quitter ?")});
     QCOMPARE(sorties_, oui ? 1 : 0);
+}
+
+void TestProgramme::fermeture_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<bool>("oui");
+    QTest::addColumn<int>("questions");
+    QTest::newRow("Oui") << QByteArray() << true << 1;
+    QTest::newRow("Non") << QByteArray() << false << 1;
+    QTest::newRow("noQuit") << QByteArray("[kova]\nnoQuit=yes\n") << true << 0;
+}
+
+// A request to close the window is the quit button: its question, refused when quitting is
+// switched off; the window never closes on its own.
+void TestProgramme::fermeture()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(bool, oui);
+    QFETCH(int, questions);
+    Demarrage d(ini);
+    Boites::repondra({oui});
+    QVERIFY(!d->fenetre().close());
+    QVERIFY(d->fenetre().isVisible());
+    QCOMPARE(Boites::textesMontres().size(), questions);
+    QCOMPARE(sorties_, oui && questions > 0 ? 1 : 0);
 }
 
 void TestProgramme::imprimer_data() { quitter_data(); }
@@ -363,7 +414,6 @@ void TestProgramme::imprimer()
     ajouteConso(d->session(), 720, natureBoisson, 1, 25, 1, 5);
     deriveEntreesMoteur(d->session(), 0);
     clic(d->navigation().btn_courbe);
-    activePanneau(*d.programme);
     QSignalSpy impressions(&d->navigation(), &Navigation::impressionDemandee);
     Boites::repondra({oui});
     clic(d->navigation().btn_Impression);
@@ -372,12 +422,13 @@ void TestProgramme::imprimer()
     QCOMPARE(QFileInfo(d.dossier.filePath(QStringLiteral("rapport.pdf"))).size() > 0, oui);
 }
 
-// End released on any window ends the program at once; other keys do nothing.
+// End released on any pane, or on the window when no pane holds the keys, ends the program at
+// once; other keys do nothing.
 void TestProgramme::toucheFin()
 {
     Demarrage d;
-    const QList<QWidget*> fenetres{&d->navigation(), &d->accueil(), &d->consommateur(), &d->consommation(),
-                                   &d->courbe()};
+    const QList<QWidget*> fenetres{&d->navigation(), &d->accueil(),  &d->consommateur(),
+                                   &d->consommation(), &d->courbe(), &d->fenetre()};
     for (QWidget* f : fenetres) {
         QTest::keyClick(f, Qt::Key_A);
         QTest::keyClick(f, Qt::Key_Left);
@@ -429,29 +480,40 @@ void TestProgramme::logo()
     }
 }
 
-// Dragging the panel by its background, when allowed; the visible screen docks again at its left.
+void TestProgramme::glissement_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QPoint>("fenetre");
+    QTest::addColumn<QPoint>("panneau");
+    const QPoint decalage(-300, 40);
+    QTest::newRow("not allowed") << QByteArray("[kova]\n") << QPoint(0, 0) << QPoint(749, 0);
+    // The window has the layout's size: it moves whole.
+    QTest::newRow("allowed") << QByteArray("[kova]\nnoMove=no\n") << decalage << QPoint(749, 0);
+    // The window covers the display: the panel moves over it, the screen docked at its left.
+    QTest::newRow("allowed, auto") << QByteArray("[kova]\nnoMove=no\nechelle=auto\n") << QPoint(0, 0)
+                                   << QPoint(749, 0) + decalage;
+}
+
+// Dragging the panel by its background, when allowed; the visible screen docks at its left.
 void TestProgramme::glissement()
 {
+    QFETCH(QByteArray, ini);
+    QFETCH(QPoint, fenetre);
+    QFETCH(QPoint, panneau);
     const QPoint fond(130, 40); // on the panel's background, outside every picture
-    {
-        Demarrage d;
-        Navigation& nav = d->navigation();
-        QTest::mousePress(&nav, Qt::LeftButton, {}, fond);
-        QTest::mouseMove(&nav, fond + QPoint(-200, 50));
-        QTest::mouseRelease(&nav, Qt::LeftButton, {}, fond + QPoint(-200, 50));
-        QCOMPARE(nav.pos(), QPoint(749, 0));
-        QCOMPARE(d->accueil().pos(), QPoint(0, 0));
-    }
-    Demarrage d("[kova]\nnoMove=no\n");
+    Demarrage d(ini);
     Navigation& nav = d->navigation();
     clic(nav.btn_courbe);
+    const QPoint depart = d->fenetre().pos();
     QTest::mousePress(&nav, Qt::LeftButton, {}, fond);
     QMouseEvent deplacement(QEvent::MouseMove, QPointF(fond), QPointF(nav.mapToGlobal(fond) + QPoint(-300, 40)),
                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&nav, &deplacement);
     QTest::mouseRelease(&nav, Qt::LeftButton, {}, fond);
-    QCOMPARE(nav.pos(), QPoint(449, 40));
-    QCOMPARE(d->courbe().geometry(), QRect(449 - 749, 40, 749, 768));
+    QCOMPARE(d->fenetre().pos() - depart, fenetre);
+    QCOMPARE(nav.pos(), panneau);
+    QCOMPARE(d->courbe().geometry(), QRect(panneau - QPoint(749, 0), QSize(749, 768)));
+    QCOMPARE(d->fenetre().focusWidget(), &d->courbe());
 }
 
 // Without its engine the program says so once, naming the file it looked for, and prints nothing.
@@ -464,12 +526,11 @@ void TestProgramme::moteurAbsent()
     ajouteConso(d->session(), 720, natureBoisson, 1, 25, 1, 5);
     for (Image* menu : {nav.btn_consommation, nav.btn_courbe, nav.btn_consommation, nav.btn_courbe})
         clic(menu);
-    QTest::qWait(50);
+    QTRY_VERIFY(!Boites::textesMontres().isEmpty());
     QCOMPARE(Boites::textesMontres(),
              QStringList{texteMoteurAbsent(sansMoteur.filePath(QStringLiteral("libcalcul.so")))});
     QVERIFY(Boites::textesMontres().constFirst().contains(sansMoteur.filePath(QStringLiteral("libcalcul.so"))));
 
-    activePanneau(*d.programme);
     Boites::remetAZero();
     Boites::repondra({true});
     clic(nav.btn_Impression);
@@ -489,11 +550,9 @@ void TestProgramme::rapportEnPdf()
     ini.write("[kova]\nnoPrint=no\n[kova impression]\npdf=rapports\n");
     ini.close();
     Programme programme(dossier.path());
-    QTest::qWait(20);
     ajouteConso(programme.session(), 720, natureBoisson, 1, 25, 1, 5);
     deriveEntreesMoteur(programme.session(), 0);
     clic(programme.navigation().btn_courbe);
-    activePanneau(programme);
     Boites::repondra({true});
     clic(programme.navigation().btn_Impression);
     const QStringList pdfs = QDir(dossier.filePath(QStringLiteral("rapports"))).entryList(QDir::Files | QDir::Hidden);
@@ -518,11 +577,17 @@ void TestProgramme::rapportEnPdf()
     QVERIFY(!QFileInfo::exists(dossier.filePath(QStringLiteral("rapports"))));
 }
 
-// A presentation remote: Page Down and Page Up walk the screens in order from any window, and
-// stop at the first and the last.
+// A presentation remote: Page Down and Page Up walk the screens in order from any pane, and
+// stop at the first and the last; a key held down walks one screen only.
 void TestProgramme::telecommande()
 {
     Demarrage d;
+    for (QWidget* cible : {static_cast<QWidget*>(&d->accueil()), static_cast<QWidget*>(d->consommation().ctlVerre),
+                           static_cast<QWidget*>(&d->fenetre())}) {
+        QKeyEvent repetee(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(cible, &repetee);
+        QCOMPARE(d->ecrans().courant(), &d->accueil());
+    }
     QWidget* const ctlVerre = d->consommation().ctlVerre;
     const QList<std::pair<QWidget*, QWidget*>> suivants{{&d->navigation(), &d->consommateur()},
                                                         {&d->consommateur(), &d->consommation()},
@@ -534,7 +599,7 @@ void TestProgramme::telecommande()
     }
     const QList<std::pair<QWidget*, QWidget*>> precedents{{&d->courbe(), &d->consommation()},
                                                           {&d->consommation(), &d->consommateur()},
-                                                          {&d->navigation(), &d->accueil()},
+                                                          {&d->fenetre(), &d->accueil()},
                                                           {&d->accueil(), &d->accueil()}};
     for (const auto& [fenetre, ecran] : precedents) {
         QTest::keyClick(fenetre, Qt::Key_PageUp);
