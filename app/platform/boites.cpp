@@ -100,8 +100,8 @@ public:
     // Lays the box out around its text and buttons; gives its size.
     void dispose(const std::vector<Bouton*>& boutons)
     {
-        const QRect texte = fontMetrics().boundingRect(QRect(0, 0, largeurTexteMax, 10000),
-                                                       Qt::TextWordWrap | Qt::AlignLeft, texte_);
+        const QRect texte =
+            fontMetrics().boundingRect(QRect(0, 0, largeurTexteMax, 10000), Qt::TextWordWrap | Qt::AlignLeft, texte_);
         int largeurBoutons = -ecartBoutons;
         for (const Bouton* b : boutons)
             largeurBoutons += b->width() + ecartBoutons;
@@ -109,8 +109,8 @@ public:
         zoneTexte_ = QRect(bordure + marge + tailleIcone + ecartIcone, haut_ + marge, texte.width(), texte.height());
         if (texte.height() < tailleIcone)
             zoneTexte_.moveTop(haut_ + marge + (tailleIcone - texte.height()) / 2);
-        const int largeur = std::max({zoneTexte_.right() + 1 + marge + bordure,
-                                      largeurBoutons + 2 * (marge + bordure), 300});
+        const int largeur =
+            std::max({zoneTexte_.right() + 1 + marge + bordure, largeurBoutons + 2 * (marge + bordure), 300});
         const int basContenu = std::max(zoneTexte_.bottom() + 1, haut_ + marge + tailleIcone);
         const int hautBoutons = basContenu + marge;
         resize(largeur, hautBoutons + hauteurBouton + marge + bordure - 4);
@@ -190,9 +190,9 @@ public:
             setGeometry(parentWidget()->rect());
             const QPoint centre = dessus_->mapTo(parentWidget(), dessus_->rect().center());
             const QRect zone = rect();
-            cadre_->move(std::clamp(centre.x() - cadre_->width() / 2, 0, std::max(0, zone.width() - cadre_->width())),
-                         std::clamp(centre.y() - cadre_->height() / 2, 0,
-                                    std::max(0, zone.height() - cadre_->height())));
+            cadre_->move(
+                std::clamp(centre.x() - cadre_->width() / 2, 0, std::max(0, zone.width() - cadre_->width())),
+                std::clamp(centre.y() - cadre_->height() / 2, 0, std::max(0, zone.height() - cadre_->height())));
         } else {
             resize(cadre_->size());
             move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
@@ -290,8 +290,8 @@ bool Boites::montre(Icone icone, QWidget* dessus, const QString& message, const 
     const QString dessin = icone == Icone::Question      ? QStringLiteral("boite_question")
                            : icone == Icone::Information ? QStringLiteral("boite_information")
                                                          : QStringLiteral("boite_erreur");
-    const QStringList reponses = question ? QStringList{QStringLiteral("Oui"), QStringLiteral("Non")}
-                                          : QStringList{QStringLiteral("OK")};
+    const QStringList reponses =
+        question ? QStringList{QStringLiteral("Oui"), QStringLiteral("Non")} : QStringList{QStringLiteral("OK")};
     if (dessus && !dessus->window()->isVisible())
         dessus = nullptr;
     if (!dessus)

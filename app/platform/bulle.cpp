@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int marge = 4;              // between the text and the border
+constexpr int marge = 4;                // between the text and the border
 constexpr QPoint sousLePointeur{2, 16}; // where Qt puts its own, under the pointer's tip
 constexpr int dureeAffichee = 10000;    // ms, as Qt's own
 
@@ -73,8 +73,7 @@ protected:
         p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
         p.setPen(Qt::black);
         p.setFont(font());
-        p.drawText(rect().adjusted(marge + 1, marge + 1, -marge - 1, -marge - 1), Qt::AlignLeft | Qt::AlignTop,
-                   texte_);
+        p.drawText(rect().adjusted(marge + 1, marge + 1, -marge - 1, -marge - 1), Qt::AlignLeft | Qt::AlignTop, texte_);
     }
 
     // Every tooltip asked for in the window comes here instead of Qt's; the bubble goes when the
@@ -101,7 +100,7 @@ protected:
         case QEvent::ToolTip:
             if (widget->toolTip().isEmpty()) {
                 if (widget == parentWidget())
-                    cache(); // nothing to explain under the pointer
+                    cache();  // nothing to explain under the pointer
                 return false; // the parent may have one
             }
             montre(widget, widget->toolTip(), static_cast<QHelpEvent*>(evenement)->globalPos());

@@ -94,9 +94,8 @@ void FenetrePrincipale::montre()
     create();
     colorieFondNatif();
     if (xcb_connection_t* x11 = connexionX11())
-        garde_ = std::make_unique<GardeDuRetrait>(x11, static_cast<xcb_window_t>(winId()), [this] {
-            QTimer::singleShot(0, this, &FenetrePrincipale::revient);
-        });
+        garde_ = std::make_unique<GardeDuRetrait>(x11, static_cast<xcb_window_t>(winId()),
+                                                  [this] { QTimer::singleShot(0, this, &FenetrePrincipale::revient); });
     if (pleinEcran_)
         showFullScreen();
     else

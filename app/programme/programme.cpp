@@ -167,6 +167,6 @@ void Programme::deplaceDisposition(QPoint decalage)
         return;
     }
     for (QWidget* volet : std::initializer_list<QWidget*>{navigation_.get(), accueil_.get(), consommateur_.get(),
-                                                         consommation_.get(), courbe_.get()})
+                                                          consommation_.get(), courbe_.get()})
         volet->move(volet->pos() + decalage);
 }

@@ -82,7 +82,8 @@ void TestEchelle::dessineJusquAuBord()
     forme->setGeometry(coin);
     forme->setRemplissage(Qt::red);
     forme->setSansBordure();
-    auto* etiquette = Etiquette::cree(volet, QRect(0, 150, 50, 50), police(QStringLiteral("MS Sans Serif"), 8), "#000000");
+    auto* etiquette =
+        Etiquette::cree(volet, QRect(0, 150, 50, 50), police(QStringLiteral("MS Sans Serif"), 8), "#000000");
     etiquette->setFond(Qt::blue);
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));

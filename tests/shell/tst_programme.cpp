@@ -350,7 +350,7 @@ void TestProgramme::boutonsOptionnels()
         {[&] { clic(nav.btn_courbe); }, true},
         {[&] { clic(nav.btn_consommation); }, false},
         {[&] { QTest::keyClick(&d->consommation(), Qt::Key_PageDown); }, true}, // the remote
-        {[&] { clic(nav.ImageCourbe[1]); }, false},                          // consumer 2 has nothing
+        {[&] { clic(nav.ImageCourbe[1]); }, false},                             // consumer 2 has nothing
         {[&] { clic(nav.ImageCourbe[0]); }, true},
         {[&] { Boites::repondra({true}), clic(nav.copie1vers2); }, true}, // consumer 2 has it now
         {[&] { Boites::repondra({true}), clic(nav.supprimeCourbe2); }, false},
@@ -427,8 +427,8 @@ void TestProgramme::imprimer()
 void TestProgramme::toucheFin()
 {
     Demarrage d;
-    const QList<QWidget*> fenetres{&d->navigation(), &d->accueil(),  &d->consommateur(),
-                                   &d->consommation(), &d->courbe(), &d->fenetre()};
+    const QList<QWidget*> fenetres{&d->navigation(),   &d->accueil(), &d->consommateur(),
+                                   &d->consommation(), &d->courbe(),  &d->fenetre()};
     for (QWidget* f : fenetres) {
         QTest::keyClick(f, Qt::Key_A);
         QTest::keyClick(f, Qt::Key_Left);
