@@ -49,6 +49,12 @@ for doc in copyright changelog.gz README.md; do
   [ -f "$racine/usr/share/doc/kova/$doc" ] || echec "no /usr/share/doc/kova/$doc"
 done
 [ -f "$racine/usr/share/man/man1/kova.1.gz" ] || echec "no manual page for kova"
+# Installed-Size as dpkg counts it: each file rounded up to a KiB, each folder and link 1 KiB.
+kio_fichiers=$(find "$racine" -type f -printf '%s\n' | awk '{k += int(($1 + 1023) / 1024)} END {print k + 0}')
+entrees=$(find "$racine" | wc -l)
+taille=$(champ Installed-Size)
+[ "$taille" -ge "$kio_fichiers" ] && [ "$taille" -le $((kio_fichiers + entrees)) ] ||
+  echec "Installed-Size is $taille KiB for files of $kio_fichiers KiB in $entrees files, folders and links"
 zcat "$racine/usr/share/doc/kova/changelog.gz" | head -n 1 | grep -q "^kova ($version) " ||
   echec "the changelog's last entry is not $version"
 
