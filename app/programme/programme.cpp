@@ -3,6 +3,7 @@
 #include "apparence.h"
 #include "boites.h"
 #include "echelle.h"
+#include "icone.h"
 #include "imprimante.h"
 #include "rapport.h"
 
@@ -62,7 +63,7 @@ void prepareApplication()
 {
     initialiseRessources();
     installePolices();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/kova/icone.svg")));
+    QApplication::setWindowIcon(iconeSvg(QStringLiteral(":/kova/icone.svg")));
     // The desktop ties the windows to the menu entry by its file's name under Wayland, and by the
     // windows' class (the entry's StartupWMClass) under X11, whatever name the program was started by.
     QGuiApplication::setDesktopFileName(QStringLiteral(KOVA_ID));

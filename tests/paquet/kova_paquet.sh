@@ -3,7 +3,8 @@
 # into a temporary folder, unpacked there with dpkg-deb; its fields, its layout, its menu entry, its
 # metadata and Debian's rules (lintian, when present) checked; then the unpacked program started
 # under Xvfb and openbox from an unrelated folder, with a home of its own: it finds its engine in
-# its private folder, draws a drink's curve, and ends on End.
+# its private folder, draws a drink's curve, and ends on End, its window icon shown and Qt's SVG
+# plugins never loaded (Debian 13 and later ship them apart).
 #   kova_paquet.sh <build folder> <the project's version>
 set -euo pipefail
 construction=$1
@@ -30,6 +31,25 @@ depends=$(champ Depends)
 for p in libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 libqt6printsupport6 qt6-translations-l10n fonts-open-sans; do
   grep -qE "(^|, )$p( |,|$)" <<<"$depends" || echec "Depends lacks $p: $depends"
 done
+# Qt's SVG plugins: their own package from 6.7 on, within libqt6svg6 before.
+grep -qF ', qt6-svg-plugins | libqt6svg6 (<< 6.7~),' <<<", $depends," ||
+  echec "Depends lacks Qt's SVG plugins: $depends"
+# Each dependency met by a package this machine has installed (Debian 12 when it is one): the
+# package installs here as it is.
+installe() { # "name" or "name (op version)"
+  local contrainte='' etat v
+  [[ $1 != *"("* ]] || contrainte=$(sed 's/.*(\(.*\))/\1/' <<<"$1")
+  while read -r etat v; do
+    # shellcheck disable=SC2086 # the operator and the version, two words
+    [ "$etat" = installed ] && { [ -z "$contrainte" ] || dpkg --compare-versions "$v" $contrainte; } && return 0
+  done < <(dpkg-query -W -f='${db:Status-Status} ${Version}\n' "${1%% *}" 2>/dev/null)
+  return 1
+}
+while IFS= read -r groupe; do
+  met=
+  while IFS= read -r choix; do installe "$choix" && met=oui && break; done < <(sed 's/ | /\n/g' <<<"$groupe")
+  [ -n "$met" ] || echec "no installed package meets the dependency '$groupe'"
+done < <(sed 's/, /\n/g' <<<"$depends")
 
 # The layout: the engine only in the program's private folder, nothing on the loader's path.
 racine=$travail/racine
@@ -49,6 +69,12 @@ for doc in copyright changelog.gz README.md; do
   [ -f "$racine/usr/share/doc/kova/$doc" ] || echec "no /usr/share/doc/kova/$doc"
 done
 [ -f "$racine/usr/share/man/man1/kova.1.gz" ] || echec "no manual page for kova"
+# Installed-Size as dpkg counts it: each file rounded up to a KiB, each folder and link 1 KiB.
+kio_fichiers=$(find "$racine" -type f -printf '%s\n' | awk '{k += int(($1 + 1023) / 1024)} END {print k + 0}')
+entrees=$(find "$racine" | wc -l)
+taille=$(champ Installed-Size)
+[ "$taille" -ge "$kio_fichiers" ] && [ "$taille" -le $((kio_fichiers + entrees)) ] ||
+  echec "Installed-Size is $taille KiB for files of $kio_fichiers KiB in $entrees files, folders and links"
 zcat "$racine/usr/share/doc/kova/changelog.gz" | head -n 1 | grep -q "^kova ($version) " ||
   echec "the changelog's last entry is not $version"
 
@@ -87,6 +113,25 @@ mkdir -p "$HOME"
 kova=$racine/usr/bin/$(cle Exec)
 ouvre_affichage 1024x768
 demarre
+
+# The window icon, from 16 to 256 pixels for the window manager (_NET_WM_ICON: width, height, then
+# the ARGB pixels of each picture), mostly opaque, drawn without Qt's SVG plugins.
+icones=$({ xprop -len 4194304 -id "$(visible Accueil)" -notype 32c _NET_WM_ICON || true; } | awk '{
+  sub(/^[^=]*= /, ""); n = split($0, v, ", ")
+  for (i = 1; i + 1 <= n; i += 2 + w * h) {
+    w = v[i]; h = v[i + 1]; opaques = 0
+    for (j = i + 2; j < i + 2 + w * h; j++) if (v[j] >= 16777216) opaques++
+    printf "%dx%d:%d%% ", w, h, 100 * opaques / (w * h)
+  }
+}')
+for cote in 16 256; do
+  [[ " $icones" =~ \ ${cote}x${cote}:([0-9]+)% ]] && [ "${BASH_REMATCH[1]}" -ge 50 ] ||
+    echec "the window icon has no opaque $cote x $cote picture: '$icones'"
+done
+sans_greffon_svg() {
+  ! grep -E '/(iconengines|imageformats)/libqsvg' "/proc/$kova_pid/maps" || echec "the program loaded Qt's SVG plugins"
+}
+sans_greffon_svg
 clic 889 574 # La consommation
 attend_ecran consommation
 clic 102 702 # the glass selector's OK: one drink
@@ -97,6 +142,7 @@ attend_ecran courbe
 # The curve, yellow, in the curve area: the engine computed it.
 courbe_jaune() { photo; [ "$(pixels_de 574x396+93+225 cccc00)" -gt 300 ] && echo oui; return 0; }
 [ -n "$(attend courbe_jaune)" ] || { cat "$travail/kova.log"; echec "no curve drawn: is the engine found?"; }
+sans_greffon_svg
 
 xdotool key End
 attend_fin "the program did not end on End"
