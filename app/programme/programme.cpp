@@ -50,12 +50,13 @@ void Programme::imprimeLeRapport()
                         QStringLiteral("KOVA"));
 }
 
-QString texteMoteurAbsent(const QString& fichier)
+QString texteMoteurAbsent(const QStringList& fichiers)
 {
-    return QString::fromUtf8("Le moteur de calcul de KOVA est absent ou endommagé :\n%1\n\n"
+    // One file a line; the no-break space keeps the colon with its word when the box wraps.
+    return QString::fromUtf8("Le moteur de calcul de KOVA est absent ou endommagé\u00a0:\n%1\n\n"
                              "Aucune courbe ni aucun taux ne peut être calculé. "
                              "Réinstallez KOVA pour retrouver les courbes.")
-        .arg(fichier);
+        .arg(fichiers.join(QLatin1Char('\n')));
 }
 
 void prepareApplication()
@@ -125,9 +126,9 @@ Programme::Programme(const QString& dossierCourant, FabriqueImprimante imprimant
                      [this] { imprimeLeRapport(); });
     // Without its engine the program computes no curve: it says so once, after the activation
     // that found out, and shows no level until a computation succeeds.
-    moteur_.setSurEchec([this](const QString& fichier) {
-        QTimer::singleShot(0, navigation_.get(), [this, fichier] {
-            Boites::signaleErreur(ecrans_.courant(), texteMoteurAbsent(fichier), QStringLiteral("KOVA"));
+    moteur_.setSurEchec([this](const QStringList& fichiers) {
+        QTimer::singleShot(0, navigation_.get(), [this, fichiers] {
+            Boites::signaleErreur(ecrans_.courant(), texteMoteurAbsent(fichiers), QStringLiteral("KOVA"));
         });
     });
     // End, and the remote's keys, from every window; the screens handle End themselves.
