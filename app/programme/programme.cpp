@@ -153,4 +153,11 @@ Programme::Programme(const QString& dossierCourant, FabriqueImprimante imprimant
     ecrans_.afficheEcran(*accueil_);
     navigation_->move(accueil_->x() + accueil_->width(), accueil_->y());
     navigation_->update();
+
+    // A kova.ini that is there but cannot be read: said once, over the windows shown.
+    if (!parametres_.iniIllisible.isEmpty())
+        QTimer::singleShot(0, navigation_.get(), [this] {
+            Boites::signaleErreur(ecrans_.courant(), texteIniIllisible(parametres_.iniIllisible),
+                                  QStringLiteral("KOVA"));
+        });
 }
