@@ -1,5 +1,6 @@
 #include "lignedecommande.h"
 
+#include "affichage.h"
 #include "parametres.h"
 
 #include <QFileInfo>
@@ -21,8 +22,11 @@ QString aide(const QString& programme)
                              "Réglages : kova.ini, lu dans le dossier courant, sinon dans\n"
                              "~/.config/kova/ ($XDG_CONFIG_HOME/kova/), sinon dans /etc/xdg/kova/\n"
                              "(ou les dossiers de $XDG_CONFIG_DIRS).\n"
-                             "La touche Fin quitte le programme.\n")
-        .arg(programme);
+                             "La touche Fin quitte le programme.\n"
+                             "\n"
+                             "Code de retour : 0 à la fin normale, %2 sans affichage graphique (ni DISPLAY\n"
+                             "ni WAYLAND_DISPLAY utilisable), %3 pour une ligne de commande refusée.\n")
+        .arg(programme, QString::number(codeSansAffichage), QString::number(codeUsage));
 }
 
 ReponseLigneDeCommande refus(const QString& programme, const QString& raison)

@@ -51,12 +51,13 @@ void Programme::imprimeLeRapport()
                         QStringLiteral("KOVA"));
 }
 
-QString texteMoteurAbsent(const QString& fichier)
+QString texteMoteurAbsent(const QStringList& fichiers)
 {
-    return QString::fromUtf8("Le moteur de calcul de KOVA est absent ou endommagé :\n%1\n\n"
+    // One file a line; the no-break space keeps the colon with its word when the box wraps.
+    return QString::fromUtf8("Le moteur de calcul de KOVA est absent ou endommagé\u00a0:\n%1\n\n"
                              "Aucune courbe ni aucun taux ne peut être calculé. "
                              "Réinstallez KOVA pour retrouver les courbes.")
-        .arg(fichier);
+        .arg(fichiers.join(QLatin1Char('\n')));
 }
 
 void prepareApplication()
@@ -131,9 +132,9 @@ Programme::Programme(const QString& dossierCourant, FabriqueImprimante imprimant
                      [this](QPoint decalage) { deplaceDisposition(decalage); });
     // Without its engine the program computes no curve: it says so once, after the activation
     // that found out, and shows no level until a computation succeeds.
-    moteur_.setSurEchec([this](const QString& fichier) {
-        QTimer::singleShot(0, navigation_.get(), [this, fichier] {
-            Boites::signaleErreur(ecrans_.courant(), texteMoteurAbsent(fichier), QStringLiteral("KOVA"));
+    moteur_.setSurEchec([this](const QStringList& fichiers) {
+        QTimer::singleShot(0, navigation_.get(), [this, fichiers] {
+            Boites::signaleErreur(ecrans_.courant(), texteMoteurAbsent(fichiers), QStringLiteral("KOVA"));
         });
     });
 
@@ -159,6 +160,13 @@ Programme::Programme(const QString& dossierCourant, FabriqueImprimante imprimant
     navigation_->move(accueil_->x() + accueil_->width(), accueil_->y());
     navigation_->show();
     fenetre_->montre();
+
+    // A kova.ini that is there but cannot be read: said once, over the window shown.
+    if (!parametres_.iniIllisible.isEmpty())
+        QTimer::singleShot(0, navigation_.get(), [this] {
+            Boites::signaleErreur(ecrans_.courant(), texteIniIllisible(parametres_.iniIllisible),
+                                  QStringLiteral("KOVA"));
+        });
 }
 
 void Programme::deplaceDisposition(QPoint decalage)

@@ -59,8 +59,9 @@ private:
     std::unique_ptr<EcranCourbe> courbe_;
 };
 
-// What the program says, once, when it cannot use its engine library `fichier`.
-QString texteMoteurAbsent(const QString& fichier);
+// What the program says, once, when it cannot use its engine library: `fichiers` are the places
+// looked at, in the order looked at, or the library that failed.
+QString texteMoteurAbsent(const QStringList& fichiers);
 
 // The resources, fonts and translations every window needs; once, before the first window.
 void prepareApplication();

@@ -7,6 +7,8 @@
 
 #include <elf.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -49,19 +51,26 @@ QString Moteur::dossier() const
     return dossierProgramme_.isEmpty() ? QCoreApplication::applicationDirPath() : dossierProgramme_;
 }
 
+QStringList Moteur::emplacements() const
+{
+    const QDir programme(dossier());
+    return {QDir::cleanPath(programme.absoluteFilePath(nomBibliotheque)),
+            QDir::cleanPath(programme.absoluteFilePath(QStringLiteral("../lib/") + nomBibliotheque))};
+}
+
 bool Moteur::lie()
 {
     if (fonction_)
         return true;
     if (dossier().isEmpty())
         return false;
-    const QDir programme(dossier());
-    for (const QString& chemin : {programme.absoluteFilePath(nomBibliotheque),
-                                  programme.absoluteFilePath(QStringLiteral("../lib/") + nomBibliotheque)}) {
-        const QFileInfo fichier(chemin);
-        if (!fichier.isFile() || !bibliothequeEntiere(fichier.absoluteFilePath()))
+    for (const QString& chemin : emplacements()) {
+        if (!QFileInfo(chemin).isFile() || !bibliothequeEntiere(chemin))
             continue;
-        bibliotheque_.setFileName(fichier.absoluteFilePath());
+        bibliotheque_.setFileName(chemin);
+        // Every symbol now: bound lazily, one that nothing defines would end the program at the
+        // first call that needs it, in the middle of a session.
+        bibliotheque_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
         if (!bibliotheque_.load())
             continue;
         fonction_ = reinterpret_cast<Fonction>(bibliotheque_.resolve(nomFonction));
@@ -72,18 +81,42 @@ bool Moteur::lie()
     return false;
 }
 
+// Lets the library go, so that it is looked for and judged again at the next call; a function
+// given at construction (tests) stays.
+void Moteur::delie()
+{
+    if (!bibliotheque_.isLoaded())
+        return;
+    fonction_ = nullptr;
+    bibliotheque_.unload();
+}
+
+void Moteur::echoue(const QStringList& fichiers)
+{
+    if (surEchec_ && !echecSignale_) {
+        echecSignale_ = true;
+        surEchec_(fichiers);
+    }
+}
+
 bool Moteur::calcule(const Session& session, int16_t consommateur, CourbeAlcool& sortie)
 {
     if (!lie()) {
-        if (surEchec_ && !echecSignale_) {
-            echecSignale_ = true;
-            surEchec_(QDir(dossier()).absoluteFilePath(nomBibliotheque));
-        }
+        echoue(emplacements());
         return false;
     }
     const EntreesMoteur& e = session.entreesMoteur[consommateur];
+    CourbeAlcool courbe;
     fonction_(session.age[consommateur], session.poids[consommateur], session.taille[consommateur],
               session.sexe[consommateur], session.listeConsos[consommateur].nbConsos, e.heures.data(), e.natures.data(),
-              e.doses.data(), sortie.data());
+              e.doses.data(), courbe.data());
+    // A level that is no number would be drawn as nothing, its labels piled up: the engine is failing.
+    if (!std::all_of(courbe.cbegin(), courbe.cend(), [](double x) { return std::isfinite(x); })) {
+        const QString fichier = bibliotheque_.fileName();
+        delie();
+        echoue({fichier});
+        return false;
+    }
+    sortie = courbe;
     return true;
 }

@@ -4,6 +4,7 @@
 #include "nombres.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -13,6 +14,22 @@ namespace {
 constexpr int versionMajeure = 1;
 constexpr int versionMineure = 4;
 constexpr int revision = 1;
+
+// The INI reader gives the defaults for a file it cannot open or read: this tells that case apart.
+bool lisible(const QString& chemin)
+{
+    QFile fichier(chemin);
+    char octet = 0;
+    return fichier.open(QIODevice::ReadOnly) && fichier.read(&octet, 1) >= 0;
+}
+
+// A leading "~/", or "~" alone, is the home folder, as a shell would read it.
+QString sansTilde(const QString& chemin)
+{
+    if (chemin == u"~" || chemin.startsWith(u"~/"))
+        return QDir::homePath() + chemin.sliced(1);
+    return chemin;
+}
 } // namespace
 
 QString versionDuProgramme()
@@ -43,6 +60,7 @@ QString fichierParametres(const QString& dossierCourant)
 void lireParametres(Parametres& p, const QString& dossierCourant)
 {
     const QString ini = fichierParametres(dossierCourant);
+    p.iniIllisible = !ini.isEmpty() && !lisible(ini) ? ini : QString();
     const QString dossier = QFileInfo(ini).absolutePath();
     const auto lit = [&](const char* section, const char* cle, const QString& defaut) {
         return ini.isEmpty() ? defaut
@@ -67,9 +85,18 @@ void lireParametres(Parametres& p, const QString& dossierCourant)
 
     const QString echelle = lit("kova", "echelle", QString());
     p.echelleAuto = echelle.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0;
-    const double facteur = nombreEnTete(echelle);
+    // A French hand writes one and a half as 1,5.
+    const double facteur = nombreEnTete(QString(echelle).replace(u',', u'.'));
     p.echelle = !p.echelleAuto && facteur >= echelleMin && facteur <= echelleMax ? facteur : 1.0;
 
     const QString pdf = lit("kova impression", "pdf", QString());
-    p.dossierPdf = pdf.isEmpty() ? QString() : QDir::cleanPath(QDir(dossier).filePath(pdf));
+    p.dossierPdf = pdf.isEmpty() ? QString() : QDir::cleanPath(QDir(dossier).filePath(sansTilde(pdf)));
+}
+
+QString texteIniIllisible(const QString& fichier)
+{
+    // No-break spaces keep the colon with its word when the box wraps the line.
+    return QString::fromUtf8("Le fichier de réglages ne peut pas être lu\u00a0:\n%1\n\n"
+                             "KOVA garde ses réglages par défaut.")
+        .arg(fichier);
 }

@@ -16,7 +16,8 @@ struct Parametres {
     // `echelleAuto`, at the largest factor that fits the screen, centred on it over a backdrop.
     double echelle = 1;
     bool echelleAuto = false;
-    QString dossierPdf; // the report is written as a PDF file into this folder instead of printed
+    QString dossierPdf;   // the report is written as a PDF file into this folder instead of printed
+    QString iniIllisible; // the kova.ini found but not readable, whose settings are lost: said once at start-up
 };
 
 inline constexpr double echelleMin = 0.5;
@@ -32,8 +33,13 @@ QString webParDefaut();
 QString fichierParametres(const QString& dossierCourant);
 
 // Reads the kova.ini found by fichierParametres() into every field but `version`; the logo and the
-// PDF folder are named relative to that file's folder (the folder may also be absolute). `titre`
-// and `web` must hold their built-in values: they are the defaults of their keys. A missing file or
-// key leaves the default; nothing is ever reported. A limit that is not a finite number reads as 0;
-// a scale that is not "auto" nor a number from 0.5 to 4 reads as 1.
+// PDF folder are named relative to that file's folder (the folder may also be absolute, or start
+// with "~/", the home folder). `titre` and `web` must hold their built-in values: they are the
+// defaults of their keys. A missing file or key leaves the default, silently; a file that exists
+// but cannot be read leaves every default and is named in `iniIllisible`. A limit that is not a
+// finite number reads as 0; a scale that is not "auto" nor a number from 0.5 to 4 (with a decimal
+// point or comma) reads as 1.
 void lireParametres(Parametres& parametres, const QString& dossierCourant);
+
+// What the program says, once, when the kova.ini it found at `fichier` cannot be read.
+QString texteIniIllisible(const QString& fichier);

@@ -32,6 +32,13 @@ void copie(const QString& source, const QString& cible)
     QVERIFY(QFile::copy(source, cible));
 }
 
+// The two places a program in `dossier` looks at, in that order.
+QStringList emplacements(const QString& dossier)
+{
+    return {QDir(dossier).filePath(QStringLiteral("libcalcul.so")),
+            QDir::cleanPath(dossier + QStringLiteral("/../lib/libcalcul.so"))};
+}
+
 } // namespace
 
 class TestMoteur : public QObject {
@@ -47,6 +54,10 @@ private Q_SLOTS:
     void fichierTronque_data();
     void fichierTronque();
     void echecSignaleUneFois();
+    void bibliothequeRefusee_data();
+    void bibliothequeRefusee();
+    void resultatNonFini_data();
+    void resultatNonFini();
     void consommateurEfface();
 };
 
@@ -174,15 +185,88 @@ void TestMoteur::echecSignaleUneFois()
     QTemporaryDir programme;
     QStringList fichiers;
     Moteur moteur(programme.path());
-    moteur.setSurEchec([&](const QString& fichier) { fichiers.append(fichier); });
+    moteur.setSurEchec([&](const QStringList& places) { fichiers += places; });
     Session s = sessionAvecUnVerre();
     CourbeAlcool c{};
     QVERIFY(!moteur.calcule(s, 0, c));
     QVERIFY(!moteur.calcule(s, 1, c));
-    QCOMPARE(fichiers, QStringList{programme.filePath(QStringLiteral("libcalcul.so"))});
+    QCOMPARE(fichiers, emplacements(programme.path()));
     copie(bibliotheque, programme.filePath(QStringLiteral("libcalcul.so")));
     QVERIFY(moteur.calcule(s, 0, c));
     QVERIFY(moteur.estLie());
+}
+
+// A library that loads but cannot serve is passed over like a missing one, for the next place:
+// one that calls a function nothing defines would otherwise end the program at its first call.
+void TestMoteur::bibliothequeRefusee_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::newRow("absente") << QString();
+    QTest::newRow("sans fonction") << QStringLiteral(KOVA_BIBLIOTHEQUE_SANS_FONCTION);
+    QTest::newRow("fonction indéfinie") << QStringLiteral(KOVA_BIBLIOTHEQUE_INDEFINIE);
+}
+
+void TestMoteur::bibliothequeRefusee()
+{
+    QFETCH(QString, fichier);
+    QTemporaryDir racine;
+    const QString bin = racine.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir(racine.path()).mkdir(QStringLiteral("bin")));
+    if (!fichier.isEmpty())
+        copie(fichier, racine.filePath(QStringLiteral("bin/libcalcul.so")));
+    QList<QStringList> echecs;
+    Moteur moteur(bin);
+    moteur.setSurEchec([&](const QStringList& places) { echecs.append(places); });
+    Session s = sessionAvecUnVerre();
+    CourbeAlcool c;
+    c.fill(7);
+    QVERIFY(!moteur.calcule(s, 0, c));
+    QCOMPARE(c[7], 7.0);
+    QVERIFY(!moteur.estLie());
+    const QList<QStringList> attendus{
+        {racine.filePath(QStringLiteral("bin/libcalcul.so")), racine.filePath(QStringLiteral("lib/libcalcul.so"))}};
+    QCOMPARE(echecs, attendus);
+
+    copie(bibliotheque, racine.filePath(QStringLiteral("lib/libcalcul.so")));
+    QVERIFY(moteur.calcule(s, 0, c));
+    QVERIFY(courbeDUnVerre(c));
+}
+
+void TestMoteur::resultatNonFini_data()
+{
+    QTest::addColumn<int>("age");
+    QTest::newRow("NaN") << 30;
+    QTest::newRow("-inf") << 29;
+    QTest::newRow("inf") << 31;
+}
+
+// A level that is not a finite number fails the computation, leaves the curve as it was and
+// lets the library go; it is said once, naming the library. The next call looks again.
+void TestMoteur::resultatNonFini()
+{
+    QFETCH(int, age);
+    QTemporaryDir programme;
+    const QString chemin = programme.filePath(QStringLiteral("libcalcul.so"));
+    copie(QStringLiteral(KOVA_BIBLIOTHEQUE_NON_FINIE), chemin);
+    QList<QStringList> echecs;
+    Moteur moteur(programme.path());
+    moteur.setSurEchec([&](const QStringList& places) { echecs.append(places); });
+    Session s = sessionAvecUnVerre();
+    s.age[0] = static_cast<int16_t>(age);
+    CourbeAlcool c;
+    c.fill(7);
+    QVERIFY(!moteur.calcule(s, 0, c));
+    QVERIFY(std::all_of(c.begin(), c.end(), [](double x) { return x == 7; }));
+    QVERIFY(!moteur.estLie());
+    QVERIFY(!moteur.calcule(s, 0, c));
+    QCOMPARE(echecs, QList<QStringList>{{chemin}});
+
+    QVERIFY(QFile::remove(chemin));
+    copie(bibliotheque, chemin);
+    s.age[0] = 30;
+    QVERIFY(moteur.calcule(s, 0, c));
+    QVERIFY(courbeDUnVerre(c));
+    QCOMPARE(echecs.size(), 1);
 }
 
 // Erasing empties the table without refreshing the inputs: the count alone keeps the stale

@@ -1,4 +1,5 @@
 // The settings read from kova.ini at start-up.
+#include "fichierillisible.h"
 #include "fichierini.h"
 #include "parametres.h"
 
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void valeurs_data();
     void valeurs();
     void logo();
+    void fichierIllisible();
     void exempleDuReadme();
     void emplacement_data();
     void emplacement();
@@ -64,6 +66,7 @@ void TestParametres::sansFichier()
     QVERIFY(!p.noQuit);
     QVERIFY(p.noPrint);
     QCOMPARE(p.tauxLegal, 0.5);
+    QCOMPARE(p.iniIllisible, QString());
 }
 
 void TestParametres::valeurs_data()
@@ -95,7 +98,12 @@ void TestParametres::valeurs_data()
     QTest::newRow("échelle 4") << QByteArray("[kova]\nechelle=4\n") << "echelle" << QVariant(4.0);
     QTest::newRow("échelle 0.49: 1") << QByteArray("[kova]\nechelle=0.49\n") << "echelle" << QVariant(1.0);
     QTest::newRow("échelle 4.01: 1") << QByteArray("[kova]\nechelle=4.01\n") << "echelle" << QVariant(1.0);
-    QTest::newRow("échelle 1,5: 1") << QByteArray("[kova]\nechelle=1,5\n") << "echelle" << QVariant(1.0);
+    QTest::newRow("échelle 1,5") << QByteArray("[kova]\nechelle=1,5\n") << "echelle" << QVariant(1.5);
+    QTest::newRow("échelle 2,8125") << QByteArray("[kova]\nechelle=2,8125\n") << "echelle" << QVariant(2.8125);
+    QTest::newRow("échelle 1,5 fois") << QByteArray("[kova]\nechelle=1,5 fois\n") << "echelle" << QVariant(1.5);
+    QTest::newRow("échelle ,75") << QByteArray("[kova]\nechelle=,75\n") << "echelle" << QVariant(0.75);
+    QTest::newRow("échelle 4,5: 1") << QByteArray("[kova]\nechelle=4,5\n") << "echelle" << QVariant(1.0);
+    QTest::newRow("échelle 1,5,2") << QByteArray("[kova]\nechelle=1,5,2\n") << "echelle" << QVariant(1.5);
     QTest::newRow("échelle grand: 1") << QByteArray("[kova]\nechelle=grand\n") << "echelle" << QVariant(1.0);
     QTest::newRow("échelle 1e400: 1") << QByteArray("[kova]\nechelle=1e400\n") << "echelle" << QVariant(1.0);
     QTest::newRow("échelle auto") << QByteArray("[kova]\nechelle=auto\n") << "echelleAuto" << QVariant(true);
@@ -107,6 +115,13 @@ void TestParametres::valeurs_data()
                                  << QVariant(QStringLiteral("<dossier>/rapports"));
     QTest::newRow("pdf absolu") << QByteArray("[kova impression]\npdf=/srv/kova/rapports/\n") << "pdf"
                                 << QVariant(QStringLiteral("/srv/kova/rapports"));
+    QTest::newRow("pdf ~/Documents") << QByteArray("[kova impression]\npdf=~/Documents\n") << "pdf"
+                                     << QVariant(QStringLiteral("<maison>/Documents"));
+    QTest::newRow("pdf ~") << QByteArray("[kova impression]\npdf=~\n") << "pdf" << QVariant(QStringLiteral("<maison>"));
+    QTest::newRow("pdf ~/") << QByteArray("[kova impression]\npdf=~/\n") << "pdf"
+                            << QVariant(QStringLiteral("<maison>"));
+    QTest::newRow("pdf ~rapports: a folder's name")
+        << QByteArray("[kova impression]\npdf=~rapports\n") << "pdf" << QVariant(QStringLiteral("<dossier>/~rapports"));
     QTest::newRow("titre vide") << QByteArray("[kova impression]\ntitre=\n") << "titre" << QVariant(QString());
     QTest::newRow("titre") << QByteArray("[kova impression]\ntitre=Lycée Jean Moulin\n") << "titre"
                            << QVariant(QStringLiteral("Lycée Jean Moulin"));
@@ -135,7 +150,10 @@ void TestParametres::valeurs()
                         : champ == u"titre"       ? QVariant(p.titre)
                                                   : QVariant(p.web);
     if (valeur.typeId() == QMetaType::QString)
-        valeur = valeur.toString().replace(QStringLiteral("<dossier>"), dossier.path());
+        valeur =
+            QDir::cleanPath(valeur.toString()
+                                .replace(QStringLiteral("<dossier>"), dossier.path())
+                                .replace(QStringLiteral("<maison>"), configVide_.filePath(QStringLiteral("maison"))));
     QCOMPARE(lu, valeur);
 }
 
@@ -150,6 +168,32 @@ void TestParametres::logo()
     QCOMPARE(lit("[kova]\nlogo1024=images/absent.png\n", dossier.path()).logo, QString());
     QCOMPARE(lit("[kova]\nlogo1024=images\n", dossier.path()).logo, QString());
     QCOMPARE(lit("[kova]\nlogo1024=\n", dossier.path()).logo, QString());
+}
+
+// A kova.ini that is there but cannot be read gives every default, and is named for the program
+// to say so; the settings of the next place are not read in its stead.
+void TestParametres::fichierIllisible()
+{
+    QTemporaryDir racine;
+    const QDir dossiers(racine.path());
+    QVERIFY(dossiers.mkpath(QStringLiteral("courant")));
+    QVERIFY(dossiers.mkpath(QStringLiteral("utilisateur/kova")));
+    QFile utilisateur(dossiers.filePath(QStringLiteral("utilisateur/kova/kova.ini")));
+    QVERIFY(utilisateur.open(QIODevice::WriteOnly));
+    utilisateur.write("[kova]\ntaux=0.2\n");
+    utilisateur.close();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dossiers.filePath(QStringLiteral("utilisateur"))));
+
+    const FichierIllisible ini(dossiers.filePath(QStringLiteral("courant/kova.ini")),
+                               "[kova]\ntaux=0.8\nnoQuit=yes\n[kova impression]\ntitre=Lycée\n");
+    if (!ini.illisible())
+        QSKIP("no file can be made unreadable here");
+    const Parametres p = lit(QByteArray(), dossiers.filePath(QStringLiteral("courant")));
+    QCOMPARE(p.iniIllisible, ini.chemin());
+    QCOMPARE(p.tauxLegal, 0.5);
+    QVERIFY(!p.noQuit);
+    QCOMPARE(p.titre, QStringLiteral("ORBALE"));
+    QVERIFY(texteIniIllisible(ini.chemin()).contains(QLatin1Char('\n') + ini.chemin() + QLatin1Char('\n')));
 }
 
 // The kova.ini example of README.md, copied as it is, does what the README says of it.
@@ -176,6 +220,7 @@ void TestParametres::exempleDuReadme()
     QCOMPARE(p.tauxLegal, 0.5);
     QVERIFY(p.echelleAuto);
     QCOMPARE(p.dossierPdf, dossier.filePath(QStringLiteral("rapports")));
+    QCOMPARE(p.iniIllisible, QString());
 
     // Each value exactly as the example writes it: a comment after a value would be read as part of it, which
     // some settings would not show ("0.5 ; ..." still reads as 0.5, "no ; ..." still is not "yes").

@@ -527,8 +527,10 @@ void TestProgramme::moteurAbsent()
     for (Image* menu : {nav.btn_consommation, nav.btn_courbe, nav.btn_consommation, nav.btn_courbe})
         clic(menu);
     QTRY_VERIFY(!Boites::textesMontres().isEmpty());
-    QCOMPARE(Boites::textesMontres(),
-             QStringList{texteMoteurAbsent(sansMoteur.filePath(QStringLiteral("libcalcul.so")))});
+    QCOMPARE(
+        Boites::textesMontres(),
+        QStringList{texteMoteurAbsent({sansMoteur.filePath(QStringLiteral("libcalcul.so")),
+                                       QDir::cleanPath(sansMoteur.path() + QStringLiteral("/../lib/libcalcul.so"))})});
     QVERIFY(Boites::textesMontres().constFirst().contains(sansMoteur.filePath(QStringLiteral("libcalcul.so"))));
 
     Boites::remetAZero();

@@ -1,0 +1,154 @@
+// What the program says of its own accord, once, in an error box: settings it cannot read, an
+// engine it cannot use.
+#include "boites.h"
+#include "fichierillisible.h"
+#include "programme.h"
+#include "tableconsos.h"
+
+#include <QtTest>
+
+#include <optional>
+
+namespace {
+
+void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+// Pixels of the current consumer's curve in a picture.
+int pixelsDeLaCourbe(const QPixmap& dessin)
+{
+    const QImage image = dessin.toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == QColor(204, 204, 0);
+    return n;
+}
+
+} // namespace
+
+class TestAvertissements : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void reglages_data();
+    void reglages();
+    void moteurInutilisable_data();
+    void moteurInutilisable();
+
+private:
+    QTemporaryDir configVide_;
+};
+
+void TestAvertissements::initTestCase()
+{
+    // Only the kova.ini of each test's own folder is read.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configVide_.filePath(QStringLiteral("utilisateur"))));
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(configVide_.filePath(QStringLiteral("systeme"))));
+    prepareApplication();
+}
+
+void TestAvertissements::init() { Boites::repondra({}); }
+
+void TestAvertissements::cleanup() { Boites::remetAZero(); }
+
+void TestAvertissements::reglages_data()
+{
+    QTest::addColumn<QString>("fichier");
+    QTest::newRow("illisible") << QStringLiteral("illisible");
+    QTest::newRow("lisible") << QStringLiteral("lisible");
+    QTest::newRow("absent") << QStringLiteral("absent");
+}
+
+// A kova.ini that cannot be read is said once, after start-up, and the program goes on with its
+// built-in settings; a readable or a missing one is silent.
+void TestAvertissements::reglages()
+{
+    QFETCH(QString, fichier);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("kova.ini"));
+    const QByteArray contenu("[kova]\nnoQuit=yes\n");
+    std::optional<FichierIllisible> illisible;
+    if (fichier == u"illisible") {
+        illisible.emplace(chemin, contenu);
+        if (!illisible->illisible())
+            QSKIP("no file can be made unreadable here");
+    } else if (fichier == u"lisible") {
+        QFile ini(chemin);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(contenu);
+    }
+
+    Programme programme(dossier.path());
+    const QStringList attendus = illisible ? QStringList{texteIniIllisible(chemin)} : QStringList();
+    if (illisible)
+        QTRY_COMPARE(Boites::textesMontres(), attendus);
+    // Going through the screens says nothing more.
+    for (Image* menu :
+         {programme.navigation().btn_consommateur, programme.navigation().btn_courbe, programme.navigation().btn_infos})
+        clic(menu);
+    QCoreApplication::processEvents();
+    QCOMPARE(Boites::textesMontres(), attendus);
+    QCOMPARE(programme.parametres().noQuit, fichier == u"lisible");
+}
+
+void TestAvertissements::moteurInutilisable_data()
+{
+    QTest::addColumn<QString>("bibliotheque");
+    QTest::addColumn<QStringList>("fichiers"); // under the program's private folder
+    QTest::newRow("absente") << QString()
+                             << QStringList{QStringLiteral("bin/libcalcul.so"), QStringLiteral("lib/libcalcul.so")};
+    QTest::newRow("fonction indéfinie") << QStringLiteral(KOVA_BIBLIOTHEQUE_INDEFINIE)
+                                        << QStringList{QStringLiteral("bin/libcalcul.so"),
+                                                       QStringLiteral("lib/libcalcul.so")};
+    QTest::newRow("niveau non fini") << QStringLiteral(KOVA_BIBLIOTHEQUE_NON_FINIE)
+                                     << QStringList{QStringLiteral("bin/libcalcul.so")};
+}
+
+// An engine that is missing, cannot be loaded whole, or computes levels that are no numbers: the
+// box names the places looked at, or the library that failed, once; no curve is drawn and
+// nothing is printed.
+void TestAvertissements::moteurInutilisable()
+{
+    QFETCH(QString, bibliotheque);
+    QFETCH(QStringList, fichiers);
+    QTemporaryDir racine;
+    QVERIFY(QDir(racine.path()).mkpath(QStringLiteral("bin")));
+    if (!bibliotheque.isEmpty())
+        QVERIFY(QFile::copy(bibliotheque, racine.filePath(QStringLiteral("bin/libcalcul.so"))));
+    QTemporaryDir dossier;
+    QFile ini(dossier.filePath(QStringLiteral("kova.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[kova]\nnoPrint=no\n");
+    ini.close();
+    const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
+    Programme programme(
+        dossier.path(), [pdf] { return std::make_unique<ImprimanteQt>(pdf); }, racine.filePath(QStringLiteral("bin")));
+    Navigation& nav = programme.navigation();
+
+    ajouteConso(programme.session(), 720, natureBoisson, 1, 25, 1, 5);
+    for (Image* menu : {nav.btn_consommation, nav.btn_courbe, nav.btn_consommation, nav.btn_courbe})
+        clic(menu);
+    QStringList places;
+    for (const QString& fichier : fichiers)
+        places << racine.filePath(fichier);
+    QTRY_COMPARE(Boites::textesMontres(), QStringList{texteMoteurAbsent(places)});
+    QCoreApplication::processEvents();
+    QCOMPARE(Boites::textesMontres().size(), 1);
+    QCOMPARE(pixelsDeLaCourbe(programme.courbe().picture1->dessin()), 0);
+    QVERIFY(!programme.courbe().LabelalcoolCourbe[0]->isVisible());
+
+    QVERIFY(nav.btn_Impression->isVisible());
+    Boites::remetAZero();
+    Boites::repondra({true});
+    clic(nav.btn_Impression);
+    QCOMPARE(Boites::textesMontres(),
+             (QStringList{QStringLiteral("Voulez-vous imprimer ?"),
+                          QString::fromUtf8("Erreur d'impression : le moteur de calcul n'est pas chargé")}));
+    QVERIFY(!QFileInfo::exists(pdf));
+}
+
+QTEST_MAIN(TestAvertissements)
+#include "tst_avertissements.moc"
