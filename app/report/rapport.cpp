@@ -286,8 +286,10 @@ QString fichierDuRapport(const QString& dossier, const QDateTime& quand, int16_t
     const QString nom = QStringLiteral("KOVA ") + quand.toString(QStringLiteral("yyyy-MM-dd HH'h'mm")) +
                         QStringLiteral(" consommateur ") + QString::number(consommateur + 1);
     const QDir ici(dossier);
+    // A link is a name taken too, even one that leads nowhere.
+    const auto pris = [](const QString& f) { return QFileInfo(f).exists() || QFileInfo(f).isSymLink(); };
     QString fichier = ici.filePath(nom + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(fichier); ++n)
+    for (int n = 2; pris(fichier); ++n)
         fichier = ici.filePath(nom + QStringLiteral(" (%1).pdf").arg(n));
     return fichier;
 }

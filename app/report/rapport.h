@@ -16,5 +16,5 @@ class QWidget;
 bool imprime(Imprimante& imprimante, const Session& session, const Parametres& parametres, QWidget* parent);
 
 // The PDF file of a report in `dossier`, named for what it is and when it was made, never one
-// that exists already: "KOVA 2026-12-12 21h05 consommateur 1.pdf", then "... (2).pdf".
+// that exists already, nor a link: "KOVA 2026-12-12 21h05 consommateur 1.pdf", then "... (2).pdf".
 QString fichierDuRapport(const QString& dossier, const QDateTime& quand, int16_t consommateur);

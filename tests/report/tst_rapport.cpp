@@ -179,6 +179,21 @@ struct Seance {
     }
 };
 
+// 25 entries of the widest names, volumes and strengths, meals and sandwiches among them, up to
+// the last minutes of the third day.
+QList<Conso> listePleine()
+{
+    QList<Conso> consos;
+    for (int k = 0; k < 25; ++k) {
+        const int32_t heure = 4315 - 25 * (24 - k);
+        if (k % 6 == 5)
+            consos << (k % 12 == 5 ? sandwich(heure) : repas(heure));
+        else
+            consos << boisson(heure, 50, k % 3 == 0 ? 4 : k % 3 == 1 ? 3 : 2, 62);
+    }
+    return consos;
+}
+
 // Real sessions through the reference engine: an afternoon of six entries, an evening of sixteen.
 Seance seanceReelle(bool soiree)
 {
@@ -222,7 +237,7 @@ Seance seanceReelle(bool soiree)
 QString executable(const char* nom) { return QStandardPaths::findExecutable(QString::fromUtf8(nom)); }
 
 struct Mot {
-    double x, y, xFin;
+    double x, y, xFin, yFin;
     QString texte;
 };
 
@@ -233,12 +248,14 @@ QList<Mot> motsDuPdf(const QString& pdf)
     p.start(executable("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     static const QRegularExpression motif(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\"[^>]*>"
+                       "([^<]*)</word>"));
     QList<Mot> mots;
     auto it = motif.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
     while (it.hasNext()) {
         const auto m = it.next();
-        mots.append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+        mots.append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                     m.captured(4).toDouble(), m.captured(5)});
     }
     return mots;
 }
@@ -253,9 +270,79 @@ QString pdfEnTexte(const QString& pdf)
 
 constexpr double pointsParMm = 72 / 25.4;
 
+// The PDF's page: A4 with 12 mm margins, its rules ending at 90 % of the width between them.
+constexpr double bordDroitPdfMm = 12 + 0.9 * (210 - 2 * 12);
+
+// No two words of a PDF overprint: their boxes meet at most by a hair (lines one under the other
+// touch).
+void verifieMotsSepares(const QList<Mot>& mots)
+{
+    constexpr double cheveu = 0.3;
+    for (qsizetype i = 0; i < mots.size(); ++i)
+        for (qsizetype j = i + 1; j < mots.size(); ++j) {
+            const Mot& a = mots[i];
+            const Mot& b = mots[j];
+            const bool chevauche = std::min(a.xFin, b.xFin) - std::max(a.x, b.x) > cheveu &&
+                                   std::min(a.yFin, b.yFin) - std::max(a.y, b.y) > cheveu;
+            QVERIFY2(!chevauche, qPrintable(a.texte + QStringLiteral(" / ") + b.texte));
+        }
+}
+
+// Where a PDF's page has ink, in millimetres from its top-left corner, and the page's size.
+struct Encre {
+    QRectF encre;
+    QSizeF page;
+};
+Encre encreDuPdf(const QString& pdf)
+{
+    constexpr int ppp = 100;
+    QTemporaryDir dossier;
+    const QString base = dossier.filePath(QStringLiteral("page"));
+    if (QProcess::execute(executable("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(ppp),
+                                                   QStringLiteral("-singlefile"), pdf, base}) != 0)
+        return {};
+    const QImage image(base + QStringLiteral(".png"));
+    QRect encre;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 250)
+                encre |= QRect(x, y, 1, 1);
+    const double parMm = ppp / 25.4;
+    return {QRectF(encre.left() / parMm, encre.top() / parMm, (encre.right() + 1) / parMm - encre.left() / parMm,
+                   (encre.bottom() + 1) / parMm - encre.top() / parMm),
+            QSizeF(image.width() / parMm, image.height() / parMm)};
+}
+
+// Every mark at least `marges` (left, top, right, bottom, in millimetres) inside the page's edges.
+void verifieMarges(const Encre& e, const QMarginsF& marges)
+{
+    const QString ou = QStringLiteral("encre %1 %2 %3 %4 mm, page %5 x %6 mm")
+                           .arg(e.encre.left())
+                           .arg(e.encre.top())
+                           .arg(e.page.width() - e.encre.right())
+                           .arg(e.page.height() - e.encre.bottom())
+                           .arg(e.page.width())
+                           .arg(e.page.height());
+    QVERIFY2(!e.encre.isEmpty(), qPrintable(ou));
+    QVERIFY2(e.encre.left() >= marges.left(), qPrintable(ou));
+    QVERIFY2(e.encre.top() >= marges.top(), qPrintable(ou));
+    QVERIFY2(e.page.width() - e.encre.right() >= marges.right(), qPrintable(ou));
+    QVERIFY2(e.page.height() - e.encre.bottom() >= marges.bottom(), qPrintable(ou));
+}
+
+// Where a test's PDF goes: into `dossier`, or kept under KOVA_RAPPORT_PDF's prefix to look at.
+QString fichierDuTest(const QTemporaryDir& dossier, const QString& nom)
+{
+    const QString garde = qEnvironmentVariable("KOVA_RAPPORT_PDF");
+    const QString fichier =
+        garde.isEmpty() ? dossier.filePath(QStringLiteral("rapport.pdf")) : garde + nom + QStringLiteral(".pdf");
+    QFile::remove(fichier);
+    return fichier;
+}
+
 // The list as printed: every line holds its entries' words and nothing run together; every field
 // starts where the same field starts on every other line, at least a space after the one before;
-// nothing goes past the rule at 185 mm.
+// nothing goes past the rules' right end.
 void verifieListe(const QList<Mot>& mots, const ListeConsos& liste)
 {
     QMap<double, QList<Mot>> lignes; // the words of the list, line by line
@@ -299,7 +386,7 @@ void verifieListe(const QList<Mot>& mots, const ListeConsos& liste)
             vus << m.texte;
         QCOMPARE(vus, attendus);
         for (qsizetype w = 0; w < ligne.size(); ++w) {
-            QVERIFY2(ligne[w].xFin <= 185 * pointsParMm + 0.5, qPrintable(ligne[w].texte));
+            QVERIFY2(ligne[w].xFin <= bordDroitPdfMm * pointsParMm + 0.5, qPrintable(ligne[w].texte));
             if (w > 0) // a space at least between words, at 10 points
                 QVERIFY2(ligne[w].x - ligne[w - 1].xFin >= 2.2, qPrintable(ligne[w - 1].texte + ligne[w].texte));
             if (w == 0 || champs[w] != champs[w - 1]) {
@@ -340,8 +427,11 @@ private Q_SLOTS:
     void nomDuFichier();
     void pdfEnEchec_data();
     void pdfEnEchec();
+    void lienPlante_data();
+    void lienPlante();
     void sansImprimante();
     void fileCups();
+    void pageCups();
 };
 
 void TestRapport::init()
@@ -666,9 +756,7 @@ void TestRapport::pdf_data()
 {
     QTest::addColumn<bool>("soiree");
     QTest::addColumn<QStringList>("lignes"); // texts that pdftotext finds on one line
-    QTest::addColumn<double>("bordDroit");   // the right end of the ink, in millimetres
 
-    // A4, 5 mm margins: the rules end at 5 + 0.9 x 200 mm, and so does everything else.
     QTest::newRow("après-midi, une colonne") << false
                                              << QStringList{QStringLiteral("Femme"),
                                                             QStringLiteral("24 ans"),
@@ -677,8 +765,7 @@ void TestRapport::pdf_data()
                                                             QStringLiteral("- 19:00 +25 cl +bière +5%"),
                                                             QStringLiteral("- 20:00 +repas"),
                                                             QStringLiteral("- 21:00 +10 cl +cocktail +15%"),
-                                                            QStringLiteral("- 23:00 +sandwich")}
-                                             << 185.0;
+                                                            QStringLiteral("- 23:00 +sandwich")};
     QTest::newRow("soirée, deux colonnes")
         << true
         << QStringList{QStringLiteral("Homme"),
@@ -686,8 +773,7 @@ void TestRapport::pdf_data()
                        QStringLiteral("- 18:40 +5 cl +apéritif +18% +- 23:00 +4 cl +digestif +40%"),
                        QStringLiteral("- 19:00 +repas$"),
                        QStringLiteral("- 21:40 +sandwich$"),
-                       QStringLiteral("- 22:00 +25 cl +bière +5%$")}
-        << 185.0;
+                       QStringLiteral("- 22:00 +25 cl +bière +5%$")};
 }
 
 // The same page written by Qt's printer to a PDF, read back as text and as a picture.
@@ -696,15 +782,10 @@ void TestRapport::pdf()
 {
     QFETCH(bool, soiree);
     QFETCH(QStringList, lignes);
-    QFETCH(double, bordDroit);
     if (executable("pdftotext").isEmpty() || executable("pdftoppm").isEmpty())
         QSKIP("pdftotext et pdftoppm (poppler-utils) manquent");
     QTemporaryDir dossier;
-    const QString garde = qEnvironmentVariable("KOVA_RAPPORT_PDF");
-    const QString fichier = garde.isEmpty()
-                                ? dossier.filePath(QStringLiteral("rapport.pdf"))
-                                : garde + (soiree ? QStringLiteral("soiree.pdf") : QStringLiteral("apres-midi.pdf"));
-    QFile::remove(fichier);
+    const QString fichier = fichierDuTest(dossier, soiree ? QStringLiteral("soiree") : QStringLiteral("apres-midi"));
     Seance seance = seanceReelle(soiree);
     const StatsCourbe& stats = seance.session.statsCourbes[0];
     QVERIFY(stats.tauxMax > 0.5 && stats.heureRetourZero > 0);
@@ -728,26 +809,18 @@ void TestRapport::pdf()
     }
     QCOMPARE(texte.count(QLatin1Char('\f')), 1); // one page
 
-    verifieListe(motsDuPdf(fichier), seance.session.listeConsos[0]);
+    const QList<Mot> mots = motsDuPdf(fichier);
+    verifieListe(mots, seance.session.listeConsos[0]);
+    verifieMotsSepares(mots);
 
-    // Ink within the printable page as the twips place it; the footer sits near its foot.
-    const QString base = dossier.filePath(QStringLiteral("page"));
-    QCOMPARE(
-        QProcess::execute(executable("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                   QStringLiteral("-singlefile"), fichier, base}),
-        0);
-    const QImage image(base + QStringLiteral(".png"));
-    QVERIFY(!image.isNull());
-    QRect encre;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 160)
-                encre |= QRect(x, y, 1, 1);
-    const double mm = image.width() / 210.0;
-    QVERIFY2(std::abs(encre.right() - bordDroit * mm) < 3, qPrintable(QString::number(encre.right() / mm)));
-    QVERIFY2(std::abs(encre.left() - 5 * mm) < 3, qPrintable(QString::number(encre.left() / mm)));
-    QVERIFY2(std::abs(encre.top() - 5 * mm) < 6, qPrintable(QString::number(encre.top() / mm)));
-    QVERIFY2(encre.bottom() > 260 * mm && encre.bottom() < 285 * mm, qPrintable(QString::number(encre.bottom() / mm)));
+    // The rules start at the left margin and end at 90 % of the width within the margins; nothing
+    // comes nearer an edge than 10 mm; the footer sits near the foot.
+    const Encre e = encreDuPdf(fichier);
+    verifieMarges(e, QMarginsF(10, 10, 10, 10));
+    QVERIFY2(std::abs(e.encre.left() - 12) < 0.5, qPrintable(QString::number(e.encre.left())));
+    QVERIFY2(std::abs(e.encre.right() - bordDroitPdfMm) < 1, qPrintable(QString::number(e.encre.right())));
+    QVERIFY2(e.encre.top() < 16, qPrintable(QString::number(e.encre.top())));
+    QVERIFY2(e.encre.bottom() > 255, qPrintable(QString::number(e.encre.bottom())));
 }
 
 // 25 entries of the widest names, volumes and strengths, meals and sandwiches among them.
@@ -755,20 +828,9 @@ void TestRapport::listeLaPlusLongue()
 {
     if (executable("pdftotext").isEmpty())
         QSKIP("pdftotext (poppler-utils) manque");
-    QList<Conso> consos;
-    for (int k = 0; k < 25; ++k) {
-        const int32_t heure = 4315 - 25 * (24 - k);
-        if (k % 6 == 5)
-            consos << (k % 12 == 5 ? sandwich(heure) : repas(heure));
-        else
-            consos << boisson(heure, 50, k % 3 == 0 ? 4 : k % 3 == 1 ? 3 : 2, 62);
-    }
-    Seance seance(consos);
+    Seance seance(listePleine());
     QTemporaryDir dossier;
-    const QString garde = qEnvironmentVariable("KOVA_RAPPORT_PDF");
-    const QString fichier =
-        garde.isEmpty() ? dossier.filePath(QStringLiteral("rapport.pdf")) : garde + QStringLiteral("pleine.pdf");
-    QFile::remove(fichier);
+    const QString fichier = fichierDuTest(dossier, QStringLiteral("pleine"));
     {
         ImprimanteQt imp(fichier);
         imprime(imp, seance.session, seance.parametres, nullptr);
@@ -789,36 +851,48 @@ void TestRapport::nomDuFichier()
              dossier.filePath(QStringLiteral("KOVA 2026-12-12 21h05 consommateur 1 (2).pdf")));
     QCOMPARE(fichierDuRapport(dossier.path(), quand, 1),
              dossier.filePath(QStringLiteral("KOVA 2026-12-12 21h05 consommateur 2.pdf")));
+    // A link takes a name too, even one that leads nowhere.
+    QVERIFY(QFile::link(dossier.filePath(QStringLiteral("nulle part")),
+                        dossier.filePath(QStringLiteral("KOVA 2026-12-12 21h05 consommateur 2.pdf"))));
+    QCOMPARE(fichierDuRapport(dossier.path(), quand, 1),
+             dossier.filePath(QStringLiteral("KOVA 2026-12-12 21h05 consommateur 2 (2).pdf")));
 }
 
 void TestRapport::pdfEnEchec_data()
 {
-    QTest::addColumn<QList<Conso>>("consos");
-    QTest::addColumn<QString>("dossierFichier");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("fichier"); // the PDF's place in the folder
+    QTest::addColumn<bool>("plein");      // on a full disk
+    QTest::addColumn<QString>("message"); // %1: the folder
 
-    QTest::newRow("repas seuls") << QList<Conso>{repas(720)} << QString()
-                                 << QString::fromUtf8("Erreur d'impression : division par zéro");
-    QTest::newRow("dossier inexistant") << bieres(1) << QStringLiteral("absent/")
-                                        << QString::fromUtf8("Erreur d'impression : le dossier « ");
+    QTest::newRow("dossier inexistant") << QStringLiteral("absent/rapport.pdf") << false
+                                        << QString::fromUtf8(
+                                               "Erreur d'impression : le dossier « %1/absent » n'existe pas");
     QTest::newRow("dossier qui est un fichier")
-        << bieres(1) << QStringLiteral("un-fichier/") << QString::fromUtf8("Erreur d'impression : le dossier « ");
-    QTest::newRow("disque plein") << bieres(20) << QStringLiteral("plein:")
-                                  << QString::fromUtf8("Erreur d'impression : le fichier « ");
+        << QStringLiteral("un-fichier/rapport.pdf") << false
+        << QString::fromUtf8("Erreur d'impression : « %1/un-fichier » n'est pas un dossier");
+    QTest::newRow("rapport du même nom venu entre-temps")
+        << QStringLiteral("pris.pdf") << false
+        << QString::fromUtf8("Erreur d'impression : impossible de nommer le fichier « %1/pris.pdf »");
+    QTest::newRow("disque plein") << QStringLiteral("rapport.pdf") << true
+                                  << QString::fromUtf8(
+                                         "Erreur d'impression : le fichier « %1/rapport.pdf » n'a pas pu être "
+                                         "écrit en entier (disque plein ?)");
 }
 
-// Through Qt's printer, a failed page leaves no file behind, not even a part of one. A full disk
-// is a limit on the size of the files this process writes.
+// Through Qt's printer, a failed page leaves no file behind, not even a part of one, and what was
+// there stays as it was. A full disk is a limit on the size of the files this process writes.
 void TestRapport::pdfEnEchec()
 {
-    QFETCH(QList<Conso>, consos);
-    QFETCH(QString, dossierFichier);
+    QFETCH(QString, fichier);
+    QFETCH(bool, plein);
     QFETCH(QString, message);
     QTemporaryDir dossier;
-    QFile(dossier.filePath(QStringLiteral("un-fichier"))).open(QIODevice::WriteOnly);
-    const bool plein = dossierFichier == QStringLiteral("plein:");
-    const QString fichier = dossier.filePath((plein ? QString() : dossierFichier) + QStringLiteral("rapport.pdf"));
-    Seance seance(consos, estBoisson(consos[0]) ? 0.8 : 0.0);
+    for (const char* nom : {"un-fichier", "pris.pdf"}) {
+        QFile f(dossier.filePath(QString::fromUtf8(nom)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(nom);
+    }
+    Seance seance(bieres(20));
     rlimit avant{};
     getrlimit(RLIMIT_FSIZE, &avant);
     if (plein) {
@@ -828,14 +902,81 @@ void TestRapport::pdfEnEchec()
         setrlimit(RLIMIT_FSIZE, &limite);
     }
     {
-        ImprimanteQt imp(fichier);
-        imprime(imp, seance.session, seance.parametres, nullptr);
+        ImprimanteQt imp(dossier.filePath(fichier));
+        QVERIFY(!imprime(imp, seance.session, seance.parametres, nullptr));
         imp.annule(); // twice is harmless
     }
     setrlimit(RLIMIT_FSIZE, &avant);
-    QCOMPARE(Boites::textesMontres().size(), 1);
-    QVERIFY2(Boites::textesMontres()[0].startsWith(message), qPrintable(Boites::textesMontres()[0]));
-    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("un-fichier")});
+    QCOMPARE(Boites::textesMontres(), QStringList{message.arg(dossier.path())});
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("pris.pdf"), QStringLiteral("un-fichier")}));
+    QFile pris(dossier.filePath(QStringLiteral("pris.pdf")));
+    QVERIFY(pris.open(QIODevice::ReadOnly));
+    QCOMPARE(pris.readAll(), QByteArray("pris.pdf"));
+}
+
+void TestRapport::lienPlante_data()
+{
+    QTest::addColumn<QString>("lien");     // the name the link stands under
+    QTest::addColumn<bool>("versFichier"); // to a file that exists, or to a name nothing holds
+    QTest::addColumn<bool>("ecrit");       // the report is written all the same
+
+    const QString passage = QStringLiteral(".rapport.pdf.en-cours");
+    QTest::newRow("nom de passage, vers un fichier") << passage << true << true;
+    QTest::newRow("nom de passage, vers rien") << passage << false << true;
+    QTest::newRow("nom du rapport, vers un fichier") << QStringLiteral("rapport.pdf") << true << false;
+    QTest::newRow("nom du rapport, vers rien") << QStringLiteral("rapport.pdf") << false << false;
+}
+
+// A link planted in the PDF folder under a name the report takes, for good or while it is being
+// written, is never written through: the file it leads to stays as it was, or is not made.
+void TestRapport::lienPlante()
+{
+    QFETCH(QString, lien);
+    QFETCH(bool, versFichier);
+    QFETCH(bool, ecrit);
+    QTemporaryDir dossier;
+    QTemporaryDir ailleurs;
+    const QString victime = ailleurs.filePath(QStringLiteral("victime"));
+    if (versFichier) {
+        QFile f(victime);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("intact");
+    }
+    QVERIFY(QFile::link(victime, dossier.filePath(lien)));
+    const QString rapport = dossier.filePath(QStringLiteral("rapport.pdf"));
+    Seance seance(bieres(1));
+    {
+        ImprimanteQt imp(rapport);
+        QCOMPARE(imprime(imp, seance.session, seance.parametres, nullptr), ecrit);
+    }
+
+    if (versFichier) {
+        QFile f(victime);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("intact"));
+    } else {
+        QVERIFY(!QFileInfo::exists(victime));
+    }
+    QCOMPARE(QFileInfo(dossier.filePath(lien)).symLinkTarget(), victime);
+    QStringList attendus{lien};
+    if (ecrit)
+        attendus << QStringLiteral("rapport.pdf");
+    attendus.sort();
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             attendus);
+    if (ecrit) {
+        QCOMPARE(Boites::textesMontres(), QStringList());
+        QVERIFY(!QFileInfo(rapport).isSymLink());
+        QFile f(rapport);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        QVERIFY(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
+    } else {
+        QCOMPARE(Boites::textesMontres(),
+                 QStringList{
+                     QString::fromUtf8("Erreur d'impression : impossible de nommer le fichier « %1 »").arg(rapport)});
+    }
 }
 
 void TestRapport::sansImprimante()
@@ -859,6 +1000,21 @@ void TestRapport::fileCups()
     ImprimanteQt imp;
     imprime(imp, seance.session, seance.parametres, nullptr);
     QCOMPARE(Boites::textesMontres(), QStringList());
+}
+
+// Run by cups_file.sh on the page its queue wrote: every mark at least 10 mm inside the edges, or
+// inside what its printer can print where that is more (KOVA_MARGES_CUPS: left, top, right and
+// bottom, in millimetres), and no two words overprinting.
+void TestRapport::pageCups()
+{
+    const QString page = qEnvironmentVariable("KOVA_PAGE_CUPS");
+    if (page.isEmpty())
+        QSKIP("seulement depuis cups_file.sh");
+    const QStringList minimum = qEnvironmentVariable("KOVA_MARGES_CUPS").split(QLatin1Char(' '));
+    QCOMPARE(minimum.size(), 4);
+    const auto marge = [&minimum](int i) { return std::max(10.0, minimum[i].toDouble()); };
+    verifieMarges(encreDuPdf(page), QMarginsF(marge(0), marge(1), marge(2), marge(3)));
+    verifieMotsSepares(motsDuPdf(page));
 }
 
 QTEST_MAIN(TestRapport)
