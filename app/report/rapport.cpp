@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <new>
@@ -52,18 +53,91 @@ double divise(double numerateur, double diviseur)
     return numerateur / diviseur;
 }
 
+// The lines of `texte` no wider than `largeur` in the current font, broken after one of the
+// characters `coupures` where one stands in the line, else between any two characters; the
+// blanks at a break are dropped.
+QStringList coupe(const Imprimante& imp, QString texte, double largeur, const QString& coupures)
+{
+    QStringList lignes;
+    while (imp.largeurTexte(texte) > largeur) {
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, texte);
+        std::vector<qsizetype> bornes;
+        for (qsizetype b = graphemes.toNextBoundary(); b > 0; b = graphemes.toNextBoundary())
+            bornes.push_back(b);
+        // The longest start that fits, at least one character.
+        size_t bas = 0;
+        size_t haut = bornes.size() - 1;
+        while (bas < haut) {
+            const size_t milieu = (bas + haut + 1) / 2;
+            if (imp.largeurTexte(texte.left(bornes[milieu]).trimmed()) <= largeur)
+                bas = milieu;
+            else
+                haut = milieu - 1;
+        }
+        qsizetype fin = bornes[bas];
+        for (qsizetype i = fin; i > 0; --i) {
+            if (coupures.contains(texte[i - 1]) && !texte.left(i).trimmed().isEmpty()) {
+                fin = i;
+                break;
+            }
+        }
+        lignes << texte.left(fin).trimmed();
+        texte = texte.mid(fin).trimmed();
+    }
+    lignes << texte;
+    return lignes;
+}
+
+// A tab in a setting would jump to a stop of the list.
+QString sansTabulation(QString texte) { return texte.replace(QLatin1Char('\t'), QLatin1Char(' ')); }
+
 void entete(Imprimante& imp, const Parametres& parametres)
 {
+    const QString titre = sansTabulation(parametres.titre);
+    const QString web = sansTabulation(parametres.web);
+    imp.setTaillePolice(8);
+    const double largeurWeb = imp.largeurTexte(web + QStringLiteral(" "));
     imp.setTaillePolice(20);
     imp.setGras(true);
-    imp.imprimeLigne(parametres.titre);
+    const double ecart = imp.largeurTexte(QStringLiteral("  "));
+    const double hauteurMax = 2 * imp.hauteurTexte(QStringLiteral("M"));
 
-    // The web text stands on the title's line, ending with one space at the right edge.
+    // The title on one line with the web text beside it, ending with one space at the right edge;
+    // a long title in a smaller font, down to 14 points.
+    for (double taille = 20; taille >= 14; --taille) {
+        imp.setTaillePolice(taille);
+        if (imp.largeurTexte(titre) + ecart + largeurWeb > bordDroit(imp))
+            continue;
+        imp.imprimeLigne(titre);
+        imp.setTaillePolice(8);
+        imp.setGras(false);
+        imp.setX(imp.largeurPage() - imp.largeurTexte(web + QStringLiteral(" ")) - imp.largeurPage() / 10);
+        imp.setY(imp.y() - imp.hauteurTexte(web));
+        imp.imprimeLigne(web);
+        filet(imp);
+        return;
+    }
+
+    // Longer: the title over the whole width, in the largest font whose lines take no more than two
+    // lines of 20 points, and the web text on lines of its own under it, each ending at the edge.
+    QStringList lignes;
+    for (double taille = 20; taille >= 8; --taille) {
+        imp.setTaillePolice(taille);
+        lignes = coupe(imp, titre, bordDroit(imp), QStringLiteral(" "));
+        if (static_cast<double>(lignes.size()) * imp.hauteurTexte(QStringLiteral("M")) <= hauteurMax)
+            break;
+    }
+    for (const QString& ligne : lignes)
+        imp.imprimeLigne(ligne);
     imp.setTaillePolice(8);
     imp.setGras(false);
-    imp.setX(imp.largeurPage() - imp.largeurTexte(parametres.web + QStringLiteral(" ")) - imp.largeurPage() / 10);
-    imp.setY(imp.y() - imp.hauteurTexte(parametres.web));
-    imp.imprimeLigne(parametres.web);
+    const double espace = imp.largeurTexte(QStringLiteral(" "));
+    if (!web.isEmpty()) {
+        for (const QString& ligne : coupe(imp, web, bordDroit(imp) - espace, QStringLiteral(" /.-_?&=#"))) {
+            imp.setX(bordDroit(imp) - imp.largeurTexte(ligne + QStringLiteral(" ")));
+            imp.imprimeLigne(ligne);
+        }
+    }
     filet(imp);
 }
 

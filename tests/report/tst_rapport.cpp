@@ -79,6 +79,14 @@ public:
     }
     void annule() override { ++annulees; }
 
+    // Where a text stands on the page; the gap under a rule (line feeds) and empty texts take none.
+    QRectF boite(const Texte& t) const
+    {
+        if (t.texte.isEmpty() || t.texte.contains(QLatin1Char('\n')))
+            return {};
+        return {t.x, t.y, static_cast<double>(t.texte.size()) * t.taille * 10, t.taille * 20};
+    }
+
     const Texte* texte(const QString& t) const
     {
         for (const Texte& e : textes)
@@ -194,6 +202,15 @@ QList<Conso> listePleine()
     return consos;
 }
 
+// Texts as long as a setting holds: words of every length, or one run of wide letters.
+QString texteLong(const QString& motif)
+{
+    QString texte;
+    while (texte.size() < 254)
+        texte += motif;
+    return texte.left(254);
+}
+
 // Real sessions through the reference engine: an afternoon of six entries, an evening of sixteen.
 Seance seanceReelle(bool soiree)
 {
@@ -260,10 +277,10 @@ QList<Mot> motsDuPdf(const QString& pdf)
     return mots;
 }
 
-QString pdfEnTexte(const QString& pdf)
+QString pdfEnTexte(const QString& pdf, const QString& mode = QStringLiteral("-layout"))
 {
     QProcess p;
-    p.start(executable("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.start(executable("pdftotext"), {mode, pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
@@ -272,6 +289,22 @@ constexpr double pointsParMm = 72 / 25.4;
 
 // The PDF's page: A4 with 12 mm margins, its rules ending at 90 % of the width between them.
 constexpr double bordDroitPdfMm = 12 + 0.9 * (210 - 2 * 12);
+
+// No two texts of the recorded page overprint, and none runs past the right edge of the rules.
+void verifieSansChevauchement(const ImprimanteEnregistreuse& imp)
+{
+    for (qsizetype i = 0; i < imp.textes.size(); ++i) {
+        const QRectF a = imp.boite(imp.textes[i]);
+        if (a.isEmpty())
+            continue;
+        QVERIFY2(a.left() >= 0 && a.right() <= imp.W - imp.W / 10, qPrintable(imp.textes[i].texte));
+        for (qsizetype j = i + 1; j < imp.textes.size(); ++j) {
+            const QRectF b = imp.boite(imp.textes[j]);
+            QVERIFY2(b.isEmpty() || a.intersected(b).isEmpty(),
+                     qPrintable(imp.textes[i].texte + QStringLiteral(" / ") + imp.textes[j].texte));
+        }
+    }
+}
 
 // No two words of a PDF overprint: their boxes meet at most by a hair (lines one under the other
 // touch).
@@ -419,10 +452,14 @@ private Q_SLOTS:
     void axeDesTemps();
     void finDeCourbe_data();
     void finDeCourbe();
+    void entete_data();
+    void entete();
     void erreurs_data();
     void erreurs();
     void pdf_data();
     void pdf();
+    void pdfMiseEnPage_data();
+    void pdfMiseEnPage();
     void listeLaPlusLongue();
     void nomDuFichier();
     void pdfEnEchec_data();
@@ -719,6 +756,143 @@ void TestRapport::finDeCourbe()
     const auto* e = imp.texte(heureFin);
     QVERIFY2(e, qPrintable(heureFin));
     QCOMPARE(e->x + imp.largeurTexte(heureFin) / 2, m + cw);
+}
+
+void TestRapport::entete_data()
+{
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("web");
+    QTest::addColumn<double>("taille"); // of the title; 0: smaller than 20 points, at least 8
+    QTest::addColumn<int>("lignes");    // of the title; 0: more than one
+    QTest::addColumn<bool>("aCote");    // the web text on the title's line
+
+    const QString association = QString::fromUtf8("Association Prévention Routière Alsace Nord");
+    const QString titreLong = texteLong(QString::fromUtf8("Prévention routière du Bas-Rhin et des Vosges "));
+    const QString webLong = texteLong(QStringLiteral("www.prevention-routiere-alsace-nord.example.org/ateliers/"));
+    QTest::newRow("titre ordinaire") << titreParDefaut() << webParDefaut() << 20.0 << 1 << true;
+    // 43 characters of 10 twips a point, two spaces of 20 points and the address: 19 points fit.
+    QTest::newRow("titre d'association") << association << webParDefaut() << 19.0 << 1 << true;
+    QTest::newRow("titre de 254 caractères") << titreLong << webParDefaut() << 0.0 << 0 << false;
+    QTest::newRow("titre de 254 caractères sans espace")
+        << QString(254, QLatin1Char('W')) << webParDefaut() << 0.0 << 0 << false;
+    QTest::newRow("adresse de 254 caractères") << titreParDefaut() << webLong << 20.0 << 1 << false;
+    QTest::newRow("titre et adresse de 254 caractères") << titreLong << webLong << 0.0 << 0 << false;
+    QTest::newRow("titre vide, adresse longue") << QString() << webLong << 20.0 << 1 << false;
+}
+
+// The title and the web text never overprint nor run past the rules: a long title gets a smaller
+// font beside the address, then wraps over the whole width, the address on lines of its own.
+void TestRapport::entete()
+{
+    QFETCH(QString, titre);
+    QFETCH(QString, web);
+    QFETCH(double, taille);
+    QFETCH(int, lignes);
+    QFETCH(bool, aCote);
+    Seance seance(bieres(25)); // with a full list, the page still holds
+    seance.parametres.titre = titre;
+    seance.parametres.web = web;
+    ImprimanteEnregistreuse imp;
+    QVERIFY(imprime(imp, seance.session, seance.parametres, nullptr));
+    QCOMPARE(Boites::textesMontres(), QStringList());
+    verifieSansChevauchement(imp);
+
+    // The header: the title's lines in bold, then the web text's.
+    QList<ImprimanteEnregistreuse::Texte> lignesDuTitre;
+    QList<ImprimanteEnregistreuse::Texte> lignesDuWeb;
+    for (const auto& t : imp.textes) {
+        if (t.texte == QStringLiteral("consommateur"))
+            break;
+        if (!t.texte.contains(QLatin1Char('\n')))
+            (t.gras ? lignesDuTitre : lignesDuWeb).append(t);
+    }
+    QStringList titres;
+    QStringList webs;
+    for (const auto& t : lignesDuTitre) {
+        titres << t.texte;
+        QCOMPARE(t.taille, lignesDuTitre[0].taille);
+    }
+    // Ending with one space at the rules' end.
+    for (const auto& w : lignesDuWeb) {
+        webs << w.texte;
+        QCOMPARE(w.taille, 8.0);
+        QCOMPARE(w.x + static_cast<double>(w.texte.size() + 1) * 80, 0.9 * imp.W);
+    }
+    // Nothing lost: broken between words, or within a word too long for a line.
+    QCOMPARE(titres.join(QString()).remove(QLatin1Char(' ')), QString(titre).remove(QLatin1Char(' ')));
+    QCOMPARE(webs.join(QString()), web);
+
+    const double tailleTitre = lignesDuTitre[0].taille;
+    if (lignes > 0)
+        QCOMPARE(titres.size(), lignes);
+    else
+        QVERIFY(titres.size() > 1);
+    if (taille > 0)
+        QCOMPARE(tailleTitre, taille);
+    else
+        QVERIFY2(tailleTitre >= 8 && tailleTitre < 20, qPrintable(QString::number(tailleTitre)));
+    QVERIFY(static_cast<double>(titres.size()) * tailleTitre * 20 <= 2 * 400);
+
+    const double basDuTitre = lignesDuTitre.last().y + tailleTitre * 20;
+    if (aCote) {
+        QCOMPARE(lignesDuWeb.size(), 1);
+        QCOMPARE(lignesDuWeb[0].y + 160, basDuTitre);
+    } else {
+        QCOMPARE(lignesDuWeb.first().y, basDuTitre);
+    }
+    // The rule runs under the whole header.
+    QCOMPARE(imp.traits[0].y1, lignesDuWeb.last().y + 160);
+}
+
+void TestRapport::pdfMiseEnPage_data()
+{
+    QTest::addColumn<QString>("nom"); // of the PDF kept with KOVA_RAPPORT_PDF
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("web");
+    QTest::addColumn<int>("seance"); // 0 an evening, 1 the full list
+
+    const QString association = QString::fromUtf8("Association Prévention Routière Alsace Nord");
+    const QString titreLong = texteLong(QString::fromUtf8("Prévention routière du Bas-Rhin et des Vosges "));
+    const QString webLong = texteLong(QStringLiteral("www.prevention-routiere-alsace-nord.example.org/ateliers/"));
+    QTest::newRow("titre ordinaire") << QStringLiteral("ordinaire") << titreParDefaut() << webParDefaut() << 0;
+    QTest::newRow("titre d'association") << QStringLiteral("association") << association << webParDefaut() << 0;
+    QTest::newRow("adresse de 254 caractères") << QStringLiteral("adresse") << titreParDefaut() << webLong << 0;
+    QTest::newRow("titre et adresse de 254 caractères, 25 entrées")
+        << QStringLiteral("longs") << titreLong << webLong << 1;
+    QTest::newRow("titre sans espace, 25 entrées")
+        << QStringLiteral("sans-espace") << QString(254, QLatin1Char('W')) << webParDefaut() << 1;
+}
+
+// The page as Qt's printer writes it: one page, no two words overprinting, every mark at least
+// 10 mm inside the edges, the title and the address whole and in order.
+void TestRapport::pdfMiseEnPage()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, titre);
+    QFETCH(QString, web);
+    QFETCH(int, seance);
+    if (executable("pdftotext").isEmpty() || executable("pdftoppm").isEmpty())
+        QSKIP("pdftotext et pdftoppm (poppler-utils) manquent");
+    QTemporaryDir dossier;
+    const QString fichier = fichierDuTest(dossier, nom);
+    Seance s = seance == 0 ? seanceReelle(true) : Seance(listePleine());
+    s.parametres.titre = titre;
+    s.parametres.web = web;
+    {
+        ImprimanteQt imp(fichier);
+        QVERIFY(imprime(imp, s.session, s.parametres, nullptr));
+    }
+    QCOMPARE(Boites::textesMontres(), QStringList());
+
+    const QString texte = pdfEnTexte(fichier, QStringLiteral("-raw"));
+    QCOMPARE(texte.count(QLatin1Char('\f')), 1);
+    QString sansBlancs = texte;
+    sansBlancs.remove(QRegularExpression(QStringLiteral("\\s")));
+    QVERIFY2(sansBlancs.startsWith(QString(titre).remove(QLatin1Char(' ')) + web + QStringLiteral("consommateur")),
+             qPrintable(texte));
+    QVERIFY(sansBlancs.contains(QString(mentionLegale()).remove(QLatin1Char(' '))));
+    verifieMotsSepares(motsDuPdf(fichier));
+    verifieMarges(encreDuPdf(fichier), QMarginsF(10, 10, 10, 10));
 }
 
 void TestRapport::erreurs_data()
