@@ -15,6 +15,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace {
@@ -251,6 +252,26 @@ double longueurGraduation(int32_t t)
     return 0;
 }
 
+// The end of the time axis: the end of the curve; for a curve that never leaves zero (meals only)
+// the last entry, at least an hour after the first so that the axis keeps its ticks, on a sample.
+int32_t finDeLAxe(const Session& s, int16_t c)
+{
+    const int32_t debut = premiereHeure(s, c);
+    const int32_t fin = heureFinCourbe(s, c);
+    if (fin > debut)
+        return fin;
+    int32_t derniere = debut + 60;
+    for (const Conso& e : s.listeConsos[c].consos)
+        derniere = std::max(derniere, e.heure);
+    return debut + (derniere - debut + 4) / 5 * 5;
+}
+
+// True when a label centred on x1 and one centred on x2 would overprint on the same line.
+bool seChevauchent(const Imprimante& imp, double x1, const QString& texte1, double x2, const QString& texte2)
+{
+    return std::abs(x1 - x2) < (imp.largeurTexte(texte1) + imp.largeurTexte(texte2)) / 2;
+}
+
 // Returns hM, the height of "M" in the 8-point font, which also spaces the footer.
 double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
 {
@@ -263,17 +284,25 @@ double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
     const double marge = arrondiInt32(imp.largeurTexte(QStringLiteral(" 10.00 gr ")));
     const double largeur = bordDroit(imp) - 2 * marge;
     const double haut = imp.y();
-    imp.ligne(marge, haut, marge, haut + 0.7 * largeur);
+    // The chart is 0.7 of its width high, less on a page too short for it: under the time axis go
+    // at most two lines of times, above the footer.
+    const double hauteur = std::min(0.7 * largeur, imp.hauteurPage() - 9 * hM - 3 * hM - haut);
+    if (hauteur < 0.2 * largeur)
+        throw ErreurImpression(QString::fromUtf8("la page est trop petite pour le rapport"));
+    imp.ligne(marge, haut, marge, haut + hauteur);
     const double yB = imp.y();
     imp.ligne(marge, yB, bordDroit(imp) - marge, yB);
 
     const StatsCourbe& stats = s.statsCourbes[c];
     const int32_t h0 = premiereHeure(s, c);
-    const int32_t fin = heureFinCourbe(s, c);
+    const int32_t fin = finDeLAxe(s, c);
     const double xs = divise(largeur, fin - h0);
-    // The higher of the peak and the limit stands at 90 % of the chart's height.
-    const double plusHaut = stats.tauxMax >= tauxLegal ? stats.tauxMax : tauxLegal;
-    const double ys = divise(largeur * 0.6, plusHaut) * 1.05;
+    // The higher of the peak and the limit stands at 90 % of the chart's height; with neither above
+    // zero, the default limit.
+    double plusHaut = stats.tauxMax >= tauxLegal ? stats.tauxMax : tauxLegal;
+    if (plusHaut <= 0)
+        plusHaut = Parametres{}.tauxLegal;
+    const double ys = divise(largeur * 0.6, plusHaut) * 1.05 * (hauteur / (0.7 * largeur));
     const auto xDe = [&](double t) { return marge + (t - h0) * xs; };
 
     for (int32_t t = h0; t <= fin; ++t) {
@@ -295,17 +324,30 @@ double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
     imp.setY(yL - hM / 2);
     imp.imprimeLigne(QStringLiteral(" ") + texteDeuxDecimales(tauxLegal) + QStringLiteral(" gr/l"));
 
+    // The peak's level stands a line above the limit's (below, for a peak under the limit) where
+    // the two would overprint.
     const double yM = yB - stats.tauxMax * ys;
     imp.setX(0);
-    imp.setY(yM - hM / 2);
+    if (std::abs(yM - yL) >= hM)
+        imp.setY(yM - hM / 2);
+    else
+        imp.setY(stats.tauxMax >= tauxLegal ? yL - hM / 2 - hM : yL + hM / 2);
     imp.imprimeLigne(QStringLiteral(" ") + texteAuPlusDeuxDecimales(stats.tauxMax) + QStringLiteral(" gr/l"));
-    const double xM = xDe(stats.heureMax);
-    imp.ligne(marge, yM, xM, yM);
-    imp.ligneVers(xM, yB);
 
-    etiquetteCentree(imp, xM, yB + hM, formatHeure(stats.heureMax));
-    etiquetteCentree(imp, marge, yB + hM, formatHeure(h0) + QStringLiteral(" "));
-    etiquetteCentree(imp, xDe(fin), yB + hM, formatHeure(fin) + QStringLiteral(" "));
+    const QString debut = formatHeure(h0) + QStringLiteral(" ");
+    const QString finale = formatHeure(fin) + QStringLiteral(" ");
+    // A curve that never leaves zero has no peak to point at.
+    if (stats.tauxMax > 0) {
+        const double xM = xDe(stats.heureMax);
+        imp.ligne(marge, yM, xM, yM);
+        imp.ligneVers(xM, yB);
+        // The peak's time goes a line lower where it would overprint the first or the last time.
+        const QString pic = formatHeure(stats.heureMax);
+        const bool enBas = seChevauchent(imp, xM, pic, marge, debut) || seChevauchent(imp, xM, pic, xDe(fin), finale);
+        etiquetteCentree(imp, xM, yB + (enBas ? 2 : 1) * hM, pic);
+    }
+    etiquetteCentree(imp, marge, yB + hM, debut);
+    etiquetteCentree(imp, xDe(fin), yB + hM, finale);
     return hM;
 }
 
@@ -339,6 +381,15 @@ void imprimeLaPage(Imprimante& imp, const Session& s, const Parametres& parametr
 
 bool imprime(Imprimante& imprimante, const Session& session, const Parametres& parametres, QWidget* parent)
 {
+    // Before the printer is asked anything: with no entry there is no page to make.
+    const int16_t c = session.consommateurCourant;
+    const auto& consos = session.listeConsos[c].consos;
+    if (std::none_of(consos.begin(), consos.end(), [](const Conso& e) { return e.heure != 0; })) {
+        Boites::informe(parent,
+                        QString::fromUtf8("Rien à imprimer : le consommateur %1 n'a aucune consommation.").arg(c + 1),
+                        QStringLiteral("KOVA"));
+        return false;
+    }
     QString description;
     try {
         imprimeLaPage(imprimante, session, parametres);

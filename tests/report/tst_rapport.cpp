@@ -37,7 +37,7 @@ public:
     };
 
     static constexpr double W = 12000;
-    static constexpr double H = 16000;
+    double H = 16000;
 
     QList<Texte> textes;
     QList<Trait> traits;
@@ -454,6 +454,14 @@ private Q_SLOTS:
     void finDeCourbe();
     void entete_data();
     void entete();
+    void repasSeuls_data();
+    void repasSeuls();
+    void rienAImprimer_data();
+    void rienAImprimer();
+    void heureDuPic_data();
+    void heureDuPic();
+    void pageCourte_data();
+    void pageCourte();
     void erreurs_data();
     void erreurs();
     void pdf_data();
@@ -604,10 +612,14 @@ void TestRapport::echelles_data()
     QTest::addColumn<double>("tauxLegal");
     QTest::addColumn<double>("hauteurLimite"); // above the time axis, in chart widths
     QTest::addColumn<double>("hauteurPic");
+    QTest::addColumn<int>("placePic"); // its label: 0 at its level, -1 a line over the limit's, 1 a line under
 
-    QTest::newRow("pic égal à la limite") << 0.5 << 0.5 << 0.63 << 0.63;
-    QTest::newRow("pic sous la limite") << 0.3 << 0.5 << 0.63 << 0.378;
-    QTest::newRow("pic au-dessus de la limite") << 1.6 << 0.5 << 0.63 * 0.5 / 1.6 << 0.63;
+    // Labels nearer than a line (160 twips; 0.63 cw is 5796) would overprint: the peak's moves.
+    QTest::newRow("pic égal à la limite") << 0.5 << 0.5 << 0.63 << 0.63 << -1;
+    QTest::newRow("pic juste au-dessus de la limite") << 0.51 << 0.5 << 0.63 * 0.5 / 0.51 << 0.63 << -1;
+    QTest::newRow("pic juste sous la limite") << 0.49 << 0.5 << 0.63 << 0.63 * 0.49 / 0.5 << 1;
+    QTest::newRow("pic sous la limite") << 0.3 << 0.5 << 0.63 << 0.378 << 0;
+    QTest::newRow("pic au-dessus de la limite") << 1.6 << 0.5 << 0.63 * 0.5 / 1.6 << 0.63 << 0;
 }
 
 void TestRapport::echelles()
@@ -616,6 +628,7 @@ void TestRapport::echelles()
     QFETCH(double, tauxLegal);
     QFETCH(double, hauteurLimite);
     QFETCH(double, hauteurPic);
+    QFETCH(int, placePic);
     Seance seance(bieres(2), tauxMax);
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
@@ -639,9 +652,8 @@ void TestRapport::echelles()
         imp.texte(QStringLiteral(" ") + texteAuPlusDeuxDecimales(tauxMax) + QStringLiteral(" gr/l"));
     QVERIFY(etiquetteLimite && etiquettePic);
     QCOMPARE(etiquetteLimite->y, yL - 80);
-    QCOMPARE(etiquettePic->y, yM - 80);
-    if (tauxMax == tauxLegal)
-        QCOMPARE(etiquettePic->y, etiquetteLimite->y);
+    QCOMPARE(etiquettePic->y, placePic == 0 ? yM - 80 : yL - 80 + placePic * 160);
+    verifieSansChevauchement(imp);
 
     // The guides from the axis to the peak and down to the time axis.
     const double xM = m + 30 * cw / 120;
@@ -844,12 +856,182 @@ void TestRapport::entete()
     QCOMPARE(imp.traits[0].y1, lignesDuWeb.last().y + 160);
 }
 
+void TestRapport::repasSeuls_data()
+{
+    QTest::addColumn<QList<Conso>>("consos");
+    QTest::addColumn<double>("tauxLegal");
+    QTest::addColumn<int32_t>("fin"); // of the time axis
+
+    QTest::newRow("un repas: une heure") << QList<Conso>{repas(720)} << 0.5 << int32_t{780};
+    QTest::newRow("repas et sandwich: de l'un à l'autre")
+        << QList<Conso>{repas(720), sandwich(915)} << 0.5 << int32_t{915};
+    QTest::newRow("sandwich à 23:45, limite nulle") << QList<Conso>{sandwich(1425)} << 0.0 << int32_t{1485};
+}
+
+// A consumer who only ate gets his page: his meals listed, a level of 0 along a time axis from
+// his first entry to his last, an hour at least, and no peak to point at.
+void TestRapport::repasSeuls()
+{
+    QFETCH(QList<Conso>, consos);
+    QFETCH(double, tauxLegal);
+    QFETCH(int32_t, fin);
+    Seance seance(consos, 0.0);
+    seance.parametres.tauxLegal = tauxLegal;
+    ImprimanteEnregistreuse imp;
+    QVERIFY(imprime(imp, seance.session, seance.parametres, nullptr));
+    QCOMPARE(Boites::textesMontres(), QStringList());
+    QCOMPARE(imp.terminees, 1);
+    verifieSansChevauchement(imp);
+    QCOMPARE(imp.section(QStringLiteral("consommations")).size(), consos.size());
+
+    // The curve lies on the time axis from one end to the other, a point a sample.
+    const auto [m, yB, cw] = imp.cadre();
+    const int32_t h0 = consos[0].heure;
+    QList<ImprimanteEnregistreuse::Trait> courbe;
+    for (const auto& t : imp.traits)
+        if (t.depuisCurseur)
+            courbe.append(t);
+    QCOMPARE(courbe.size(), (fin - h0) / 5 + 1);
+    for (const auto& t : courbe)
+        QCOMPARE(t.y2, yB);
+    QCOMPARE(courbe.last().x2, m + cw);
+
+    // The level reads 0 (over the limit's label when that is 0 too); under the axis only its two ends.
+    const auto* niveau = imp.texte(QStringLiteral(" 0 gr/l"));
+    QVERIFY(niveau);
+    QCOMPARE(niveau->y, tauxLegal > 0 ? yB - 80 : yB - 80 - 160);
+    QStringList heures;
+    for (const auto& t : imp.textes)
+        if (t.y > yB && t.y < imp.H - 9 * 160) {
+            heures << t.texte;
+            QCOMPARE(t.y, yB + 160);
+        }
+    QCOMPARE(heures, (QStringList{formatHeure(h0) + QStringLiteral(" "), formatHeure(fin) + QStringLiteral(" ")}));
+    const auto* derniere = imp.texte(heures[1]);
+    QCOMPARE(derniere->x + imp.largeurTexte(heures[1]) / 2, m + cw);
+}
+
+void TestRapport::rienAImprimer_data()
+{
+    QTest::addColumn<int16_t>("consommateur");
+
+    QTest::newRow("consommateur 1") << int16_t{0};
+    QTest::newRow("consommateur 2") << int16_t{1};
+}
+
+// A consumer without any entry, whatever the other has: one short box, and neither the printer
+// nor any file is touched.
+void TestRapport::rienAImprimer()
+{
+    QFETCH(int16_t, consommateur);
+    Seance seance({});
+    Session& s = seance.session;
+    ListeConsos& autre = s.listeConsos[static_cast<size_t>(1 - consommateur)];
+    autre.consos[0] = boisson(720, 25, 5, 5);
+    autre.nbConsos = 1;
+    s.consommateurCourant = consommateur;
+    const QStringList message{
+        QString::fromUtf8("Rien à imprimer : le consommateur %1 n'a aucune consommation.").arg(consommateur + 1)};
+
+    ImprimanteEnregistreuse imp;
+    QVERIFY(!imprime(imp, s, seance.parametres, nullptr));
+    QCOMPARE(Boites::textesMontres(), message);
+    QVERIFY(imp.textes.isEmpty() && imp.traits.isEmpty() && imp.tabulations.empty());
+    QCOMPARE(imp.terminees + imp.annulees, 0);
+
+    Boites::remetAZero();
+    Boites::repondra({});
+    QTemporaryDir dossier;
+    {
+        ImprimanteQt pdf(dossier.filePath(QStringLiteral("rapport.pdf")));
+        QVERIFY(!imprime(pdf, s, seance.parametres, nullptr));
+    }
+    QCOMPARE(Boites::textesMontres(), message);
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void TestRapport::heureDuPic_data()
+{
+    QTest::addColumn<int>("picA");   // the peak's sample
+    QTest::addColumn<int>("retour"); // the sample back at zero; beyond 2999, never
+    QTest::addColumn<int>("ligne");  // under the time axis, where the peak's time stands
+
+    // Labels of 5 and 6 characters at 8 points overprint nearer than 440 twips; cw is 9200.
+    QTest::newRow("pic au milieu") << 12 << 24 << 1;
+    QTest::newRow("pic au début d'une courbe sans fin") << 6 << 4000 << 2;
+    QTest::newRow("pic juste avant la fin") << 23 << 24 << 2;
+}
+
+// The peak's time stands under the axis beside the first and last times, or a line lower where
+// it would overprint one of them.
+void TestRapport::heureDuPic()
+{
+    QFETCH(int, picA);
+    QFETCH(int, retour);
+    QFETCH(int, ligne);
+    Seance seance(bieres(1), 0.8, picA, retour);
+    ImprimanteEnregistreuse imp;
+    QVERIFY(imprime(imp, seance.session, seance.parametres, nullptr));
+    verifieSansChevauchement(imp);
+    const auto [m, yB, cw] = imp.cadre();
+    const auto* pic = imp.texte(formatHeure(720 + 5 * picA));
+    QVERIFY(pic);
+    QCOMPARE(pic->y, yB + ligne * 160);
+}
+
+void TestRapport::pageCourte_data()
+{
+    QTest::addColumn<double>("hauteurPage");
+    QTest::addColumn<bool>("entiere"); // the chart at its full height, 0.7 of its width
+    QTest::addColumn<QString>("message");
+
+    // From the chart's top at 2480, 0.7 cw is 6440, and its times and the footer take 12 lines.
+    QTest::newRow("page haute") << 16000.0 << true << QString();
+    QTest::newRow("page courte: la courbe moins haute") << 10000.0 << false << QString();
+    QTest::newRow("page trop courte") << 6000.0 << false
+                                      << QString::fromUtf8(
+                                             "Erreur d'impression : la page est trop petite pour le rapport");
+}
+
+// A page too short for the whole chart gets a lower one, its levels in the same proportions; a
+// page with no room for a readable chart gets none.
+void TestRapport::pageCourte()
+{
+    QFETCH(double, hauteurPage);
+    QFETCH(bool, entiere);
+    QFETCH(QString, message);
+    Seance seance(bieres(2));
+    ImprimanteEnregistreuse imp;
+    imp.H = hauteurPage;
+    imprime(imp, seance.session, seance.parametres, nullptr);
+    if (!message.isEmpty()) {
+        QCOMPARE(Boites::textesMontres(), QStringList{message});
+        QCOMPARE(imp.annulees, 1);
+        return;
+    }
+    QCOMPARE(imp.terminees, 1);
+    verifieSansChevauchement(imp);
+    const auto [m, yB, cw] = imp.cadre();
+    const auto& axe = imp.traits[3];
+    const double hauteur = axe.y2 - axe.y1;
+    QCOMPARE(qFuzzyCompare(hauteur, 0.7 * cw), entiere);
+    QCOMPARE(imp.texte(QStringLiteral(" 0,8 gr/l"))->y, yB - 0.9 * hauteur - 80);
+
+    // Everything but the footer above the footer's rule.
+    const double pied = imp.H - 9 * 160;
+    for (const auto& t : imp.traits)
+        QVERIFY(std::max(t.y1, t.y2) <= pied);
+    for (qsizetype i = 0; i < imp.textes.size() - 3; ++i)
+        QVERIFY2(imp.boite(imp.textes[i]).bottom() <= pied, qPrintable(imp.textes[i].texte));
+}
+
 void TestRapport::pdfMiseEnPage_data()
 {
     QTest::addColumn<QString>("nom"); // of the PDF kept with KOVA_RAPPORT_PDF
     QTest::addColumn<QString>("titre");
     QTest::addColumn<QString>("web");
-    QTest::addColumn<int>("seance"); // 0 an evening, 1 the full list
+    QTest::addColumn<int>("seance"); // 0 an evening, 1 the full list, 2 meals only
 
     const QString association = QString::fromUtf8("Association Prévention Routière Alsace Nord");
     const QString titreLong = texteLong(QString::fromUtf8("Prévention routière du Bas-Rhin et des Vosges "));
@@ -861,6 +1043,7 @@ void TestRapport::pdfMiseEnPage_data()
         << QStringLiteral("longs") << titreLong << webLong << 1;
     QTest::newRow("titre sans espace, 25 entrées")
         << QStringLiteral("sans-espace") << QString(254, QLatin1Char('W')) << webParDefaut() << 1;
+    QTest::newRow("repas seuls") << QStringLiteral("repas") << association << webParDefaut() << 2;
 }
 
 // The page as Qt's printer writes it: one page, no two words overprinting, every mark at least
@@ -875,7 +1058,9 @@ void TestRapport::pdfMiseEnPage()
         QSKIP("pdftotext et pdftoppm (poppler-utils) manquent");
     QTemporaryDir dossier;
     const QString fichier = fichierDuTest(dossier, nom);
-    Seance s = seance == 0 ? seanceReelle(true) : Seance(listePleine());
+    Seance s = seance == 0   ? seanceReelle(true)
+               : seance == 1 ? Seance(listePleine())
+                             : Seance({repas(1140), sandwich(1290)}, 0.0);
     s.parametres.titre = titre;
     s.parametres.web = web;
     {
@@ -891,6 +1076,8 @@ void TestRapport::pdfMiseEnPage()
     QVERIFY2(sansBlancs.startsWith(QString(titre).remove(QLatin1Char(' ')) + web + QStringLiteral("consommateur")),
              qPrintable(texte));
     QVERIFY(sansBlancs.contains(QString(mentionLegale()).remove(QLatin1Char(' '))));
+    if (seance == 2)
+        QVERIFY(texte.contains(QRegularExpression(QStringLiteral("(^|\\s)0 gr/l"))));
     verifieMotsSepares(motsDuPdf(fichier));
     verifieMarges(encreDuPdf(fichier), QMarginsF(10, 10, 10, 10));
 }
@@ -902,9 +1089,6 @@ void TestRapport::erreurs_data()
     QTest::addColumn<QString>("panne");
     QTest::addColumn<QString>("message");
 
-    const QString divisionParZero = QString::fromUtf8("Erreur d'impression : division par zéro");
-    QTest::newRow("repas seuls") << QList<Conso>{repas(720), sandwich(780)} << 0.5 << QString() << divisionParZero;
-    QTest::newRow("limite nulle, aucune entrée") << QList<Conso>{} << 0.0 << QString() << divisionParZero;
     QTest::newRow("imprimante qui refuse") << bieres(2) << 0.5 << QStringLiteral("plus de papier")
                                            << QStringLiteral("Erreur d'impression : plus de papier");
 }
