@@ -5,8 +5,10 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +18,9 @@ namespace {
 constexpr double twipsParPoint = 20;
 // Thin, yet solid on paper: half a point.
 constexpr double epaisseurTrait = 10;
+// In millimetres: no mark nearer an edge, and the play of a sheet in a printer on top of it.
+constexpr double margeMinimale = 10;
+constexpr double jeuDeLaFeuille = 2;
 
 QString entreGuillemets(const QString& nom) { return QString::fromUtf8("« ") + nom + QString::fromUtf8(" »"); }
 
@@ -34,40 +39,69 @@ ErreurImpression::ErreurImpression(const QString& description)
 {
 }
 
-ImprimanteQt::ImprimanteQt()
+QMarginsF margesDuRapport(const QMarginsF& minimumDeLImprimante)
 {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        erreur_ = QPrinterInfo::availablePrinterNames().isEmpty()
-                      ? QString::fromUtf8("aucune imprimante n'est installée")
-                      : QString::fromUtf8("aucune imprimante n'est choisie par défaut");
-        return;
-    }
-    printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer_->setDocName(QStringLiteral("KOVA"));
-    if (!printer_->isValid())
-        erreur_ = QString::fromUtf8("l'imprimante %1 n'est pas disponible").arg(entreGuillemets(info.printerName()));
+    const auto cote = [](double minimum) { return std::max(margeMinimale, minimum) + jeuDeLaFeuille; };
+    return {cote(minimumDeLImprimante.left()), cote(minimumDeLImprimante.top()), cote(minimumDeLImprimante.right()),
+            cote(minimumDeLImprimante.bottom())};
 }
 
-ImprimanteQt::ImprimanteQt(const QString& fichierPdf) : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
-{
-    printer_->setDocName(QStringLiteral("KOVA"));
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    // Written beside its place under a passing name, and given its name once whole: a failure
-    // leaves no partial file behind.
-    fichierPdf_ = QFileInfo(fichierPdf).absoluteFilePath();
-    const QFileInfo cible(fichierPdf_);
-    printer_->setOutputFileName(
-        cible.dir().filePath(QStringLiteral(".") + cible.fileName() + QStringLiteral(".en-cours")));
-    // What a laser printer of the country offers: A4 less the few millimetres it cannot print on.
-    printer_->setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5), QPageLayout::Millimeter));
-}
+ImprimanteQt::ImprimanteQt() = default;
+
+ImprimanteQt::ImprimanteQt(const QString& fichierPdf) : fichierPdf_(QFileInfo(fichierPdf).absoluteFilePath()) {}
 
 ImprimanteQt::~ImprimanteQt() = default;
 
+QPagedPaintDevice* ImprimanteQt::appareil() const
+{
+    if (!prepare_) {
+        prepare_ = true;
+        if (!fichierPdf_.isEmpty()) {
+            // Written beside its place under a name of its own, made anew, and given its name once
+            // whole: a failure leaves no partial file behind. The passing name ends in a random part
+            // so that nothing put there beforehand (a link to another file) can be written through.
+            const QFileInfo cible(fichierPdf_);
+            enCours_ = std::make_unique<QTemporaryFile>(
+                cible.dir().filePath(QStringLiteral(".") + cible.fileName() + QStringLiteral(".XXXXXX.en-cours")));
+            pdf_ = std::make_unique<QPdfWriter>(enCours_.get());
+            pdf_->setTitle(QStringLiteral("KOVA"));
+            pdf_->setResolution(1200);
+            // Printed later on whatever printer: A4, and the few millimetres a laser printer of the
+            // country cannot print on.
+            pdf_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                            margesDuRapport(QMarginsF(5, 5, 5, 5)), QPageLayout::Millimeter));
+        } else {
+            const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+            if (info.isNull()) {
+                erreur_ = QPrinterInfo::availablePrinterNames().isEmpty()
+                              ? QString::fromUtf8("aucune imprimante n'est installée")
+                              : QString::fromUtf8("aucune imprimante n'est choisie par défaut");
+                return nullptr;
+            }
+            printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+            printer_->setDocName(QStringLiteral("KOVA"));
+            if (!printer_->isValid()) {
+                erreur_ =
+                    QString::fromUtf8("l'imprimante %1 n'est pas disponible").arg(entreGuillemets(info.printerName()));
+                return nullptr;
+            }
+            QPageLayout page = printer_->pageLayout();
+            page.setUnits(QPageLayout::Millimeter);
+            if (!printer_->setPageMargins(margesDuRapport(page.minimumMargins()), QPageLayout::Millimeter)) {
+                erreur_ = QString::fromUtf8("la page de l'imprimante %1 est trop petite")
+                              .arg(entreGuillemets(info.printerName()));
+                return nullptr;
+            }
+        }
+    }
+    if (pdf_)
+        return pdf_.get();
+    return printer_.get();
+}
+
 void ImprimanteQt::verifie() const
 {
+    appareil();
     if (!erreur_.isEmpty())
         throw ErreurImpression(erreur_);
     if (fini_)
@@ -86,12 +120,9 @@ void ImprimanteQt::setGras(bool gras)
     police_.setBold(gras);
 }
 
-double ImprimanteQt::twipsParPixel() const { return 1440.0 / printer_->resolution(); }
+double ImprimanteQt::twipsParPixel() const { return 1440.0 / appareil()->logicalDpiY(); }
 
-double ImprimanteQt::hauteurLigne() const
-{
-    return QFontMetricsF(police_, printer_.get()).lineSpacing() * twipsParPixel();
-}
+double ImprimanteQt::hauteurLigne() const { return QFontMetricsF(police_, appareil()).lineSpacing() * twipsParPixel(); }
 
 // A tab moves to the first stop beyond the position; after a text, to the first one at least a
 // space beyond it. Past the stops set, the usual default of tabbed text output: every eight
@@ -100,7 +131,7 @@ double ImprimanteQt::hauteurLigne() const
 // tabs move by one.
 double ImprimanteQt::tabulationSuivante(double position, bool apresUnTexte) const
 {
-    const QFontMetricsF metriques(police_, printer_.get());
+    const QFontMetricsF metriques(police_, appareil());
     const double minimum =
         position + (apresUnTexte ? metriques.horizontalAdvance(QLatin1Char(' ')) * twipsParPixel() : 0);
     for (double arret : arrets_)
@@ -115,7 +146,7 @@ double ImprimanteQt::tabulationSuivante(double position, bool apresUnTexte) cons
 
 std::vector<double> ImprimanteQt::placesDesMorceaux(const QStringList& morceaux, double& fin) const
 {
-    const QFontMetricsF metriques(police_, printer_.get());
+    const QFontMetricsF metriques(police_, appareil());
     std::vector<double> places;
     double position = 0;
     for (qsizetype i = 0; i < morceaux.size(); ++i) {
@@ -175,30 +206,18 @@ void ImprimanteQt::ligneVers(double x, double y) { ligne(x_, y_, x, y); }
 double ImprimanteQt::largeurPage() const
 {
     verifie();
-    return printer_->pageLayout().paintRect(QPageLayout::Point).width() * twipsParPoint;
+    return appareil()->pageLayout().paintRect(QPageLayout::Point).width() * twipsParPoint;
 }
 
 double ImprimanteQt::hauteurPage() const
 {
     verifie();
-    return printer_->pageLayout().paintRect(QPageLayout::Point).height() * twipsParPoint;
+    return appareil()->pageLayout().paintRect(QPageLayout::Point).height() * twipsParPoint;
 }
 
-void ImprimanteQt::termine()
+void ImprimanteQt::dessine(QPainter& peintre) const
 {
-    verifie();
-    const bool fichier = !fichierPdf_.isEmpty();
-    const QString nom = fichier ? fichierPdf_ : printer_->printerName();
-    const QString dossier = QFileInfo(fichierPdf_).absolutePath();
-    if (fichier && !QFileInfo(dossier).isDir())
-        throw ErreurImpression(QString::fromUtf8("le dossier %1 n'existe pas").arg(entreGuillemets(dossier)));
-    QPainter peintre;
-    if (!peintre.begin(printer_.get())) {
-        throw ErreurImpression(
-            fichier ? QString::fromUtf8("impossible d'écrire dans le dossier %1").arg(entreGuillemets(dossier))
-                    : QString::fromUtf8("l'imprimante %1 refuse le document").arg(entreGuillemets(nom)));
-    }
-    const double pixelsParTwip = printer_->resolution() / 1440.0;
+    const double pixelsParTwip = 1 / twipsParPixel();
     const auto point = [pixelsParTwip](double x, double y) { return QPointF(x * pixelsParTwip, y * pixelsParTwip); };
     const QPen stylo(Qt::black, epaisseurTrait * pixelsParTwip, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     peintre.setPen(stylo);
@@ -208,32 +227,57 @@ void ImprimanteQt::termine()
         } else {
             const auto& texte = std::get<Texte>(element);
             peintre.setFont(texte.police);
-            const double ascendante = QFontMetricsF(texte.police, printer_.get()).ascent();
+            const double ascendante = QFontMetricsF(texte.police, appareil()).ascent();
             peintre.drawText(point(texte.x, texte.y) + QPointF(0, ascendante), texte.texte);
         }
     }
-    page_.clear();
-    fini_ = true;
-    const bool envoye = peintre.end() && printer_->printerState() != QPrinter::Error;
-    if (!fichier) {
-        if (!envoye)
-            throw ErreurImpression(QString::fromUtf8("l'envoi à l'imprimante %1 a échoué").arg(entreGuillemets(nom)));
+}
+
+void ImprimanteQt::termine()
+{
+    verifie();
+    if (!fichierPdf_.isEmpty()) {
+        termineLeFichier();
         return;
     }
+    const QString nom = entreGuillemets(printer_->printerName());
+    QPainter peintre;
+    if (!peintre.begin(printer_.get()))
+        throw ErreurImpression(QString::fromUtf8("l'imprimante %1 refuse le document").arg(nom));
+    dessine(peintre);
+    page_.clear();
+    fini_ = true;
+    if (!peintre.end() || printer_->printerState() == QPrinter::Error)
+        throw ErreurImpression(QString::fromUtf8("l'envoi à l'imprimante %1 a échoué").arg(nom));
+}
+
+void ImprimanteQt::termineLeFichier()
+{
+    const QString nom = entreGuillemets(fichierPdf_);
+    const QString dossier = QFileInfo(fichierPdf_).absolutePath();
+    const QFileInfo infoDossier(dossier);
+    if (!infoDossier.exists())
+        throw ErreurImpression(QString::fromUtf8("le dossier %1 n'existe pas").arg(entreGuillemets(dossier)));
+    if (!infoDossier.isDir())
+        throw ErreurImpression(QString::fromUtf8("%1 n'est pas un dossier").arg(entreGuillemets(dossier)));
+    QPainter peintre;
+    if (!enCours_->open() || !peintre.begin(pdf_.get()))
+        throw ErreurImpression(
+            QString::fromUtf8("impossible d'écrire dans le dossier %1").arg(entreGuillemets(dossier)));
+    dessine(peintre);
+    page_.clear();
+    fini_ = true;
     // A full disk cuts the file short without a word: a whole PDF ends with its end-of-file mark.
-    const QString enCours = printer_->outputFileName();
-    QFile ecrit(enCours);
-    const bool entier = envoye && ecrit.open(QIODevice::ReadOnly) && ecrit.size() > 16 &&
-                        ecrit.seek(ecrit.size() - 16) && ecrit.read(16).contains("%%EOF");
-    ecrit.close();
-    if (!entier) {
-        QFile::remove(enCours);
-        throw ErreurImpression(QString::fromUtf8("le fichier %1 n'a pas pu être écrit en entier (disque plein ?)")
-                                   .arg(entreGuillemets(nom)));
-    }
-    if (!QFile::rename(enCours, fichierPdf_)) {
-        QFile::remove(enCours);
-        throw ErreurImpression(QString::fromUtf8("impossible de nommer le fichier %1").arg(entreGuillemets(nom)));
+    const bool entier = peintre.end() && enCours_->flush() && enCours_->size() > 16 &&
+                        enCours_->seek(enCours_->size() - 16) && enCours_->read(16).contains("%%EOF");
+    if (!entier)
+        throw ErreurImpression(
+            QString::fromUtf8("le fichier %1 n'a pas pu être écrit en entier (disque plein ?)").arg(nom));
+    // Never over a file of that name, whatever it is, nor through a link of that name.
+    enCours_->setAutoRemove(false);
+    if (!enCours_->rename(fichierPdf_)) {
+        enCours_->remove();
+        throw ErreurImpression(QString::fromUtf8("impossible de nommer le fichier %1").arg(nom));
     }
 }
 
@@ -241,6 +285,7 @@ void ImprimanteQt::annule()
 {
     page_.clear();
     fini_ = true;
-    if (!fichierPdf_.isEmpty())
-        QFile::remove(printer_->outputFileName());
+    // The passing file goes with its object.
+    pdf_.reset();
+    enCours_.reset();
 }

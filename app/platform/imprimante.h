@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QFont>
+#include <QMarginsF>
 #include <QString>
 
 #include <memory>
@@ -10,7 +11,11 @@
 #include <variant>
 #include <vector>
 
+class QPagedPaintDevice;
+class QPainter;
+class QPdfWriter;
 class QPrinter;
+class QTemporaryFile;
 
 // What a printer raises when it cannot go on, with a description the user can read.
 class ErreurImpression : public std::runtime_error {
@@ -63,10 +68,16 @@ public:
     virtual void annule() = 0;
 };
 
+// The margins of the report's page, in millimetres, from the printer's own least margins: every
+// mark at least 10 mm inside each edge, or inside what the printer can print if that is more,
+// with 2 mm to spare for the sheet's play in the printer.
+QMarginsF margesDuRapport(const QMarginsF& minimumDeLImprimante);
+
 // The system's default printer (CUPS on Linux) through Qt, or a PDF file written by the same
-// code, which appears only once whole. The page is kept until `termine`, so that a cancelled document never reaches the
-// spooler. Every operation throws ErreurImpression when the printer cannot be used. Its own tab stops stand every eight
-// average characters of the current font.
+// code, which appears only once whole. Nothing is asked of the printer nor written before the
+// first operation. The page is kept until `termine`, so that a cancelled document never reaches
+// the spooler. Every operation throws ErreurImpression when the printer cannot be used. Its own
+// tab stops stand every eight average characters of the current font.
 class ImprimanteQt : public Imprimante {
 public:
     ImprimanteQt();
@@ -100,16 +111,23 @@ private:
         QString texte;
     };
 
+    // The printer or the PDF writer, made at the first operation; null when there is none.
+    QPagedPaintDevice* appareil() const;
     void verifie() const;
+    void dessine(QPainter& peintre) const;
+    void termineLeFichier();
     double twipsParPixel() const;
     double hauteurLigne() const;
     double tabulationSuivante(double position, bool apresUnTexte) const;
     // Where each piece of a line between tabs starts, and where the line ends.
     std::vector<double> placesDesMorceaux(const QStringList& morceaux, double& fin) const;
 
-    std::unique_ptr<QPrinter> printer_;
     QString fichierPdf_; // where the PDF goes, or empty for the printer
-    QString erreur_;     // why the printer cannot be used at all, or empty
+    mutable std::unique_ptr<QPrinter> printer_;
+    mutable std::unique_ptr<QTemporaryFile> enCours_; // the PDF being written, under a passing name
+    mutable std::unique_ptr<QPdfWriter> pdf_;
+    mutable QString erreur_; // why the printer cannot be used at all, or empty
+    mutable bool prepare_ = false;
     QFont police_;
     std::vector<double> arrets_;
     double x_ = 0;

@@ -12,8 +12,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <cmath>
 #include <new>
 
 namespace {
@@ -52,18 +54,91 @@ double divise(double numerateur, double diviseur)
     return numerateur / diviseur;
 }
 
+// The lines of `texte` no wider than `largeur` in the current font, broken after one of the
+// characters `coupures` where one stands in the line, else between any two characters; the
+// blanks at a break are dropped.
+QStringList coupe(const Imprimante& imp, QString texte, double largeur, const QString& coupures)
+{
+    QStringList lignes;
+    while (imp.largeurTexte(texte) > largeur) {
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, texte);
+        std::vector<qsizetype> bornes;
+        for (qsizetype b = graphemes.toNextBoundary(); b > 0; b = graphemes.toNextBoundary())
+            bornes.push_back(b);
+        // The longest start that fits, at least one character.
+        size_t bas = 0;
+        size_t haut = bornes.size() - 1;
+        while (bas < haut) {
+            const size_t milieu = (bas + haut + 1) / 2;
+            if (imp.largeurTexte(texte.left(bornes[milieu]).trimmed()) <= largeur)
+                bas = milieu;
+            else
+                haut = milieu - 1;
+        }
+        qsizetype fin = bornes[bas];
+        for (qsizetype i = fin; i > 0; --i) {
+            if (coupures.contains(texte[i - 1]) && !texte.left(i).trimmed().isEmpty()) {
+                fin = i;
+                break;
+            }
+        }
+        lignes << texte.left(fin).trimmed();
+        texte = texte.mid(fin).trimmed();
+    }
+    lignes << texte;
+    return lignes;
+}
+
+// A tab in a setting would jump to a stop of the list.
+QString sansTabulation(QString texte) { return texte.replace(QLatin1Char('\t'), QLatin1Char(' ')); }
+
 void entete(Imprimante& imp, const Parametres& parametres)
 {
+    const QString titre = sansTabulation(parametres.titre);
+    const QString web = sansTabulation(parametres.web);
+    imp.setTaillePolice(8);
+    const double largeurWeb = imp.largeurTexte(web + QStringLiteral(" "));
     imp.setTaillePolice(20);
     imp.setGras(true);
-    imp.imprimeLigne(parametres.titre);
+    const double ecart = imp.largeurTexte(QStringLiteral("  "));
+    const double hauteurMax = 2 * imp.hauteurTexte(QStringLiteral("M"));
 
-    // The web text stands on the title's line, ending with one space at the right edge.
+    // The title on one line with the web text beside it, ending with one space at the right edge;
+    // a long title in a smaller font, down to 14 points.
+    for (double taille = 20; taille >= 14; --taille) {
+        imp.setTaillePolice(taille);
+        if (imp.largeurTexte(titre) + ecart + largeurWeb > bordDroit(imp))
+            continue;
+        imp.imprimeLigne(titre);
+        imp.setTaillePolice(8);
+        imp.setGras(false);
+        imp.setX(imp.largeurPage() - imp.largeurTexte(web + QStringLiteral(" ")) - imp.largeurPage() / 10);
+        imp.setY(imp.y() - imp.hauteurTexte(web));
+        imp.imprimeLigne(web);
+        filet(imp);
+        return;
+    }
+
+    // Longer: the title over the whole width, in the largest font whose lines take no more than two
+    // lines of 20 points, and the web text on lines of its own under it, each ending at the edge.
+    QStringList lignes;
+    for (double taille = 20; taille >= 8; --taille) {
+        imp.setTaillePolice(taille);
+        lignes = coupe(imp, titre, bordDroit(imp), QStringLiteral(" "));
+        if (static_cast<double>(lignes.size()) * imp.hauteurTexte(QStringLiteral("M")) <= hauteurMax)
+            break;
+    }
+    for (const QString& ligne : lignes)
+        imp.imprimeLigne(ligne);
     imp.setTaillePolice(8);
     imp.setGras(false);
-    imp.setX(imp.largeurPage() - imp.largeurTexte(parametres.web + QStringLiteral(" ")) - imp.largeurPage() / 10);
-    imp.setY(imp.y() - imp.hauteurTexte(parametres.web));
-    imp.imprimeLigne(parametres.web);
+    const double espace = imp.largeurTexte(QStringLiteral(" "));
+    if (!web.isEmpty()) {
+        for (const QString& ligne : coupe(imp, web, bordDroit(imp) - espace, QStringLiteral(" /.-_?&=#"))) {
+            imp.setX(bordDroit(imp) - imp.largeurTexte(ligne + QStringLiteral(" ")));
+            imp.imprimeLigne(ligne);
+        }
+    }
     filet(imp);
 }
 
@@ -177,6 +252,26 @@ double longueurGraduation(int32_t t)
     return 0;
 }
 
+// The end of the time axis: the end of the curve; for a curve that never leaves zero (meals only)
+// the last entry, at least an hour after the first so that the axis keeps its ticks, on a sample.
+int32_t finDeLAxe(const Session& s, int16_t c)
+{
+    const int32_t debut = premiereHeure(s, c);
+    const int32_t fin = heureFinCourbe(s, c);
+    if (fin > debut)
+        return fin;
+    int32_t derniere = debut + 60;
+    for (const Conso& e : s.listeConsos[c].consos)
+        derniere = std::max(derniere, e.heure);
+    return debut + (derniere - debut + 4) / 5 * 5;
+}
+
+// True when a label centred on x1 and one centred on x2 would overprint on the same line.
+bool seChevauchent(const Imprimante& imp, double x1, const QString& texte1, double x2, const QString& texte2)
+{
+    return std::abs(x1 - x2) < (imp.largeurTexte(texte1) + imp.largeurTexte(texte2)) / 2;
+}
+
 // Returns hM, the height of "M" in the 8-point font, which also spaces the footer.
 double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
 {
@@ -189,17 +284,25 @@ double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
     const double marge = arrondiInt32(imp.largeurTexte(QStringLiteral(" 10.00 gr ")));
     const double largeur = bordDroit(imp) - 2 * marge;
     const double haut = imp.y();
-    imp.ligne(marge, haut, marge, haut + 0.7 * largeur);
+    // The chart is 0.7 of its width high, less on a page too short for it: under the time axis go
+    // at most two lines of times, above the footer.
+    const double hauteur = std::min(0.7 * largeur, imp.hauteurPage() - 9 * hM - 3 * hM - haut);
+    if (hauteur < 0.2 * largeur)
+        throw ErreurImpression(QString::fromUtf8("la page est trop petite pour le rapport"));
+    imp.ligne(marge, haut, marge, haut + hauteur);
     const double yB = imp.y();
     imp.ligne(marge, yB, bordDroit(imp) - marge, yB);
 
     const StatsCourbe& stats = s.statsCourbes[c];
     const int32_t h0 = premiereHeure(s, c);
-    const int32_t fin = heureFinCourbe(s, c);
+    const int32_t fin = finDeLAxe(s, c);
     const double xs = divise(largeur, fin - h0);
-    // The higher of the peak and the limit stands at 90 % of the chart's height.
-    const double plusHaut = stats.tauxMax >= tauxLegal ? stats.tauxMax : tauxLegal;
-    const double ys = divise(largeur * 0.6, plusHaut) * 1.05;
+    // The higher of the peak and the limit stands at 90 % of the chart's height; with neither above
+    // zero, the default limit.
+    double plusHaut = stats.tauxMax >= tauxLegal ? stats.tauxMax : tauxLegal;
+    if (plusHaut <= 0)
+        plusHaut = Parametres{}.tauxLegal;
+    const double ys = divise(largeur * 0.6, plusHaut) * 1.05 * (hauteur / (0.7 * largeur));
     const auto xDe = [&](double t) { return marge + (t - h0) * xs; };
 
     for (int32_t t = h0; t <= fin; ++t) {
@@ -221,17 +324,30 @@ double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
     imp.setY(yL - hM / 2);
     imp.imprimeLigne(QStringLiteral(" ") + texteDeuxDecimales(tauxLegal) + QStringLiteral(" gr/l"));
 
+    // The peak's level stands a line above the limit's (below, for a peak under the limit) where
+    // the two would overprint.
     const double yM = yB - stats.tauxMax * ys;
     imp.setX(0);
-    imp.setY(yM - hM / 2);
+    if (std::abs(yM - yL) >= hM)
+        imp.setY(yM - hM / 2);
+    else
+        imp.setY(stats.tauxMax >= tauxLegal ? yL - hM / 2 - hM : yL + hM / 2);
     imp.imprimeLigne(QStringLiteral(" ") + texteAuPlusDeuxDecimales(stats.tauxMax) + QStringLiteral(" gr/l"));
-    const double xM = xDe(stats.heureMax);
-    imp.ligne(marge, yM, xM, yM);
-    imp.ligneVers(xM, yB);
 
-    etiquetteCentree(imp, xM, yB + hM, formatHeure(stats.heureMax));
-    etiquetteCentree(imp, marge, yB + hM, formatHeure(h0) + QStringLiteral(" "));
-    etiquetteCentree(imp, xDe(fin), yB + hM, formatHeure(fin) + QStringLiteral(" "));
+    const QString debut = formatHeure(h0) + QStringLiteral(" ");
+    const QString finale = formatHeure(fin) + QStringLiteral(" ");
+    // A curve that never leaves zero has no peak to point at.
+    if (stats.tauxMax > 0) {
+        const double xM = xDe(stats.heureMax);
+        imp.ligne(marge, yM, xM, yM);
+        imp.ligneVers(xM, yB);
+        // The peak's time goes a line lower where it would overprint the first or the last time.
+        const QString pic = formatHeure(stats.heureMax);
+        const bool enBas = seChevauchent(imp, xM, pic, marge, debut) || seChevauchent(imp, xM, pic, xDe(fin), finale);
+        etiquetteCentree(imp, xM, yB + (enBas ? 2 : 1) * hM, pic);
+    }
+    etiquetteCentree(imp, marge, yB + hM, debut);
+    etiquetteCentree(imp, xDe(fin), yB + hM, finale);
     return hM;
 }
 
@@ -265,6 +381,15 @@ void imprimeLaPage(Imprimante& imp, const Session& s, const Parametres& parametr
 
 bool imprime(Imprimante& imprimante, const Session& session, const Parametres& parametres, QWidget* parent)
 {
+    // Before the printer is asked anything: with no entry there is no page to make.
+    const int16_t c = session.consommateurCourant;
+    const auto& consos = session.listeConsos[c].consos;
+    if (std::none_of(consos.begin(), consos.end(), [](const Conso& e) { return e.heure != 0; })) {
+        Boites::informe(parent,
+                        QString::fromUtf8("Rien à imprimer : le consommateur %1 n'a aucune consommation.").arg(c + 1),
+                        QStringLiteral("KOVA"));
+        return false;
+    }
     QString description;
     try {
         imprimeLaPage(imprimante, session, parametres);
@@ -286,8 +411,10 @@ QString fichierDuRapport(const QString& dossier, const QDateTime& quand, int16_t
     const QString nom = QStringLiteral("KOVA ") + quand.toString(QStringLiteral("yyyy-MM-dd HH'h'mm")) +
                         QStringLiteral(" consommateur ") + QString::number(consommateur + 1);
     const QDir ici(dossier);
+    // A link is a name taken too, even one that leads nowhere.
+    const auto pris = [](const QString& f) { return QFileInfo(f).exists() || QFileInfo(f).isSymLink(); };
     QString fichier = ici.filePath(nom + QStringLiteral(".pdf"));
-    for (int n = 2; QFileInfo::exists(fichier); ++n)
+    for (int n = 2; pris(fichier); ++n)
         fichier = ici.filePath(nom + QStringLiteral(" (%1).pdf").arg(n));
     return fichier;
 }

@@ -11,10 +11,10 @@ class QWidget;
 
 // Prints the page of `session.consommateurCourant` from the curve and statistics the curve screen
 // has just computed. Any failure shows one error box over `parent` (the visible screen) and
-// cancels the document.
-// True when the page was printed.
+// cancels the document. A consumer without any entry gets a box saying so, and the printer is not
+// used at all. True when the page was printed.
 bool imprime(Imprimante& imprimante, const Session& session, const Parametres& parametres, QWidget* parent);
 
 // The PDF file of a report in `dossier`, named for what it is and when it was made, never one
-// that exists already: "KOVA 2026-12-12 21h05 consommateur 1.pdf", then "... (2).pdf".
+// that exists already, nor a link: "KOVA 2026-12-12 21h05 consommateur 1.pdf", then "... (2).pdf".
 QString fichierDuRapport(const QString& dossier, const QDateTime& quand, int16_t consommateur);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A real print: starts a private CUPS server on 127.0.0.1 whose default queue writes jobs into a
-# file, prints the report there through tst_rapport's fileCups, and checks the page arrived.
+# file, prints the report there through tst_rapport's fileCups, and checks the page arrived, and
+# that it keeps inside what the queue's printer says it can print.
 # Prints "SKIP: ..." and succeeds when cupsd cannot run here. Usage: cups_file.sh path/to/tst_rapport
 set -u
 
@@ -106,8 +107,16 @@ if [ -z "$pret" ]; then
   passe "cupsd cannot run here"
 fi
 
+# A printer that prints up to 6.35 mm from the left and right edges of an A4 or Letter page and
+# 12.7 mm from the bottom, as the PPD has, but only up to 25.4 mm from the top (72 points).
+sed -e 's|^\*ImageableArea A4/A4: .*|*ImageableArea A4/A4: "18 36 577 770"|' \
+  -e 's|^\*ImageableArea Letter/Letter: .*|*ImageableArea Letter/Letter: "18 36 594 720"|' "$ppd" >"$dossier/etc/kova.ppd"
+[ "$(grep -c -e '^\*ImageableArea A4/A4: "18 36 577 770"' -e '^\*ImageableArea Letter/Letter: "18 36 594 720"' \
+  "$dossier/etc/kova.ppd")" = 2 ] || passe "$ppd has no imageable area for A4 or Letter"
+minimum="6.35 25.4 6.35 12.7"
+
 sortie="$dossier/sortie/page.pdf"
-lpadmin -h "$serveur" -p kova -E -v "file://$sortie" -P "$ppd" >"$dossier/log/lpadmin.out" 2>&1 ||
+lpadmin -h "$serveur" -p kova -E -v "file://$sortie" -P "$dossier/etc/kova.ppd" >"$dossier/log/lpadmin.out" 2>&1 ||
   echoue "the file queue could not be created"
 lpadmin -h "$serveur" -d kova >>"$dossier/log/lpadmin.out" 2>&1 || echoue "the queue could not be made the default"
 
@@ -128,4 +137,9 @@ texte=$(pdftotext -layout "$sortie" - 2>/dev/null)
 for attendu in ORBALE consommateur consommations courbe "0,50 gr/l" "- 18:00"; do
   grep -qF -- "$attendu" <<<"$texte" || echoue "\"$attendu\" is not on the printed page"
 done
-echo "OK: the report reached the CUPS queue ($(stat -c %s "$sortie") bytes)"
+KOVA_PAGE_CUPS="$sortie" KOVA_MARGES_CUPS="$minimum" timeout 30 "$programme" pageCups \
+  >"$dossier/log/tst_rapport-page.out" 2>&1 || {
+  cat "$dossier/log/tst_rapport-page.out"
+  echoue "the printed page comes too near an edge, or overprints"
+}
+echo "OK: the report reached the CUPS queue ($(stat -c %s "$sortie") bytes) and keeps inside the printable area"

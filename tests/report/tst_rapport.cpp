@@ -37,7 +37,7 @@ public:
     };
 
     static constexpr double W = 12000;
-    static constexpr double H = 16000;
+    double H = 16000;
 
     QList<Texte> textes;
     QList<Trait> traits;
@@ -78,6 +78,14 @@ public:
         ++terminees;
     }
     void annule() override { ++annulees; }
+
+    // Where a text stands on the page; the gap under a rule (line feeds) and empty texts take none.
+    QRectF boite(const Texte& t) const
+    {
+        if (t.texte.isEmpty() || t.texte.contains(QLatin1Char('\n')))
+            return {};
+        return {t.x, t.y, static_cast<double>(t.texte.size()) * t.taille * 10, t.taille * 20};
+    }
 
     const Texte* texte(const QString& t) const
     {
@@ -179,6 +187,30 @@ struct Seance {
     }
 };
 
+// 25 entries of the widest names, volumes and strengths, meals and sandwiches among them, up to
+// the last minutes of the third day.
+QList<Conso> listePleine()
+{
+    QList<Conso> consos;
+    for (int k = 0; k < 25; ++k) {
+        const int32_t heure = 4315 - 25 * (24 - k);
+        if (k % 6 == 5)
+            consos << (k % 12 == 5 ? sandwich(heure) : repas(heure));
+        else
+            consos << boisson(heure, 50, k % 3 == 0 ? 4 : k % 3 == 1 ? 3 : 2, 62);
+    }
+    return consos;
+}
+
+// Texts as long as a setting holds: words of every length, or one run of wide letters.
+QString texteLong(const QString& motif)
+{
+    QString texte;
+    while (texte.size() < 254)
+        texte += motif;
+    return texte.left(254);
+}
+
 // Real sessions through the reference engine: an afternoon of six entries, an evening of sixteen.
 Seance seanceReelle(bool soiree)
 {
@@ -222,7 +254,7 @@ Seance seanceReelle(bool soiree)
 QString executable(const char* nom) { return QStandardPaths::findExecutable(QString::fromUtf8(nom)); }
 
 struct Mot {
-    double x, y, xFin;
+    double x, y, xFin, yFin;
     QString texte;
 };
 
@@ -233,29 +265,117 @@ QList<Mot> motsDuPdf(const QString& pdf)
     p.start(executable("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     static const QRegularExpression motif(
-        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\"[^>]*>"
+                       "([^<]*)</word>"));
     QList<Mot> mots;
     auto it = motif.globalMatch(QString::fromUtf8(p.readAllStandardOutput()));
     while (it.hasNext()) {
         const auto m = it.next();
-        mots.append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+        mots.append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                     m.captured(4).toDouble(), m.captured(5)});
     }
     return mots;
 }
 
-QString pdfEnTexte(const QString& pdf)
+QString pdfEnTexte(const QString& pdf, const QString& mode = QStringLiteral("-layout"))
 {
     QProcess p;
-    p.start(executable("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.start(executable("pdftotext"), {mode, pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 constexpr double pointsParMm = 72 / 25.4;
 
+// The PDF's page: A4 with 12 mm margins, its rules ending at 90 % of the width between them.
+constexpr double bordDroitPdfMm = 12 + 0.9 * (210 - 2 * 12);
+
+// No two texts of the recorded page overprint, and none runs past the right edge of the rules.
+void verifieSansChevauchement(const ImprimanteEnregistreuse& imp)
+{
+    for (qsizetype i = 0; i < imp.textes.size(); ++i) {
+        const QRectF a = imp.boite(imp.textes[i]);
+        if (a.isEmpty())
+            continue;
+        QVERIFY2(a.left() >= 0 && a.right() <= imp.W - imp.W / 10, qPrintable(imp.textes[i].texte));
+        for (qsizetype j = i + 1; j < imp.textes.size(); ++j) {
+            const QRectF b = imp.boite(imp.textes[j]);
+            QVERIFY2(b.isEmpty() || a.intersected(b).isEmpty(),
+                     qPrintable(imp.textes[i].texte + QStringLiteral(" / ") + imp.textes[j].texte));
+        }
+    }
+}
+
+// No two words of a PDF overprint: their boxes meet at most by a hair (lines one under the other
+// touch).
+void verifieMotsSepares(const QList<Mot>& mots)
+{
+    constexpr double cheveu = 0.3;
+    for (qsizetype i = 0; i < mots.size(); ++i)
+        for (qsizetype j = i + 1; j < mots.size(); ++j) {
+            const Mot& a = mots[i];
+            const Mot& b = mots[j];
+            const bool chevauche = std::min(a.xFin, b.xFin) - std::max(a.x, b.x) > cheveu &&
+                                   std::min(a.yFin, b.yFin) - std::max(a.y, b.y) > cheveu;
+            QVERIFY2(!chevauche, qPrintable(a.texte + QStringLiteral(" / ") + b.texte));
+        }
+}
+
+// Where a PDF's page has ink, in millimetres from its top-left corner, and the page's size.
+struct Encre {
+    QRectF encre;
+    QSizeF page;
+};
+Encre encreDuPdf(const QString& pdf)
+{
+    constexpr int ppp = 100;
+    QTemporaryDir dossier;
+    const QString base = dossier.filePath(QStringLiteral("page"));
+    if (QProcess::execute(executable("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(ppp),
+                                                   QStringLiteral("-singlefile"), pdf, base}) != 0)
+        return {};
+    const QImage image(base + QStringLiteral(".png"));
+    QRect encre;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 250)
+                encre |= QRect(x, y, 1, 1);
+    const double parMm = ppp / 25.4;
+    return {QRectF(encre.left() / parMm, encre.top() / parMm, (encre.right() + 1) / parMm - encre.left() / parMm,
+                   (encre.bottom() + 1) / parMm - encre.top() / parMm),
+            QSizeF(image.width() / parMm, image.height() / parMm)};
+}
+
+// Every mark at least `marges` (left, top, right, bottom, in millimetres) inside the page's edges.
+void verifieMarges(const Encre& e, const QMarginsF& marges)
+{
+    const QString ou = QStringLiteral("encre %1 %2 %3 %4 mm, page %5 x %6 mm")
+                           .arg(e.encre.left())
+                           .arg(e.encre.top())
+                           .arg(e.page.width() - e.encre.right())
+                           .arg(e.page.height() - e.encre.bottom())
+                           .arg(e.page.width())
+                           .arg(e.page.height());
+    QVERIFY2(!e.encre.isEmpty(), qPrintable(ou));
+    QVERIFY2(e.encre.left() >= marges.left(), qPrintable(ou));
+    QVERIFY2(e.encre.top() >= marges.top(), qPrintable(ou));
+    QVERIFY2(e.page.width() - e.encre.right() >= marges.right(), qPrintable(ou));
+    QVERIFY2(e.page.height() - e.encre.bottom() >= marges.bottom(), qPrintable(ou));
+}
+
+// Where a test's PDF goes: into `dossier`, or kept under KOVA_RAPPORT_PDF's prefix to look at.
+QString fichierDuTest(const QTemporaryDir& dossier, const QString& nom)
+{
+    const QString garde = qEnvironmentVariable("KOVA_RAPPORT_PDF");
+    const QString fichier =
+        garde.isEmpty() ? dossier.filePath(QStringLiteral("rapport.pdf")) : garde + nom + QStringLiteral(".pdf");
+    QFile::remove(fichier);
+    return fichier;
+}
+
 // The list as printed: every line holds its entries' words and nothing run together; every field
 // starts where the same field starts on every other line, at least a space after the one before;
-// nothing goes past the rule at 185 mm.
+// nothing goes past the rules' right end.
 void verifieListe(const QList<Mot>& mots, const ListeConsos& liste)
 {
     QMap<double, QList<Mot>> lignes; // the words of the list, line by line
@@ -299,7 +419,7 @@ void verifieListe(const QList<Mot>& mots, const ListeConsos& liste)
             vus << m.texte;
         QCOMPARE(vus, attendus);
         for (qsizetype w = 0; w < ligne.size(); ++w) {
-            QVERIFY2(ligne[w].xFin <= 185 * pointsParMm + 0.5, qPrintable(ligne[w].texte));
+            QVERIFY2(ligne[w].xFin <= bordDroitPdfMm * pointsParMm + 0.5, qPrintable(ligne[w].texte));
             if (w > 0) // a space at least between words, at 10 points
                 QVERIFY2(ligne[w].x - ligne[w - 1].xFin >= 2.2, qPrintable(ligne[w - 1].texte + ligne[w].texte));
             if (w == 0 || champs[w] != champs[w - 1]) {
@@ -332,16 +452,31 @@ private Q_SLOTS:
     void axeDesTemps();
     void finDeCourbe_data();
     void finDeCourbe();
+    void entete_data();
+    void entete();
+    void repasSeuls_data();
+    void repasSeuls();
+    void rienAImprimer_data();
+    void rienAImprimer();
+    void heureDuPic_data();
+    void heureDuPic();
+    void pageCourte_data();
+    void pageCourte();
     void erreurs_data();
     void erreurs();
     void pdf_data();
     void pdf();
+    void pdfMiseEnPage_data();
+    void pdfMiseEnPage();
     void listeLaPlusLongue();
     void nomDuFichier();
     void pdfEnEchec_data();
     void pdfEnEchec();
+    void lienPlante_data();
+    void lienPlante();
     void sansImprimante();
     void fileCups();
+    void pageCups();
 };
 
 void TestRapport::init()
@@ -477,10 +612,14 @@ void TestRapport::echelles_data()
     QTest::addColumn<double>("tauxLegal");
     QTest::addColumn<double>("hauteurLimite"); // above the time axis, in chart widths
     QTest::addColumn<double>("hauteurPic");
+    QTest::addColumn<int>("placePic"); // its label: 0 at its level, -1 a line over the limit's, 1 a line under
 
-    QTest::newRow("pic égal à la limite") << 0.5 << 0.5 << 0.63 << 0.63;
-    QTest::newRow("pic sous la limite") << 0.3 << 0.5 << 0.63 << 0.378;
-    QTest::newRow("pic au-dessus de la limite") << 1.6 << 0.5 << 0.63 * 0.5 / 1.6 << 0.63;
+    // Labels nearer than a line (160 twips; 0.63 cw is 5796) would overprint: the peak's moves.
+    QTest::newRow("pic égal à la limite") << 0.5 << 0.5 << 0.63 << 0.63 << -1;
+    QTest::newRow("pic juste au-dessus de la limite") << 0.51 << 0.5 << 0.63 * 0.5 / 0.51 << 0.63 << -1;
+    QTest::newRow("pic juste sous la limite") << 0.49 << 0.5 << 0.63 << 0.63 * 0.49 / 0.5 << 1;
+    QTest::newRow("pic sous la limite") << 0.3 << 0.5 << 0.63 << 0.378 << 0;
+    QTest::newRow("pic au-dessus de la limite") << 1.6 << 0.5 << 0.63 * 0.5 / 1.6 << 0.63 << 0;
 }
 
 void TestRapport::echelles()
@@ -489,6 +628,7 @@ void TestRapport::echelles()
     QFETCH(double, tauxLegal);
     QFETCH(double, hauteurLimite);
     QFETCH(double, hauteurPic);
+    QFETCH(int, placePic);
     Seance seance(bieres(2), tauxMax);
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
@@ -512,9 +652,8 @@ void TestRapport::echelles()
         imp.texte(QStringLiteral(" ") + texteAuPlusDeuxDecimales(tauxMax) + QStringLiteral(" gr/l"));
     QVERIFY(etiquetteLimite && etiquettePic);
     QCOMPARE(etiquetteLimite->y, yL - 80);
-    QCOMPARE(etiquettePic->y, yM - 80);
-    if (tauxMax == tauxLegal)
-        QCOMPARE(etiquettePic->y, etiquetteLimite->y);
+    QCOMPARE(etiquettePic->y, placePic == 0 ? yM - 80 : yL - 80 + placePic * 160);
+    verifieSansChevauchement(imp);
 
     // The guides from the axis to the peak and down to the time axis.
     const double xM = m + 30 * cw / 120;
@@ -631,6 +770,318 @@ void TestRapport::finDeCourbe()
     QCOMPARE(e->x + imp.largeurTexte(heureFin) / 2, m + cw);
 }
 
+void TestRapport::entete_data()
+{
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("web");
+    QTest::addColumn<double>("taille"); // of the title; 0: smaller than 20 points, at least 8
+    QTest::addColumn<int>("lignes");    // of the title; 0: more than one
+    QTest::addColumn<bool>("aCote");    // the web text on the title's line
+
+    const QString association = QString::fromUtf8("Association Prévention Routière Alsace Nord");
+    const QString titreLong = texteLong(QString::fromUtf8("Prévention routière du Bas-Rhin et des Vosges "));
+    const QString webLong = texteLong(QStringLiteral("www.prevention-routiere-alsace-nord.example.org/ateliers/"));
+    QTest::newRow("titre ordinaire") << titreParDefaut() << webParDefaut() << 20.0 << 1 << true;
+    // 43 characters of 10 twips a point, two spaces of 20 points and the address: 19 points fit.
+    QTest::newRow("titre d'association") << association << webParDefaut() << 19.0 << 1 << true;
+    QTest::newRow("titre de 254 caractères") << titreLong << webParDefaut() << 0.0 << 0 << false;
+    QTest::newRow("titre de 254 caractères sans espace")
+        << QString(254, QLatin1Char('W')) << webParDefaut() << 0.0 << 0 << false;
+    QTest::newRow("adresse de 254 caractères") << titreParDefaut() << webLong << 20.0 << 1 << false;
+    QTest::newRow("titre et adresse de 254 caractères") << titreLong << webLong << 0.0 << 0 << false;
+    QTest::newRow("titre vide, adresse longue") << QString() << webLong << 20.0 << 1 << false;
+}
+
+// The title and the web text never overprint nor run past the rules: a long title gets a smaller
+// font beside the address, then wraps over the whole width, the address on lines of its own.
+void TestRapport::entete()
+{
+    QFETCH(QString, titre);
+    QFETCH(QString, web);
+    QFETCH(double, taille);
+    QFETCH(int, lignes);
+    QFETCH(bool, aCote);
+    Seance seance(bieres(25)); // with a full list, the page still holds
+    seance.parametres.titre = titre;
+    seance.parametres.web = web;
+    ImprimanteEnregistreuse imp;
+    QVERIFY(imprime(imp, seance.session, seance.parametres, nullptr));
+    QCOMPARE(Boites::textesMontres(), QStringList());
+    verifieSansChevauchement(imp);
+
+    // The header: the title's lines in bold, then the web text's.
+    QList<ImprimanteEnregistreuse::Texte> lignesDuTitre;
+    QList<ImprimanteEnregistreuse::Texte> lignesDuWeb;
+    for (const auto& t : imp.textes) {
+        if (t.texte == QStringLiteral("consommateur"))
+            break;
+        if (!t.texte.contains(QLatin1Char('\n')))
+            (t.gras ? lignesDuTitre : lignesDuWeb).append(t);
+    }
+    QStringList titres;
+    QStringList webs;
+    for (const auto& t : lignesDuTitre) {
+        titres << t.texte;
+        QCOMPARE(t.taille, lignesDuTitre[0].taille);
+    }
+    // Ending with one space at the rules' end.
+    for (const auto& w : lignesDuWeb) {
+        webs << w.texte;
+        QCOMPARE(w.taille, 8.0);
+        QCOMPARE(w.x + static_cast<double>(w.texte.size() + 1) * 80, 0.9 * imp.W);
+    }
+    // Nothing lost: broken between words, or within a word too long for a line.
+    QCOMPARE(titres.join(QString()).remove(QLatin1Char(' ')), QString(titre).remove(QLatin1Char(' ')));
+    QCOMPARE(webs.join(QString()), web);
+
+    const double tailleTitre = lignesDuTitre[0].taille;
+    if (lignes > 0)
+        QCOMPARE(titres.size(), lignes);
+    else
+        QVERIFY(titres.size() > 1);
+    if (taille > 0)
+        QCOMPARE(tailleTitre, taille);
+    else
+        QVERIFY2(tailleTitre >= 8 && tailleTitre < 20, qPrintable(QString::number(tailleTitre)));
+    QVERIFY(static_cast<double>(titres.size()) * tailleTitre * 20 <= 2 * 400);
+
+    const double basDuTitre = lignesDuTitre.last().y + tailleTitre * 20;
+    if (aCote) {
+        QCOMPARE(lignesDuWeb.size(), 1);
+        QCOMPARE(lignesDuWeb[0].y + 160, basDuTitre);
+    } else {
+        QCOMPARE(lignesDuWeb.first().y, basDuTitre);
+    }
+    // The rule runs under the whole header.
+    QCOMPARE(imp.traits[0].y1, lignesDuWeb.last().y + 160);
+}
+
+void TestRapport::repasSeuls_data()
+{
+    QTest::addColumn<QList<Conso>>("consos");
+    QTest::addColumn<double>("tauxLegal");
+    QTest::addColumn<int32_t>("fin"); // of the time axis
+
+    QTest::newRow("un repas: une heure") << QList<Conso>{repas(720)} << 0.5 << int32_t{780};
+    QTest::newRow("repas et sandwich: de l'un à l'autre")
+        << QList<Conso>{repas(720), sandwich(915)} << 0.5 << int32_t{915};
+    QTest::newRow("sandwich à 23:45, limite nulle") << QList<Conso>{sandwich(1425)} << 0.0 << int32_t{1485};
+}
+
+// A consumer who only ate gets his page: his meals listed, a level of 0 along a time axis from
+// his first entry to his last, an hour at least, and no peak to point at.
+void TestRapport::repasSeuls()
+{
+    QFETCH(QList<Conso>, consos);
+    QFETCH(double, tauxLegal);
+    QFETCH(int32_t, fin);
+    Seance seance(consos, 0.0);
+    seance.parametres.tauxLegal = tauxLegal;
+    ImprimanteEnregistreuse imp;
+    QVERIFY(imprime(imp, seance.session, seance.parametres, nullptr));
+    QCOMPARE(Boites::textesMontres(), QStringList());
+    QCOMPARE(imp.terminees, 1);
+    verifieSansChevauchement(imp);
+    QCOMPARE(imp.section(QStringLiteral("consommations")).size(), consos.size());
+
+    // The curve lies on the time axis from one end to the other, a point a sample.
+    const auto [m, yB, cw] = imp.cadre();
+    const int32_t h0 = consos[0].heure;
+    QList<ImprimanteEnregistreuse::Trait> courbe;
+    for (const auto& t : imp.traits)
+        if (t.depuisCurseur)
+            courbe.append(t);
+    QCOMPARE(courbe.size(), (fin - h0) / 5 + 1);
+    for (const auto& t : courbe)
+        QCOMPARE(t.y2, yB);
+    QCOMPARE(courbe.last().x2, m + cw);
+
+    // The level reads 0 (over the limit's label when that is 0 too); under the axis only its two ends.
+    const auto* niveau = imp.texte(QStringLiteral(" 0 gr/l"));
+    QVERIFY(niveau);
+    QCOMPARE(niveau->y, tauxLegal > 0 ? yB - 80 : yB - 80 - 160);
+    QStringList heures;
+    for (const auto& t : imp.textes)
+        if (t.y > yB && t.y < imp.H - 9 * 160) {
+            heures << t.texte;
+            QCOMPARE(t.y, yB + 160);
+        }
+    QCOMPARE(heures, (QStringList{formatHeure(h0) + QStringLiteral(" "), formatHeure(fin) + QStringLiteral(" ")}));
+    const auto* derniere = imp.texte(heures[1]);
+    QCOMPARE(derniere->x + imp.largeurTexte(heures[1]) / 2, m + cw);
+}
+
+void TestRapport::rienAImprimer_data()
+{
+    QTest::addColumn<int16_t>("consommateur");
+
+    QTest::newRow("consommateur 1") << int16_t{0};
+    QTest::newRow("consommateur 2") << int16_t{1};
+}
+
+// A consumer without any entry, whatever the other has: one short box, and neither the printer
+// nor any file is touched.
+void TestRapport::rienAImprimer()
+{
+    QFETCH(int16_t, consommateur);
+    Seance seance({});
+    Session& s = seance.session;
+    ListeConsos& autre = s.listeConsos[static_cast<size_t>(1 - consommateur)];
+    autre.consos[0] = boisson(720, 25, 5, 5);
+    autre.nbConsos = 1;
+    s.consommateurCourant = consommateur;
+    const QStringList message{
+        QString::fromUtf8("Rien à imprimer : le consommateur %1 n'a aucune consommation.").arg(consommateur + 1)};
+
+    ImprimanteEnregistreuse imp;
+    QVERIFY(!imprime(imp, s, seance.parametres, nullptr));
+    QCOMPARE(Boites::textesMontres(), message);
+    QVERIFY(imp.textes.isEmpty() && imp.traits.isEmpty() && imp.tabulations.empty());
+    QCOMPARE(imp.terminees + imp.annulees, 0);
+
+    Boites::remetAZero();
+    Boites::repondra({});
+    QTemporaryDir dossier;
+    {
+        ImprimanteQt pdf(dossier.filePath(QStringLiteral("rapport.pdf")));
+        QVERIFY(!imprime(pdf, s, seance.parametres, nullptr));
+    }
+    QCOMPARE(Boites::textesMontres(), message);
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+}
+
+void TestRapport::heureDuPic_data()
+{
+    QTest::addColumn<int>("picA");   // the peak's sample
+    QTest::addColumn<int>("retour"); // the sample back at zero; beyond 2999, never
+    QTest::addColumn<int>("ligne");  // under the time axis, where the peak's time stands
+
+    // Labels of 5 and 6 characters at 8 points overprint nearer than 440 twips; cw is 9200.
+    QTest::newRow("pic au milieu") << 12 << 24 << 1;
+    QTest::newRow("pic au début d'une courbe sans fin") << 6 << 4000 << 2;
+    QTest::newRow("pic juste avant la fin") << 23 << 24 << 2;
+}
+
+// The peak's time stands under the axis beside the first and last times, or a line lower where
+// it would overprint one of them.
+void TestRapport::heureDuPic()
+{
+    QFETCH(int, picA);
+    QFETCH(int, retour);
+    QFETCH(int, ligne);
+    Seance seance(bieres(1), 0.8, picA, retour);
+    ImprimanteEnregistreuse imp;
+    QVERIFY(imprime(imp, seance.session, seance.parametres, nullptr));
+    verifieSansChevauchement(imp);
+    const auto [m, yB, cw] = imp.cadre();
+    const auto* pic = imp.texte(formatHeure(720 + 5 * picA));
+    QVERIFY(pic);
+    QCOMPARE(pic->y, yB + ligne * 160);
+}
+
+void TestRapport::pageCourte_data()
+{
+    QTest::addColumn<double>("hauteurPage");
+    QTest::addColumn<bool>("entiere"); // the chart at its full height, 0.7 of its width
+    QTest::addColumn<QString>("message");
+
+    // From the chart's top at 2480, 0.7 cw is 6440, and its times and the footer take 12 lines.
+    QTest::newRow("page haute") << 16000.0 << true << QString();
+    QTest::newRow("page courte: la courbe moins haute") << 10000.0 << false << QString();
+    QTest::newRow("page trop courte") << 6000.0 << false
+                                      << QString::fromUtf8(
+                                             "Erreur d'impression : la page est trop petite pour le rapport");
+}
+
+// A page too short for the whole chart gets a lower one, its levels in the same proportions; a
+// page with no room for a readable chart gets none.
+void TestRapport::pageCourte()
+{
+    QFETCH(double, hauteurPage);
+    QFETCH(bool, entiere);
+    QFETCH(QString, message);
+    Seance seance(bieres(2));
+    ImprimanteEnregistreuse imp;
+    imp.H = hauteurPage;
+    imprime(imp, seance.session, seance.parametres, nullptr);
+    if (!message.isEmpty()) {
+        QCOMPARE(Boites::textesMontres(), QStringList{message});
+        QCOMPARE(imp.annulees, 1);
+        return;
+    }
+    QCOMPARE(imp.terminees, 1);
+    verifieSansChevauchement(imp);
+    const auto [m, yB, cw] = imp.cadre();
+    const auto& axe = imp.traits[3];
+    const double hauteur = axe.y2 - axe.y1;
+    QCOMPARE(qFuzzyCompare(hauteur, 0.7 * cw), entiere);
+    QCOMPARE(imp.texte(QStringLiteral(" 0,8 gr/l"))->y, yB - 0.9 * hauteur - 80);
+
+    // Everything but the footer above the footer's rule.
+    const double pied = imp.H - 9 * 160;
+    for (const auto& t : imp.traits)
+        QVERIFY(std::max(t.y1, t.y2) <= pied);
+    for (qsizetype i = 0; i < imp.textes.size() - 3; ++i)
+        QVERIFY2(imp.boite(imp.textes[i]).bottom() <= pied, qPrintable(imp.textes[i].texte));
+}
+
+void TestRapport::pdfMiseEnPage_data()
+{
+    QTest::addColumn<QString>("nom"); // of the PDF kept with KOVA_RAPPORT_PDF
+    QTest::addColumn<QString>("titre");
+    QTest::addColumn<QString>("web");
+    QTest::addColumn<int>("seance"); // 0 an evening, 1 the full list, 2 meals only
+
+    const QString association = QString::fromUtf8("Association Prévention Routière Alsace Nord");
+    const QString titreLong = texteLong(QString::fromUtf8("Prévention routière du Bas-Rhin et des Vosges "));
+    const QString webLong = texteLong(QStringLiteral("www.prevention-routiere-alsace-nord.example.org/ateliers/"));
+    QTest::newRow("titre ordinaire") << QStringLiteral("ordinaire") << titreParDefaut() << webParDefaut() << 0;
+    QTest::newRow("titre d'association") << QStringLiteral("association") << association << webParDefaut() << 0;
+    QTest::newRow("adresse de 254 caractères") << QStringLiteral("adresse") << titreParDefaut() << webLong << 0;
+    QTest::newRow("titre et adresse de 254 caractères, 25 entrées")
+        << QStringLiteral("longs") << titreLong << webLong << 1;
+    QTest::newRow("titre sans espace, 25 entrées")
+        << QStringLiteral("sans-espace") << QString(254, QLatin1Char('W')) << webParDefaut() << 1;
+    QTest::newRow("repas seuls") << QStringLiteral("repas") << association << webParDefaut() << 2;
+}
+
+// The page as Qt's printer writes it: one page, no two words overprinting, every mark at least
+// 10 mm inside the edges, the title and the address whole and in order.
+void TestRapport::pdfMiseEnPage()
+{
+    QFETCH(QString, nom);
+    QFETCH(QString, titre);
+    QFETCH(QString, web);
+    QFETCH(int, seance);
+    if (executable("pdftotext").isEmpty() || executable("pdftoppm").isEmpty())
+        QSKIP("pdftotext et pdftoppm (poppler-utils) manquent");
+    QTemporaryDir dossier;
+    const QString fichier = fichierDuTest(dossier, nom);
+    Seance s = seance == 0   ? seanceReelle(true)
+               : seance == 1 ? Seance(listePleine())
+                             : Seance({repas(1140), sandwich(1290)}, 0.0);
+    s.parametres.titre = titre;
+    s.parametres.web = web;
+    {
+        ImprimanteQt imp(fichier);
+        QVERIFY(imprime(imp, s.session, s.parametres, nullptr));
+    }
+    QCOMPARE(Boites::textesMontres(), QStringList());
+
+    const QString texte = pdfEnTexte(fichier, QStringLiteral("-raw"));
+    QCOMPARE(texte.count(QLatin1Char('\f')), 1);
+    QString sansBlancs = texte;
+    sansBlancs.remove(QRegularExpression(QStringLiteral("\\s")));
+    QVERIFY2(sansBlancs.startsWith(QString(titre).remove(QLatin1Char(' ')) + web + QStringLiteral("consommateur")),
+             qPrintable(texte));
+    QVERIFY(sansBlancs.contains(QString(mentionLegale()).remove(QLatin1Char(' '))));
+    if (seance == 2)
+        QVERIFY(texte.contains(QRegularExpression(QStringLiteral("(^|\\s)0 gr/l"))));
+    verifieMotsSepares(motsDuPdf(fichier));
+    verifieMarges(encreDuPdf(fichier), QMarginsF(10, 10, 10, 10));
+}
+
 void TestRapport::erreurs_data()
 {
     QTest::addColumn<QList<Conso>>("consos");
@@ -638,9 +1089,6 @@ void TestRapport::erreurs_data()
     QTest::addColumn<QString>("panne");
     QTest::addColumn<QString>("message");
 
-    const QString divisionParZero = QString::fromUtf8("Erreur d'impression : division par zéro");
-    QTest::newRow("repas seuls") << QList<Conso>{repas(720), sandwich(780)} << 0.5 << QString() << divisionParZero;
-    QTest::newRow("limite nulle, aucune entrée") << QList<Conso>{} << 0.0 << QString() << divisionParZero;
     QTest::newRow("imprimante qui refuse") << bieres(2) << 0.5 << QStringLiteral("plus de papier")
                                            << QStringLiteral("Erreur d'impression : plus de papier");
 }
@@ -666,9 +1114,7 @@ void TestRapport::pdf_data()
 {
     QTest::addColumn<bool>("soiree");
     QTest::addColumn<QStringList>("lignes"); // texts that pdftotext finds on one line
-    QTest::addColumn<double>("bordDroit");   // the right end of the ink, in millimetres
 
-    // A4, 5 mm margins: the rules end at 5 + 0.9 x 200 mm, and so does everything else.
     QTest::newRow("après-midi, une colonne") << false
                                              << QStringList{QStringLiteral("Femme"),
                                                             QStringLiteral("24 ans"),
@@ -677,8 +1123,7 @@ void TestRapport::pdf_data()
                                                             QStringLiteral("- 19:00 +25 cl +bière +5%"),
                                                             QStringLiteral("- 20:00 +repas"),
                                                             QStringLiteral("- 21:00 +10 cl +cocktail +15%"),
-                                                            QStringLiteral("- 23:00 +sandwich")}
-                                             << 185.0;
+                                                            QStringLiteral("- 23:00 +sandwich")};
     QTest::newRow("soirée, deux colonnes")
         << true
         << QStringList{QStringLiteral("Homme"),
@@ -686,8 +1131,7 @@ void TestRapport::pdf_data()
                        QStringLiteral("- 18:40 +5 cl +apéritif +18% +- 23:00 +4 cl +digestif +40%"),
                        QStringLiteral("- 19:00 +repas$"),
                        QStringLiteral("- 21:40 +sandwich$"),
-                       QStringLiteral("- 22:00 +25 cl +bière +5%$")}
-        << 185.0;
+                       QStringLiteral("- 22:00 +25 cl +bière +5%$")};
 }
 
 // The same page written by Qt's printer to a PDF, read back as text and as a picture.
@@ -696,15 +1140,10 @@ void TestRapport::pdf()
 {
     QFETCH(bool, soiree);
     QFETCH(QStringList, lignes);
-    QFETCH(double, bordDroit);
     if (executable("pdftotext").isEmpty() || executable("pdftoppm").isEmpty())
         QSKIP("pdftotext et pdftoppm (poppler-utils) manquent");
     QTemporaryDir dossier;
-    const QString garde = qEnvironmentVariable("KOVA_RAPPORT_PDF");
-    const QString fichier = garde.isEmpty()
-                                ? dossier.filePath(QStringLiteral("rapport.pdf"))
-                                : garde + (soiree ? QStringLiteral("soiree.pdf") : QStringLiteral("apres-midi.pdf"));
-    QFile::remove(fichier);
+    const QString fichier = fichierDuTest(dossier, soiree ? QStringLiteral("soiree") : QStringLiteral("apres-midi"));
     Seance seance = seanceReelle(soiree);
     const StatsCourbe& stats = seance.session.statsCourbes[0];
     QVERIFY(stats.tauxMax > 0.5 && stats.heureRetourZero > 0);
@@ -728,26 +1167,18 @@ void TestRapport::pdf()
     }
     QCOMPARE(texte.count(QLatin1Char('\f')), 1); // one page
 
-    verifieListe(motsDuPdf(fichier), seance.session.listeConsos[0]);
+    const QList<Mot> mots = motsDuPdf(fichier);
+    verifieListe(mots, seance.session.listeConsos[0]);
+    verifieMotsSepares(mots);
 
-    // Ink within the printable page as the twips place it; the footer sits near its foot.
-    const QString base = dossier.filePath(QStringLiteral("page"));
-    QCOMPARE(
-        QProcess::execute(executable("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
-                                                   QStringLiteral("-singlefile"), fichier, base}),
-        0);
-    const QImage image(base + QStringLiteral(".png"));
-    QVERIFY(!image.isNull());
-    QRect encre;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qGray(image.pixel(x, y)) < 160)
-                encre |= QRect(x, y, 1, 1);
-    const double mm = image.width() / 210.0;
-    QVERIFY2(std::abs(encre.right() - bordDroit * mm) < 3, qPrintable(QString::number(encre.right() / mm)));
-    QVERIFY2(std::abs(encre.left() - 5 * mm) < 3, qPrintable(QString::number(encre.left() / mm)));
-    QVERIFY2(std::abs(encre.top() - 5 * mm) < 6, qPrintable(QString::number(encre.top() / mm)));
-    QVERIFY2(encre.bottom() > 260 * mm && encre.bottom() < 285 * mm, qPrintable(QString::number(encre.bottom() / mm)));
+    // The rules start at the left margin and end at 90 % of the width within the margins; nothing
+    // comes nearer an edge than 10 mm; the footer sits near the foot.
+    const Encre e = encreDuPdf(fichier);
+    verifieMarges(e, QMarginsF(10, 10, 10, 10));
+    QVERIFY2(std::abs(e.encre.left() - 12) < 0.5, qPrintable(QString::number(e.encre.left())));
+    QVERIFY2(std::abs(e.encre.right() - bordDroitPdfMm) < 1, qPrintable(QString::number(e.encre.right())));
+    QVERIFY2(e.encre.top() < 16, qPrintable(QString::number(e.encre.top())));
+    QVERIFY2(e.encre.bottom() > 255, qPrintable(QString::number(e.encre.bottom())));
 }
 
 // 25 entries of the widest names, volumes and strengths, meals and sandwiches among them.
@@ -755,20 +1186,9 @@ void TestRapport::listeLaPlusLongue()
 {
     if (executable("pdftotext").isEmpty())
         QSKIP("pdftotext (poppler-utils) manque");
-    QList<Conso> consos;
-    for (int k = 0; k < 25; ++k) {
-        const int32_t heure = 4315 - 25 * (24 - k);
-        if (k % 6 == 5)
-            consos << (k % 12 == 5 ? sandwich(heure) : repas(heure));
-        else
-            consos << boisson(heure, 50, k % 3 == 0 ? 4 : k % 3 == 1 ? 3 : 2, 62);
-    }
-    Seance seance(consos);
+    Seance seance(listePleine());
     QTemporaryDir dossier;
-    const QString garde = qEnvironmentVariable("KOVA_RAPPORT_PDF");
-    const QString fichier =
-        garde.isEmpty() ? dossier.filePath(QStringLiteral("rapport.pdf")) : garde + QStringLiteral("pleine.pdf");
-    QFile::remove(fichier);
+    const QString fichier = fichierDuTest(dossier, QStringLiteral("pleine"));
     {
         ImprimanteQt imp(fichier);
         imprime(imp, seance.session, seance.parametres, nullptr);
@@ -789,36 +1209,48 @@ void TestRapport::nomDuFichier()
              dossier.filePath(QStringLiteral("KOVA 2026-12-12 21h05 consommateur 1 (2).pdf")));
     QCOMPARE(fichierDuRapport(dossier.path(), quand, 1),
              dossier.filePath(QStringLiteral("KOVA 2026-12-12 21h05 consommateur 2.pdf")));
+    // A link takes a name too, even one that leads nowhere.
+    QVERIFY(QFile::link(dossier.filePath(QStringLiteral("nulle part")),
+                        dossier.filePath(QStringLiteral("KOVA 2026-12-12 21h05 consommateur 2.pdf"))));
+    QCOMPARE(fichierDuRapport(dossier.path(), quand, 1),
+             dossier.filePath(QStringLiteral("KOVA 2026-12-12 21h05 consommateur 2 (2).pdf")));
 }
 
 void TestRapport::pdfEnEchec_data()
 {
-    QTest::addColumn<QList<Conso>>("consos");
-    QTest::addColumn<QString>("dossierFichier");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("fichier"); // the PDF's place in the folder
+    QTest::addColumn<bool>("plein");      // on a full disk
+    QTest::addColumn<QString>("message"); // %1: the folder
 
-    QTest::newRow("repas seuls") << QList<Conso>{repas(720)} << QString()
-                                 << QString::fromUtf8("Erreur d'impression : division par zéro");
-    QTest::newRow("dossier inexistant") << bieres(1) << QStringLiteral("absent/")
-                                        << QString::fromUtf8("Erreur d'impression : le dossier « ");
+    QTest::newRow("dossier inexistant") << QStringLiteral("absent/rapport.pdf") << false
+                                        << QString::fromUtf8(
+                                               "Erreur d'impression : le dossier « %1/absent » n'existe pas");
     QTest::newRow("dossier qui est un fichier")
-        << bieres(1) << QStringLiteral("un-fichier/") << QString::fromUtf8("Erreur d'impression : le dossier « ");
-    QTest::newRow("disque plein") << bieres(20) << QStringLiteral("plein:")
-                                  << QString::fromUtf8("Erreur d'impression : le fichier « ");
+        << QStringLiteral("un-fichier/rapport.pdf") << false
+        << QString::fromUtf8("Erreur d'impression : « %1/un-fichier » n'est pas un dossier");
+    QTest::newRow("rapport du même nom venu entre-temps")
+        << QStringLiteral("pris.pdf") << false
+        << QString::fromUtf8("Erreur d'impression : impossible de nommer le fichier « %1/pris.pdf »");
+    QTest::newRow("disque plein") << QStringLiteral("rapport.pdf") << true
+                                  << QString::fromUtf8(
+                                         "Erreur d'impression : le fichier « %1/rapport.pdf » n'a pas pu être "
+                                         "écrit en entier (disque plein ?)");
 }
 
-// Through Qt's printer, a failed page leaves no file behind, not even a part of one. A full disk
-// is a limit on the size of the files this process writes.
+// Through Qt's printer, a failed page leaves no file behind, not even a part of one, and what was
+// there stays as it was. A full disk is a limit on the size of the files this process writes.
 void TestRapport::pdfEnEchec()
 {
-    QFETCH(QList<Conso>, consos);
-    QFETCH(QString, dossierFichier);
+    QFETCH(QString, fichier);
+    QFETCH(bool, plein);
     QFETCH(QString, message);
     QTemporaryDir dossier;
-    QFile(dossier.filePath(QStringLiteral("un-fichier"))).open(QIODevice::WriteOnly);
-    const bool plein = dossierFichier == QStringLiteral("plein:");
-    const QString fichier = dossier.filePath((plein ? QString() : dossierFichier) + QStringLiteral("rapport.pdf"));
-    Seance seance(consos, estBoisson(consos[0]) ? 0.8 : 0.0);
+    for (const char* nom : {"un-fichier", "pris.pdf"}) {
+        QFile f(dossier.filePath(QString::fromUtf8(nom)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(nom);
+    }
+    Seance seance(bieres(20));
     rlimit avant{};
     getrlimit(RLIMIT_FSIZE, &avant);
     if (plein) {
@@ -828,14 +1260,81 @@ void TestRapport::pdfEnEchec()
         setrlimit(RLIMIT_FSIZE, &limite);
     }
     {
-        ImprimanteQt imp(fichier);
-        imprime(imp, seance.session, seance.parametres, nullptr);
+        ImprimanteQt imp(dossier.filePath(fichier));
+        QVERIFY(!imprime(imp, seance.session, seance.parametres, nullptr));
         imp.annule(); // twice is harmless
     }
     setrlimit(RLIMIT_FSIZE, &avant);
-    QCOMPARE(Boites::textesMontres().size(), 1);
-    QVERIFY2(Boites::textesMontres()[0].startsWith(message), qPrintable(Boites::textesMontres()[0]));
-    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("un-fichier")});
+    QCOMPARE(Boites::textesMontres(), QStringList{message.arg(dossier.path())});
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("pris.pdf"), QStringLiteral("un-fichier")}));
+    QFile pris(dossier.filePath(QStringLiteral("pris.pdf")));
+    QVERIFY(pris.open(QIODevice::ReadOnly));
+    QCOMPARE(pris.readAll(), QByteArray("pris.pdf"));
+}
+
+void TestRapport::lienPlante_data()
+{
+    QTest::addColumn<QString>("lien");     // the name the link stands under
+    QTest::addColumn<bool>("versFichier"); // to a file that exists, or to a name nothing holds
+    QTest::addColumn<bool>("ecrit");       // the report is written all the same
+
+    const QString passage = QStringLiteral(".rapport.pdf.en-cours");
+    QTest::newRow("nom de passage, vers un fichier") << passage << true << true;
+    QTest::newRow("nom de passage, vers rien") << passage << false << true;
+    QTest::newRow("nom du rapport, vers un fichier") << QStringLiteral("rapport.pdf") << true << false;
+    QTest::newRow("nom du rapport, vers rien") << QStringLiteral("rapport.pdf") << false << false;
+}
+
+// A link planted in the PDF folder under a name the report takes, for good or while it is being
+// written, is never written through: the file it leads to stays as it was, or is not made.
+void TestRapport::lienPlante()
+{
+    QFETCH(QString, lien);
+    QFETCH(bool, versFichier);
+    QFETCH(bool, ecrit);
+    QTemporaryDir dossier;
+    QTemporaryDir ailleurs;
+    const QString victime = ailleurs.filePath(QStringLiteral("victime"));
+    if (versFichier) {
+        QFile f(victime);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("intact");
+    }
+    QVERIFY(QFile::link(victime, dossier.filePath(lien)));
+    const QString rapport = dossier.filePath(QStringLiteral("rapport.pdf"));
+    Seance seance(bieres(1));
+    {
+        ImprimanteQt imp(rapport);
+        QCOMPARE(imprime(imp, seance.session, seance.parametres, nullptr), ecrit);
+    }
+
+    if (versFichier) {
+        QFile f(victime);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("intact"));
+    } else {
+        QVERIFY(!QFileInfo::exists(victime));
+    }
+    QCOMPARE(QFileInfo(dossier.filePath(lien)).symLinkTarget(), victime);
+    QStringList attendus{lien};
+    if (ecrit)
+        attendus << QStringLiteral("rapport.pdf");
+    attendus.sort();
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             attendus);
+    if (ecrit) {
+        QCOMPARE(Boites::textesMontres(), QStringList());
+        QVERIFY(!QFileInfo(rapport).isSymLink());
+        QFile f(rapport);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray pdf = f.readAll();
+        QVERIFY(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
+    } else {
+        QCOMPARE(Boites::textesMontres(),
+                 QStringList{
+                     QString::fromUtf8("Erreur d'impression : impossible de nommer le fichier « %1 »").arg(rapport)});
+    }
 }
 
 void TestRapport::sansImprimante()
@@ -859,6 +1358,21 @@ void TestRapport::fileCups()
     ImprimanteQt imp;
     imprime(imp, seance.session, seance.parametres, nullptr);
     QCOMPARE(Boites::textesMontres(), QStringList());
+}
+
+// Run by cups_file.sh on the page its queue wrote: every mark at least 10 mm inside the edges, or
+// inside what its printer can print where that is more (KOVA_MARGES_CUPS: left, top, right and
+// bottom, in millimetres), and no two words overprinting.
+void TestRapport::pageCups()
+{
+    const QString page = qEnvironmentVariable("KOVA_PAGE_CUPS");
+    if (page.isEmpty())
+        QSKIP("seulement depuis cups_file.sh");
+    const QStringList minimum = qEnvironmentVariable("KOVA_MARGES_CUPS").split(QLatin1Char(' '));
+    QCOMPARE(minimum.size(), 4);
+    const auto marge = [&minimum](int i) { return std::max(10.0, minimum[i].toDouble()); };
+    verifieMarges(encreDuPdf(page), QMarginsF(marge(0), marge(1), marge(2), marge(3)));
+    verifieMotsSepares(motsDuPdf(page));
 }
 
 QTEST_MAIN(TestRapport)
