@@ -10,6 +10,8 @@
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -273,6 +275,17 @@ void ImprimanteQt::termineLeFichier()
     if (!entier)
         throw ErreurImpression(
             QString::fromUtf8("le fichier %1 n'a pas pu être écrit en entier (disque plein ?)").arg(nom));
+    // A report is a document like any other the user saves: readable as the user's mask allows,
+    // not only by its owner as a temporary file is made.
+    const mode_t masque = ::umask(0);
+    ::umask(masque);
+    const auto permis = [masque](QFileDevice::Permissions p, mode_t bit) {
+        return (masque & bit) ? QFileDevice::Permissions() : p;
+    };
+    enCours_->setPermissions(permis(QFileDevice::ReadOwner | QFileDevice::ReadUser, S_IRUSR) |
+                             permis(QFileDevice::WriteOwner | QFileDevice::WriteUser, S_IWUSR) |
+                             permis(QFileDevice::ReadGroup, S_IRGRP) | permis(QFileDevice::WriteGroup, S_IWGRP) |
+                             permis(QFileDevice::ReadOther, S_IROTH) | permis(QFileDevice::WriteOther, S_IWOTH));
     // Never over a file of that name, whatever it is, nor through a link of that name.
     enCours_->setAutoRemove(false);
     if (!enCours_->rename(fichierPdf_)) {

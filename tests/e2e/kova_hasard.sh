@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
 # A seeded random-input run of the real program on a 1024 x 768 X display with a window manager,
 # the way a presenter's random clicking reaches it: clicks, double clicks, held presses, short
-# drags, hovers, keys, and window-manager actions on the question boxes (the only windows of the
-# program with a frame). After every batch of inputs the program must be alive, and its panel and
-# at least one of its windows must not stay hidden, nor a question stay covered; at the end the End
-# key must still end it.
+# drags, hovers, keys, and window-manager actions on the program's window (minimised and restored,
+# withdrawn from outside). After every batch of inputs the program must be alive, with its one
+# window shown and no other; at the end the End key must still end it. What it shows (the screen, a
+# question box) is read from what it tells with KOVA_TEMOIN.
 #
 #   kova_hasard.sh KOVAb SEED SECONDS    inputs drawn from RANDOM=SEED for about SECONDS seconds
 #   kova_hasard.sh KOVAb --rejoue LOG    the inputs of a log written by an earlier run, in order
 #
 # HASARD_GARDE=DIR keeps the log of inputs, the program's output and a screenshot there on a
-# failure; HASARD_GESTIONNAIRE=0 leaves out the window-manager actions on the question boxes;
-# HASARD_INI=FILE starts the program with that kova.ini.
+# failure; HASARD_GESTIONNAIRE=0 leaves out the window-manager actions; HASARD_INI=FILE starts the
+# program with that kova.ini.
 set -uo pipefail
 
 kova=$(realpath "$1")
@@ -67,10 +67,10 @@ ouvre_affichage 1024x768
 # now as well as where it started; the End key is never drawn.
 quitte=(766 706 1004 752)
 quitte_ici=(766 706 1004 752)
-# Follows the panel's quit button where a drag of the panel took it (kova.ini may allow that).
+# Follows the panel's quit button where a drag of the panel took the window (kova.ini may allow that).
 suit_panneau() {
-  if [ -n "$panneau" ] && lit_place "$panneau"; then
-    quitte_ici=($((gx + 17)) $((gy + 706)) $((gx + 254)) $((gy + 752)))
+  if [ -n "$fenetre" ] && lit_place "$fenetre"; then
+    quitte_ici=($((gx + 749 + 17)) $((gy + 706)) $((gx + 749 + 254)) $((gy + 752)))
   fi
 }
 hors_quitte() {
@@ -81,29 +81,14 @@ hors_quitte() {
 
 # --- What the program shows -------------------------------------------------------------------
 
-declare -A dialogue=() # window id -> 1 when it is a question box, 0 otherwise
-# Reads the program's visible windows into ecran (the screen shown), panneau (the panel's id),
-# boite (a question box's id) and visibles (how many of those windows are viewable).
+# Reads what the program shows into ecran (the screen shown), fenetre (its window's id, when shown),
+# boite ("X Y W H" of the question box shown, or nothing) and visibles (how many of its windows are
+# viewable).
 etat() {
-  ecran=
-  panneau=
-  boite=
-  visibles=0
-  local w nom
-  for w in $(montrees); do
-    nom=$(xdotool getwindowname "$w" 2>/dev/null) || continue
-    case $nom in
-    Accueil | consommateur | consommation | courbe) ecran=$nom visibles=$((visibles + 1)) ;;
-    KOVA) panneau=$w visibles=$((visibles + 1)) ;;
-    *)
-      if [ -z "${dialogue[$w]:-}" ]; then
-        dialogue[$w]=0
-        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG && dialogue[$w]=1
-      fi
-      [ "${dialogue[$w]}" = 1 ] && boite=$w visibles=$((visibles + 1))
-      ;;
-    esac
-  done
+  fenetre=$(fenetre_kova)
+  visibles=$(fenetres)
+  ecran=$(ecran_courant)
+  boite=$(boite)
 }
 
 # Sets gx gy gl gh to the place of window $1 on the display, without its frame.
@@ -115,23 +100,6 @@ lit_place() {
   gl=$(awk '/Width:/ {print $2}' <<<"$info")
   gh=$(awk '/Height:/ {print $2}' <<<"$info")
   [ -n "$gx" ]
-}
-
-# True when the question box $1 lies wholly under one program window stacked above it.
-boite_couverte() {
-  lit_place "$1" || return 1
-  local bx=$gx by=$gy bl=$gl bh=$gh pile dessus=0 w
-  pile=$(xprop -root _NET_CLIENT_LIST_STACKING 2>/dev/null | sed 's/.*#//; s/,/ /g')
-  for w in $pile; do
-    if [ $((w)) -eq "$1" ]; then
-      dessus=1
-    elif [ "$dessus" = 1 ] && montrees | grep -qx "$((w))" &&
-      lit_place "$((w))" && [ "$gx" -le "$bx" ] && [ "$gy" -le "$by" ] &&
-      [ $((gx + gl)) -ge $((bx + bl)) ] && [ $((gy + gh)) -ge $((by + bh)) ]; then
-      return 0
-    fi
-  done
-  return 1
 }
 
 # --- The inputs ---------------------------------------------------------------------------------
@@ -208,28 +176,11 @@ point_pas() {
     point_controle
   fi
 }
-# Sets px py to a point of the question box's frame: its title bar, with the window manager's
-# buttons at its right end (iconify, maximise, close from the right edge back).
-point_cadre() {
-  lit_place "$boite" || { point_partout; return; }
-  cible="the question's title bar"
-  local -a haut=(0 0 0 0)
-  read -ra haut <<<"$(xprop -id "$boite" _NET_FRAME_EXTENTS 2>/dev/null | sed 's/.*= //; s/,/ /g')"
-  local barre=${haut[2]:-20}
-  tire 0 99
-  if [ "$tirage" -lt 60 ]; then # a button: iconify, maximise, close
-    tire 0 2; px=$((gx + gl - 10 - 16 * tirage))
-    local boutons=("close button" "maximise button" "iconify button")
-    cible="the question's ${boutons[tirage]}"
-  else
-    tire 1 $((gl - 1)); px=$((gx + tirage))
-  fi
-  py=$((gy - barre / 2))
-}
 # Sets px py to a point of the question box itself: mostly on its Oui or Non button, which stand at
 # its bottom right; Non more often, so that what was entered is not always erased.
 point_boite() {
-  lit_place "$boite" || { point_partout; return; }
+  local gx gy gl gh
+  read -r gx gy gl gh <<<"$boite"
   tire 0 99
   if [ "$tirage" -lt 80 ]; then
     local reponse=$tirage
@@ -255,18 +206,11 @@ genere() {
   for _ in 1 2 3 4 5 6 7 8; do
     tire 0 99
     local r=$tirage
-    if [ -n "$boite" ] && [ "$gestionnaire" = 1 ] && [ "$r" -lt 12 ]; then
+    if [ -z "$fenetre" ] && [ "$gestionnaire" = 1 ] && [ "$r" -lt 50 ]; then
+      ligne="restaure" cible="the program's window, from the window manager's list"
+    elif [ -n "$fenetre" ] && [ "$gestionnaire" = 1 ] && [ "$r" -lt 2 ]; then
       tire 0 99
-      if [ "$tirage" -lt 40 ]; then
-        ligne="minimise_boite" cible=
-      elif [ "$tirage" -lt 75 ]; then
-        point_cadre; bouton; ligne="clic $px $py $bouton_tire"
-      elif [ "$tirage" -lt 85 ]; then
-        point_cadre; ligne="double $px $py"
-      else # the box moved by its title bar
-        point_cadre; tire -150 150; local dx=$tirage; tire -150 150
-        borne $((px + dx)) $((py + tirage)); ligne="glisse $px $py $bx $by 1"
-      fi
+      if [ "$tirage" -lt 70 ]; then ligne="minimise" cible=; else ligne="retire" cible=; fi
     elif [ -n "$boite" ] && [ "$r" -lt 20 ]; then
       point_boite; ligne="clic $px $py 1"
     elif [ "$r" -lt 32 ]; then
@@ -279,12 +223,7 @@ genere() {
       local x=$px y=$py
       tire 100 1500; ligne="appui $x $y 1 $tirage"
     elif [ "$r" -lt 62 ]; then
-      if [ -n "$boite" ] && [ "$gestionnaire" = 1 ]; then
-        tire 0 99
-        if [ "$tirage" -lt 40 ]; then point_cadre; else point_partout; fi
-      else
-        point_partout
-      fi
+      point_partout
       bouton; ligne="clic $px $py $bouton_tire"
     elif [ "$r" -lt 68 ]; then
       tire 0 99
@@ -341,7 +280,9 @@ execute() {
     ;;
   survol) xdotool mousemove "${m[1]}" "${m[2]}" sleep "$(printf '%d.%03d' $((m[3] / 1000)) $((m[3] % 1000)))" ;;
   touche) xdotool key "${m[1]}" ;;
-  minimise_boite) [ -n "$boite" ] && xdotool windowminimize "$boite" ;;
+  minimise) [ -n "$fenetre" ] && xdotool windowminimize "$fenetre" ;;
+  retire) [ -n "$fenetre" ] && xdotool windowunmap "$fenetre" ;;
+  restaure) w=$(gerees | head -n 1) && [ -n "$w" ] && xdotool windowactivate "$w" ;;
   esac >/dev/null 2>&1
   sleep 0.05
 }
@@ -360,19 +301,15 @@ fin_du_programme() {
   fi
 }
 
-cache_tout=0
-cache_panneau=0
-couverte=0
-# After a batch: alive, something shown, the panel shown, no question covered by a window.
+cache=0
+# After a batch: alive, its window shown (three checks in a row at the most without it), and no
+# window of it but that one.
 verifie_lot() {
   en_vie || { fin_du_programme; echec "$raison during the batch"; }
   etat
-  if [ "$visibles" -eq 0 ]; then cache_tout=$((cache_tout + 1)); else cache_tout=0; fi
-  if [ -z "$panneau" ]; then cache_panneau=$((cache_panneau + 1)); else cache_panneau=0; fi
-  if [ -n "$boite" ] && boite_couverte "$boite"; then couverte=$((couverte + 1)); else couverte=0; fi
-  [ "$cache_tout" -lt 3 ] || echec "locked: no window of the program shown for $cache_tout checks in a row"
-  [ "$cache_panneau" -lt 3 ] || echec "locked: the panel hidden for $cache_panneau checks in a row (shown: ${ecran:-no screen}${boite:+, a question box})"
-  [ "$couverte" -lt 3 ] || echec "locked: a question box covered by another window for $couverte checks in a row"
+  if [ -z "$fenetre" ]; then cache=$((cache + 1)); else cache=0; fi
+  [ "$cache" -lt 3 ] || echec "locked: the program's window hidden for $cache checks in a row"
+  [ "$visibles" -le 1 ] || echec "the program shows $visibles windows"
   suit_panneau
 }
 
@@ -383,18 +320,19 @@ verifie_fin() {
   local k
   for k in 1 2 3 4 5; do
     etat
+    [ -n "$fenetre" ] || { w=$(gerees | head -n 1); [ -n "$w" ] && xdotool windowactivate "$w" sleep 0.3; etat; }
     [ -n "$boite" ] || break
-    xdotool windowactivate "$boite" sleep 0.2 key Escape >/dev/null 2>&1
+    xdotool windowactivate "$fenetre" sleep 0.2 key Escape >/dev/null 2>&1
     echo "touche Escape # the end: a question answered Non" >>"$journal"
     sleep 0.3
   done
   etat
   [ -z "$boite" ] || echec "locked: a question box does not go on Escape"
-  [ -n "$panneau" ] || echec "locked: the panel is hidden at the end (shown: ${ecran:-no screen})"
-  lit_place "$panneau" || echec "the panel went away at the end"
+  [ -n "$fenetre" ] || echec "locked: the program's window is hidden at the end"
+  lit_place "$fenetre" || echec "the window went away at the end"
   # An empty part of the panel's background, between the copy button and the menu.
-  xdotool mousemove $((gx + 131)) $((gy + 465)) click 1 sleep 0.3 key End >/dev/null 2>&1
-  echo "clic $((gx + 131)) $((gy + 465)) 1 # the end" >>"$journal"
+  xdotool mousemove $((gx + 749 + 131)) $((gy + 465)) click 1 sleep 0.3 key End >/dev/null 2>&1
+  echo "clic $((gx + 749 + 131)) $((gy + 465)) 1 # the end" >>"$journal"
   echo "touche End # the end" >>"$journal"
   for _ in $(seq 50); do
     if ! en_vie; then
@@ -409,15 +347,15 @@ verifie_fin() {
 
 # --- The run ------------------------------------------------------------------------------------
 
-(cd "$travail/kova" && exec "$kova") >"$travail/kova.log" 2>&1 &
+(cd "$travail/kova" && KOVA_TEMOIN=1 exec "$kova") >"$travail/kova.log" 2>&1 &
 kova_pid=$!
 pids+=("$kova_pid")
 for _ in $(seq 100); do
   etat
-  [ "$ecran" = Accueil ] && [ -n "$panneau" ] && break
+  [ "$ecran" = Accueil ] && [ -n "$fenetre" ] && break
   sleep 0.1
 done
-[ "$ecran" = Accueil ] && [ -n "$panneau" ] || echec "the program did not show its home screen and panel"
+[ "$ecran" = Accueil ] && [ -n "$fenetre" ] || echec "the program did not show its window and home screen"
 sleep 0.3
 
 if [ -n "$a_rejouer" ]; then
@@ -451,9 +389,9 @@ else
       entree=$((entree + 1))
       etat
       genere
-      cache=
-      [ -n "$panneau" ] || cache=", panel hidden"
-      echo "$ligne # batch $lot, input $entree: ${cible:+$cible, }${ecran:-no screen}$cache${boite:+, a question shown}" >>"$journal"
+      cachee=
+      [ -n "$fenetre" ] || cachee=", window hidden"
+      echo "$ligne # batch $lot, input $entree: ${cible:+$cible, }${ecran:-no screen}$cachee${boite:+, a question shown}" >>"$journal"
       execute "$ligne"
       [[ $ligne != glisse* ]] || suit_panneau
     done

@@ -1,6 +1,10 @@
 # Shared by the end-to-end tests, sourced after `set -euo pipefail` with the program's path in
-# $kova: a private X display with a window manager, the real program on it, and ways to look at
-# its windows and its pixels. Everything started here ends with the script.
+# $kova: a private X display with a window manager (and a task bar when asked), the real program on
+# it, and ways to look at its window and its pixels. The program draws its screens, question boxes
+# and tooltips inside its one window; started with KOVA_TEMOIN it tells on its error output, which
+# lands in $travail/kova.log, which screen it shows and where a box or a tooltip stands
+# ("temoin: ecran courbe", "temoin: boite X Y W H", "temoin: boite fermee"). Everything started
+# here ends with the script.
 
 travail=$(mktemp -d)
 export XDG_RUNTIME_DIR=$travail/runtime
@@ -15,8 +19,8 @@ fin() {
 }
 trap fin EXIT
 
-# On a failure, what the display held: the program's visible windows, the active one, and the
-# window manager's last focus decisions.
+# On a failure, what the display held: the program's visible windows, the active one, what the
+# program told last, and the window manager's last focus decisions.
 echec() {
   echo "FAIL: $*"
   if [ -n "${DISPLAY:-}" ] && [ -n "${kova_pid:-}" ]; then
@@ -25,6 +29,7 @@ echec() {
       echo "shown: $w '$(xdotool getwindowname "$w" 2>/dev/null)' $(geometrie "$w")"
     done
   fi
+  [ -s "$travail/kova.log" ] && grep -av Openbox "$travail/kova.log" | tail -n 15
   [ -s "$travail/openbox.log" ] && tail -n 25 "$travail/openbox.log"
   exit 1
 }
@@ -52,12 +57,28 @@ MENU
   for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
 }
 
+# A desktop's task bar at the bottom of the display (tint2 with Debian's settings), as presenters' laptops have.
+ouvre_barre_des_taches() {
+  tint2 -c /etc/xdg/tint2/tint2rc >"$travail/tint2.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do [ -n "$(xdotool search --onlyvisible --classname tint2 2>/dev/null)" ] && break; sleep 0.1; done
+  [ -n "$(xdotool search --onlyvisible --classname tint2 2>/dev/null)" ] || echec "tint2 did not start"
+}
+
 # The visible window named $1, or nothing.
 visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-# Waits up to 5 s for the visible screen to be $1.
+# The program's window, when shown.
+fenetre_kova() { xdotool search --onlyvisible --pid "$kova_pid" --name '^KOVA$' 2>/dev/null | head -n 1; }
+# What the program told last of $1 (ecran, boite, bulle): the rest of its line, or nothing.
+temoin() { grep -a "^temoin: $1 " "$travail/kova.log" 2>/dev/null | tail -n 1 | cut -d ' ' -f 3- || true; }
+ecran_courant() { temoin ecran; }
+# The question box or tooltip shown, "X Y W H" on the display, or nothing.
+boite() { local b; b=$(temoin boite); [ "$b" = fermee ] || echo "$b"; }
+bulle() { local b; b=$(temoin bulle); [ "$b" = cachee ] || echo "$b"; }
+# Waits up to 5 s for the screen shown to be $1.
 attend_ecran() {
-  for _ in $(seq 50); do [ -n "$(visible "$1")" ] && return 0; sleep 0.1; done
-  echec "the screen $1 is not shown"
+  for _ in $(seq 50); do [ "$(ecran_courant)" = "$1" ] && return 0; sleep 0.1; done
+  echec "the screen $1 is not shown (the program shows '$(ecran_courant)')"
 }
 # "x,y WxH " of a window.
 geometrie() { xdotool getwindowgeometry "$1" | awk '/Position/ {print $2} /Geometry/ {print $2}' | tr '\n' ' '; }
@@ -65,13 +86,22 @@ en_vie() { kill -0 "$kova_pid" 2>/dev/null; }
 # The program's visible windows, one id a line.
 montrees() { xdotool search --onlyvisible --pid "$kova_pid" 2>/dev/null; }
 fenetres() { montrees | wc -l; }
-# The program, started in $travail (where a kova.ini may stand), until its home screen and panel show.
+# The windows of the program the window manager lists (what task bars show), one id a line.
+gerees() {
+  local w
+  for w in $(xprop -root _NET_CLIENT_LIST 2>/dev/null | sed 's/.*#//; s/,/ /g'); do
+    [ "$(xprop -id "$w" _NET_WM_PID 2>/dev/null | awk '{print $3}')" = "$kova_pid" ] && echo "$((w))"
+  done
+  return 0
+}
+# The program, started in $travail (where a kova.ini may stand), until its window shows the home screen.
 demarre() {
-  (cd "$travail" && exec "$kova") >"$travail/kova.log" 2>&1 &
+  (cd "$travail" && KOVA_TEMOIN=1 exec "$kova") >"$travail/kova.log" 2>&1 &
   kova_pid=$!
   pids+=("$kova_pid")
   attend_ecran Accueil
-  for _ in $(seq 50); do [ -n "$(visible KOVA)" ] && break; sleep 0.1; done
+  for _ in $(seq 50); do [ -n "$(fenetre_kova)" ] && break; sleep 0.1; done
+  [ -n "$(fenetre_kova)" ] || echec "the program's window is not shown"
   sleep 0.3
 }
 # Waits up to 2 s for the program to end.
@@ -80,13 +110,6 @@ attend_fin() {
   echec "$1"
 }
 clic() { xdotool mousemove "$1" "$2" click 1; }
-# The program's visible windows whose title is exactly $1.
-nommees() {
-  for w in $(montrees); do
-    if [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$1" ]; then echo "$w"; fi
-  done
-  return 0
-}
 # What the command "$@" first prints within 5 s, or nothing.
 attend() {
   local r

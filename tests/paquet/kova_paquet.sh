@@ -116,7 +116,7 @@ demarre
 
 # The window icon, from 16 to 256 pixels for the window manager (_NET_WM_ICON: width, height, then
 # the ARGB pixels of each picture), mostly opaque, drawn without Qt's SVG plugins.
-icones=$({ xprop -len 4194304 -id "$(visible Accueil)" -notype 32c _NET_WM_ICON || true; } | awk '{
+icones=$({ xprop -len 4194304 -id "$(fenetre_kova)" -notype 32c _NET_WM_ICON || true; } | awk '{
   sub(/^[^=]*= /, ""); n = split($0, v, ", ")
   for (i = 1; i + 1 <= n; i += 2 + w * h) {
     w = v[i]; h = v[i + 1]; opaques = 0

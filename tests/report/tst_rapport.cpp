@@ -19,6 +19,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QtTest>
+
+#include <sys/stat.h>
 #include <csignal>
 
 namespace {
@@ -1147,11 +1149,16 @@ void TestRapport::pdf()
     Seance seance = seanceReelle(soiree);
     const StatsCourbe& stats = seance.session.statsCourbes[0];
     QVERIFY(stats.tauxMax > 0.5 && stats.heureRetourZero > 0);
+    const mode_t masque = ::umask(027);
     {
         ImprimanteQt imp(fichier);
         imprime(imp, seance.session, seance.parametres, nullptr);
     }
+    ::umask(masque);
     QCOMPARE(Boites::textesMontres(), QStringList());
+    // Readable as the user's mask says, like any document saved.
+    QCOMPARE(QFileInfo(fichier).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
 
     const QString texte = pdfEnTexte(fichier);
     lignes << titreParDefaut() + QStringLiteral(" +") + webParDefaut() << QStringLiteral("^consommations$")
