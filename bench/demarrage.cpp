@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     prepareApplication();
     Programme programme(QDir::currentPath());
-    while (!programme.accueil().windowHandle() || !programme.accueil().windowHandle()->isExposed())
+    while (!programme.fenetre().windowHandle() || !programme.fenetre().windowHandle()->isExposed())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     QApplication::processEvents(); // the first paint
     const double ms = static_cast<double>(maintenantNs() - lancement) / 1e6;
