@@ -197,6 +197,8 @@ public:
             resize(cadre_->size());
             move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
         }
+        // The keys go back where they were once the box is answered.
+        const QPointer<QWidget> clavier = parentWidget() ? parentWidget()->focusWidget() : QApplication::focusWidget();
         raise();
         show();
         setFocus();
@@ -205,6 +207,8 @@ public:
         boucle_.exec(QEventLoop::DialogExec);
         boitesOuvertes().removeAll(this);
         hide();
+        if (clavier)
+            clavier->setFocus();
         temoigne(QStringLiteral("boite fermee"));
         return reponse_;
     }

@@ -276,8 +276,10 @@ void TestControles::boiteDansLaFenetre()
                 QTest::keyClick(&boite, QKeySequence::fromString(geste)[0].key());
         }
     });
+    f.ecran->setFocus();
     QCOMPARE(Boites::demande(f.ecran, QStringLiteral("Voulez-vous quitter ?")), oui);
     QVERIFY(!Boites::boiteOuverte());
+    QCOMPARE(f.fenetre.focusWidget(), f.ecran); // the keys are back with the screen
     QCOMPARE(clics.size(), 0);
     QCOMPARE(touches.size(), 0);
 }
