@@ -96,6 +96,11 @@ void FenetrePrincipale::montre()
     if (xcb_connection_t* x11 = connexionX11())
         garde_ = std::make_unique<GardeDuRetrait>(x11, static_cast<xcb_window_t>(winId()),
                                                   [this] { QTimer::singleShot(0, this, &FenetrePrincipale::revient); });
+    affiche();
+}
+
+void FenetrePrincipale::affiche()
+{
     if (pleinEcran_)
         showFullScreen();
     else
@@ -108,11 +113,7 @@ void FenetrePrincipale::revient()
     if (!isVisible())
         return; // hidden by the program itself
     hide();
-    if (pleinEcran_)
-        showFullScreen();
-    else
-        show();
-    activateWindow();
+    affiche();
 }
 
 // At a fractional factor the window's size in pixels of the layout is rounded down, and Qt draws

@@ -43,6 +43,7 @@ protected:
 
 private:
     void colorieFondNatif();
+    void affiche();
     void revient();
 
     QPoint origine_;

@@ -31,6 +31,16 @@ int lignesDe(const QImage& image, int x, QColor couleur)
     return n;
 }
 
+// Opaque pixels of the artwork that the picture seen does not show as they are.
+int pixelsDifferents(const QImage& vu, const QImage& artwork)
+{
+    int differents = 0;
+    for (int y = 0; y < vu.height(); ++y)
+        for (int x = 0; x < vu.width(); ++x)
+            differents += vu.pixelColor(x, y) != artwork.pixelColor(x, y) && artwork.pixelColor(x, y).alpha() == 255;
+    return differents;
+}
+
 } // namespace
 
 class TestEchelle : public QObject {
@@ -114,11 +124,7 @@ void TestEchelle::iconeDesBoites()
     Boites::informe(&fenetre, QStringLiteral("Le rapport est enregistré."));
     const QImage artwork = imageSvg(QStringLiteral("boite_information"), QSize(48, 48)).toImage();
     QCOMPARE(vu.size(), artwork.size());
-    int differents = 0;
-    for (int y = 0; y < vu.height(); ++y)
-        for (int x = 0; x < vu.width(); ++x)
-            differents += vu.pixelColor(x, y) != artwork.pixelColor(x, y) && artwork.pixelColor(x, y).alpha() == 255;
-    QCOMPARE(differents, 0);
+    QCOMPARE(pixelsDifferents(vu, artwork), 0);
 }
 
 // A picture shown at its place is the artwork's own pixels, not an enlargement.
@@ -131,11 +137,7 @@ void TestEchelle::imageCopieePixelPourPixel()
     const QImage vu = image->grab().toImage();
     const QImage artwork = imageSvg(QStringLiteral("verre5"), QSize(120, 100)).toImage();
     QCOMPARE(vu.size(), artwork.size());
-    int differents = 0;
-    for (int y = 0; y < vu.height(); ++y)
-        for (int x = 0; x < vu.width(); ++x)
-            differents += vu.pixelColor(x, y) != artwork.pixelColor(x, y) && artwork.pixelColor(x, y).alpha() == 255;
-    QCOMPARE(differents, 0);
+    QCOMPARE(pixelsDifferents(vu, artwork), 0);
 }
 
 // A line of the layout's width w is round(w x ratio) whole device pixels thick: a thin one has
