@@ -23,11 +23,11 @@ struct Ecran {
             for (int jour = 0; jour < 3; ++jour) {
                 const int base = 1440 * jour + 5 * k;
                 for (int h : {720, 720, 765, 1110, 1140, 1170, 1200, 1260})
-                    ajouteConso(session, static_cast<int16_t>(base + h), h == 1170 ? natureSandwich : natureBoisson, 5,
-                                25, 5, 5);
+                    ajouteConso(session, session.consommateurCourant, static_cast<int16_t>(base + h),
+                                h == 1170 ? natureSandwich : natureBoisson, 5, 25, 5, 5);
             }
-            ajouteConso(session, static_cast<int16_t>(4020 + 5 * k), natureBoisson, 1, 12, 1, 12);
-            deriveEntreesMoteur(session, k);
+            ajouteConso(session, session.consommateurCourant, static_cast<int16_t>(4020 + 5 * k), natureBoisson, 1, 12,
+                        1, 12);
         }
         session.consommateurCourant = 0;
         session.deuxCourbes = -1;
@@ -41,7 +41,7 @@ void activation(benchmark::State& etat)
 {
     Ecran e;
     for (auto _ : etat) {
-        e.ecran->active();
+        e.ecran->rafraichit();
         benchmark::DoNotOptimize(e.session.statsCourbes[0].tauxMax);
     }
 }
@@ -49,7 +49,7 @@ void activation(benchmark::State& etat)
 void deplacementDuCurseur(benchmark::State& etat)
 {
     Ecran e;
-    e.ecran->active();
+    e.ecran->rafraichit();
     double x = 0;
     for (auto _ : etat) {
         x = x > 3000 ? 0 : x + 5; // a new sample each time

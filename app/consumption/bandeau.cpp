@@ -93,7 +93,6 @@ void EcranConsommation::afficheListeConsos()
         image->show();
     }
     cadre->raise();
-    deriveEntreesMoteur(session_, k);
     afficheApercu(session_, moteur_, *Picture1, tauxLegal_);
 }
 
@@ -154,7 +153,7 @@ void EcranConsommation::gommeClic()
 {
     if (!entreeSelectionnee())
         return;
-    supprimeConso(session_, positionCadre_);
+    supprimeConso(session_, session_.consommateurCourant, positionCadre_);
     effaceSelection();
     afficheListeConsos();
 }
@@ -166,7 +165,7 @@ void EcranConsommation::gommeDoubleClic()
     if (!Boites::demande(this, QStringLiteral("Voulez-vous effacer toutes les consommations ?"),
                          QStringLiteral("KOVA")))
         return;
-    effaceConsos(session_);
+    effaceConsos(session_, session_.consommateurCourant);
     effaceSelection();
     afficheListeConsos();
 }

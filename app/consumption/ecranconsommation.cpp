@@ -143,7 +143,6 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
 
     construitBandeau();
 
-    connect(this, &Fenetre::activee, this, &EcranConsommation::active);
     connect(ctlVerre, &UserControl1::KeyUp, this, [](int16_t code, int16_t) { testeToucheFin(code); });
     connect(ctlVerre, &UserControl1::valideVerre, this, [this] { entre(natureBoisson); });
     connect(Image11, &Image::clic, this, [this] { entre(natureRepas); });
@@ -192,7 +191,7 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
     selectionneBouteille(1);
 }
 
-void EcranConsommation::active()
+void EcranConsommation::redessine()
 {
     afficheListeConsos();
     montreHeure();
@@ -235,12 +234,12 @@ void EcranConsommation::entre(int32_t nature)
     const bool boisson = nature == natureBoisson;
     const int16_t k = session_.consommateurCourant;
     const auto ajoute = [&] {
-        return ajouteConso(session_, session_.heureSaisie[k], nature, boisson ? ctlVerre->indexVerre() : 0,
+        return ajouteConso(session_, k, session_.heureSaisie[k], nature, boisson ? ctlVerre->indexVerre() : 0,
                            boisson ? ctlVerre->CTL() : 0, boisson ? session_.bouteilleCourante : int16_t{0},
                            boisson ? titrages_[session_.bouteilleCourante] : 0);
     };
     if (entreeSelectionnee()) {
-        supprimeConso(session_, positionCadre_);
+        supprimeConso(session_, k, positionCadre_);
         InfoVerre->hide();
         ajoute();
         afficheListeConsos();

@@ -27,7 +27,7 @@ public:
     EcranConsommation(Session& session, Moteur& moteur, const double& tauxLegal, Repetition& repetition);
     Image* Titre() const { return titre(); }
 
-    // Shows the current consumer's strip, refreshes his engine inputs and redraws the preview.
+    // Shows the current consumer's strip and redraws the preview.
     void afficheListeConsos();
     // Selects entry `idx` of the strip: red frame, information line, entry loaded, its time.
     void afficheCadre(int16_t idx);
@@ -68,8 +68,9 @@ public:
     bool entreeSelectionnee() const { return !cadre->isHidden(); }
     const QString& tagMiniVerre(int i) const { return tagsMiniVerre_[static_cast<size_t>(i)]; }
 
-    // What the screen does when it becomes active: the strip and the time of the current consumer.
-    void active();
+protected:
+    // The strip and the time of the current consumer.
+    void redessine() override;
 
 private:
     void montreHeure();

@@ -94,8 +94,7 @@ double EcranCourbe::yNiveau(double taux) const { return Picture3->versPixels({0,
 void EcranCourbe::afficheAxes()
 {
     const int16_t c = session_.consommateurCourant;
-    const auto autre = static_cast<int16_t>(1 - c);
-    session_.autreConsommateur = autre;
+    const int16_t autre = ::autre(c);
     picture2->efface();
     Picture3->efface();
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int16_t toucheGauche = 37;
-constexpr int16_t toucheDroite = 39;
 constexpr int dernierEchantillon = nbEchantillons - 1;
 
 // The level as its label shows it: rounded to two decimals.
@@ -84,7 +82,7 @@ void EcranCourbe::curseur(double x)
     curX_ = static_cast<int16_t>(std::clamp(echantillon, 0.0, static_cast<double>(dernierEchantillon)));
 
     const int16_t c = session_.consommateurCourant;
-    const auto autre = static_cast<int16_t>(1 - c);
+    const int16_t autre = ::autre(c);
     const int xCurseur = static_cast<int>(std::lround(picture1->versPixels({5.0 * curX_, 0}).x()));
     niveau->move(xCurseur - niveau->width(), niveau->y());
 
@@ -132,10 +130,10 @@ void EcranCourbe::curseur(double x)
 // Left: one sample earlier; right: one later; within the samples of the axis span.
 void EcranCourbe::flecheRelachee(int16_t code)
 {
-    if ((code != toucheGauche && code != toucheDroite) || !courbeCalculee_)
+    if ((code != touche::gauche && code != touche::droite) || !courbeCalculee_)
         return;
     const int dernier = std::min(dernierEchantillon, std::max(0, (finAxe() - debutAxe()) / 5));
-    const int vise = curX_ + (code == toucheGauche ? -1 : 1);
+    const int vise = curX_ + (code == touche::gauche ? -1 : 1);
     if (vise < 0 || vise > dernier)
         return;
     curseur(5.0 * vise);

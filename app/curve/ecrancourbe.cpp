@@ -135,7 +135,6 @@ EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLeg
     SignalcJaune = feu(this, disposition::SignalcJaune, QColor(0xFF, 0xFF, 0x00));
     SignalcVert = feu(this, disposition::SignalcVert, QColor(0x00, 0xFF, 0x00));
 
-    connect(this, &Fenetre::activee, this, &EcranCourbe::active);
     connect(this, &Fenetre::toucheRelachee, this, &EcranCourbe::flecheRelachee);
     connect(Image2, &Image::clic, this, &EcranCourbe::basculeDeuxCourbes);
     connect(picture1, &ZoneDessin::sourisDeplacee, this, [this](QPointF p) { curseur(p.x()); });
@@ -147,22 +146,22 @@ int32_t EcranCourbe::debutAxe() const
 {
     const int16_t c = session_.consommateurCourant;
     const int32_t t0 = premiereHeure(session_, c);
-    return deux() ? std::min(t0, premiereHeure(session_, static_cast<int16_t>(1 - c))) : t0;
+    return deux() ? std::min(t0, premiereHeure(session_, autre(c))) : t0;
 }
 
 int32_t EcranCourbe::finAxe() const
 {
     const int16_t c = session_.consommateurCourant;
     const int32_t t1 = heureFinCourbe(session_, c);
-    return deux() ? std::max(t1, heureFinCourbe(session_, static_cast<int16_t>(1 - c))) : t1;
+    return deux() ? std::max(t1, heureFinCourbe(session_, autre(c))) : t1;
 }
 
-void EcranCourbe::active()
+void EcranCourbe::redessine()
 {
     const int16_t c = session_.consommateurCourant;
-    const auto autre = static_cast<int16_t>(1 - c);
+    const int16_t autre = ::autre(c);
     if (!aDesConsos(c) || !aDesConsos(autre)) {
-        session_.deuxCourbes = 0;
+        session_.deuxCourbes = drapeauFaux;
         LabelalcoolCourbe[1]->hide();
     }
     // Nothing to read for a consumer without entries: no level, and no risk or light left over
@@ -232,19 +231,17 @@ void EcranCourbe::sansCourbe()
 
 void EcranCourbe::basculeDeuxCourbes()
 {
-    const int16_t c = session_.consommateurCourant;
-    session_.autreConsommateur = static_cast<int16_t>(1 - c);
     if (deux()) {
         LabelalcoolCourbe[1]->hide();
-        session_.deuxCourbes = 0;
+        session_.deuxCourbes = drapeauFaux;
     } else if (aDesConsos(0) && aDesConsos(1)) {
         LabelalcoolCourbe[1]->show();
-        session_.deuxCourbes = -1;
+        session_.deuxCourbes = drapeauVrai;
     } else {
-        session_.deuxCourbes = 0;
+        session_.deuxCourbes = drapeauFaux;
         LabelalcoolCourbe[1]->hide();
     }
-    active();
+    rafraichit();
 }
 
 // "H 30 ans" over "170cm 70kg"; the tooltip in words. A profile wider than the margin

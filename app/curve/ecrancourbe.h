@@ -19,8 +19,6 @@ class EcranCourbe : public Ecran {
 public:
     EcranCourbe(Session& session, Moteur& moteur, const double& tauxLegal);
 
-    // The activation sequence: curves, strips, markers, cursor on the maximum, profiles.
-    void active();
     // Draws both strips and every marker; stops early when there is no span to draw.
     void afficheAxes();
     // The readout at a position of the cursor, in minutes since the axis start.
@@ -57,6 +55,10 @@ public:
 Q_SIGNALS:
     // The navigation panel must stand above the screen.
     void panneauARelever();
+
+protected:
+    // The activation sequence: curves, strips, markers, cursor on the maximum, profiles.
+    void redessine() override;
 
 private:
     void basculeDeuxCourbes();

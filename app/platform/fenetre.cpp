@@ -47,21 +47,21 @@ int16_t codeTouche(const QKeyEvent* evenement)
     const int cle = evenement->key();
     switch (cle) {
     case Qt::Key_PageUp:
-        return 33;
+        return touche::pagePrecedente;
     case Qt::Key_PageDown:
-        return 34;
+        return touche::pageSuivante;
     case Qt::Key_End:
-        return 35;
+        return touche::fin;
     case Qt::Key_Home:
-        return 36;
+        return touche::debut;
     case Qt::Key_Left:
-        return 37;
+        return touche::gauche;
     case Qt::Key_Up:
-        return 38;
+        return touche::haut;
     case Qt::Key_Right:
-        return 39;
+        return touche::droite;
     case Qt::Key_Down:
-        return 40;
+        return touche::bas;
     default:
         break;
     }

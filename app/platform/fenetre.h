@@ -18,8 +18,6 @@ public:
     void setCouleurFond(const QColor& couleur);
 
 Q_SIGNALS:
-    // Became the screen shown, or the session changed under it: it redraws itself from the session.
-    void activee();
     void toucheRelachee(int16_t code);
     // Mouse on the background, outside every control.
     void sourisAppuyee(QMouseEvent* evenement);
@@ -39,6 +37,18 @@ private:
     QColor couleurFond_{Qt::white};
 };
 
-// The key code of a key event as the program knows it: 33 Page Up, 34 Page Down, 35 End, 37 left,
-// 39 right; letters and digits by their character; 0 for anything else.
+// The key codes the program knows; letters and digits are their characters.
+namespace touche {
+inline constexpr int16_t pagePrecedente = 33; // what a presentation remote sends for "back"
+inline constexpr int16_t pageSuivante = 34;   // and for "next"
+inline constexpr int16_t fin = 35;
+inline constexpr int16_t debut = 36;
+inline constexpr int16_t gauche = 37;
+inline constexpr int16_t haut = 38;
+inline constexpr int16_t droite = 39;
+inline constexpr int16_t bas = 40;
+} // namespace touche
+
+// The key code of a key event as the program knows it (touche::), letters and digits by their
+// character, 0 for anything else.
 int16_t codeTouche(const QKeyEvent* evenement);

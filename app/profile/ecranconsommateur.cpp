@@ -96,12 +96,10 @@ EcranConsommateur::EcranConsommateur(Session& session, Repetition& repetition)
         repetition.enregistre(code, toujours, [this, ligne, sens] { this->pas(*ligne, sens); });
         repetition.branche(bouton, code);
     }
-
-    connect(this, &Fenetre::activee, this, &EcranConsommateur::active);
 }
 
 // The labels show the current consumer's profile; their change handling stores it back.
-void EcranConsommateur::active()
+void EcranConsommateur::redessine()
 {
     const int16_t k = session_.consommateurCourant;
     LabelAge->setTexte(QString::number(session_.age[k]));

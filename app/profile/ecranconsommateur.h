@@ -34,6 +34,10 @@ public:
     Image* ImageTaillePlus;
     Etiquette* LabelTaille;
 
+protected:
+    // The labels show the current consumer's profile.
+    void redessine() override;
+
 private:
     // A value row: its label, the profile array it stores into, its bounds and unit.
     struct Ligne {
@@ -44,7 +48,6 @@ private:
         QString suffixe;
     };
 
-    void active();
     void changeLigne(const Ligne& ligne);
     void pas(const Ligne& ligne, int16_t sens);
 

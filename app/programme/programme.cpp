@@ -6,6 +6,7 @@
 #include "icone.h"
 #include "imprimante.h"
 #include "rapport.h"
+#include "tracecourbe.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -25,11 +26,14 @@ constexpr QPoint placeTitreKOVA(400, 90);
 } // namespace
 
 // The report of the current consumer on the printer given (tests), as a PDF file in the folder
-// kova.ini names, or on the default printer.
+// kova.ini names, or on the default printer. His curve is computed now from the session as it
+// stands, whatever screen was shown before.
 void Programme::imprimeLeRapport()
 {
     QWidget* ecran = ecrans_.courant();
-    if (!moteur_.estLie()) {
+    Session aImprimer = session_;
+    const int16_t c = aImprimer.consommateurCourant;
+    if (aImprimer.listeConsos[c].nbConsos > 0 && !calculeCourbeDe(aImprimer, moteur_, c, aImprimer.courbeCourante)) {
         Boites::signaleErreur(ecran, QString::fromUtf8("Erreur d'impression : le moteur de calcul n'est pas chargé"),
                               QStringLiteral("kova"));
         return;
@@ -44,7 +48,7 @@ void Programme::imprimeLeRapport()
     } else {
         imprimante = std::make_unique<ImprimanteQt>();
     }
-    if (imprime(*imprimante, session_, parametres_, ecran) && !fichier.isEmpty())
+    if (imprime(*imprimante, aImprimer, parametres_, ecran) && !fichier.isEmpty())
         Boites::informe(ecran,
                         QString::fromUtf8("Le rapport est enregistré dans le fichier :\n") +
                             QDir::toNativeSeparators(fichier),
@@ -112,8 +116,8 @@ Programme::Programme(const QString& dossierCourant, FabriqueImprimante imprimant
 
     // The five panes of the one window; a screen shows only when it becomes the current one, and
     // the panel stays above them (dragged over a screen, it is still the panel that shows).
-    const std::array<Fenetre*, 4> ecrans{accueil_.get(), consommateur_.get(), consommation_.get(), courbe_.get()};
-    for (Fenetre* ecran : ecrans) {
+    const std::array<Ecran*, 4> ecrans{accueil_.get(), consommateur_.get(), consommation_.get(), courbe_.get()};
+    for (Ecran* ecran : ecrans) {
         ecran->setParent(fenetre_.get());
         ecran->hide();
     }
@@ -140,7 +144,7 @@ Programme::Programme(const QString& dossierCourant, FabriqueImprimante imprimant
 
     // End, and the remote's keys, from whatever holds the keys: the screen shown (which handles End
     // itself), the glass selector, or the window when nothing in it does.
-    for (Fenetre* ecran : ecrans)
+    for (Ecran* ecran : ecrans)
         QObject::connect(ecran, &Fenetre::toucheRelachee, navigation_.get(), &Navigation::toucheDeTelecommande);
     QObject::connect(consommation_->ctlVerre, &UserControl1::KeyUp, navigation_.get(),
                      [this](int16_t code, int16_t) { navigation_->toucheDeTelecommande(code); });
@@ -149,7 +153,7 @@ Programme::Programme(const QString& dossierCourant, FabriqueImprimante imprimant
                      &Navigation::toucheDeTelecommande);
     // A click on the backdrop gives the keys back to the screen shown.
     QObject::connect(fenetre_.get(), &FenetrePrincipale::fondClique, navigation_.get(), [this] {
-        if (Fenetre* ecran = ecrans_.courant())
+        if (Ecran* ecran = ecrans_.courant())
             ecran->setFocus();
     });
     // Closing the window is quitting: the same question, refused when quitting is switched off.

@@ -73,7 +73,8 @@ bool Moteur::lie()
         bibliotheque_.setLoadHints(QLibrary::ResolveAllSymbolsHint);
         if (!bibliotheque_.load())
             continue;
-        fonction_ = reinterpret_cast<Fonction>(bibliotheque_.resolve(nomFonction));
+        if (auto* fonction = reinterpret_cast<Signature*>(bibliotheque_.resolve(nomFonction)))
+            fonction_ = fonction;
         if (fonction_)
             return true;
         bibliotheque_.unload();
@@ -105,7 +106,8 @@ bool Moteur::calcule(const Session& session, int16_t consommateur, CourbeAlcool&
         echoue(emplacements());
         return false;
     }
-    const EntreesMoteur& e = session.entreesMoteur[consommateur];
+    // Derived here, from the table as it stands: no caller has a step to remember.
+    const EntreesMoteur e = entreesMoteur(session.listeConsos[consommateur]);
     CourbeAlcool courbe;
     fonction_(session.age[consommateur], session.poids[consommateur], session.taille[consommateur],
               session.sexe[consommateur], session.listeConsos[consommateur].nbConsos, e.heures.data(), e.natures.data(),

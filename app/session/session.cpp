@@ -16,22 +16,22 @@ double doseDe(int32_t contenance, int32_t titrage)
     return static_cast<double>(millilitresFois10) / 10 * 0.8;
 }
 
-void deriveEntreesMoteur(Session& session, int16_t consommateur)
+EntreesMoteur entreesMoteur(const ListeConsos& liste)
 {
-    const ListeConsos& liste = session.listeConsos[consommateur];
-    EntreesMoteur& entrees = session.entreesMoteur[consommateur];
+    EntreesMoteur entrees;
     for (int i = 0; i < nbMaxConsos; ++i) {
         const Conso& c = liste.consos[i];
         entrees.heures[i] = c.heure;
         if (c.heure == 0) {
-            entrees.natures[i] = 0;
+            entrees.natures[i] = natureMoteurBoisson;
             entrees.doses[i] = 0;
         } else if (estBoisson(c)) {
-            entrees.natures[i] = 0;
+            entrees.natures[i] = natureMoteurBoisson;
             entrees.doses[i] = doseDe(c.contenance, c.titrage);
         } else {
-            entrees.natures[i] = c.nature == natureRepas ? 5 : 6;
+            entrees.natures[i] = c.nature == natureRepas ? natureMoteurRepas : natureMoteurSandwich;
             entrees.doses[i] = 0;
         }
     }
+    return entrees;
 }

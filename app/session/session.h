@@ -1,5 +1,5 @@
-// The whole state of a demonstration: two consumer slots with their profile, their table of
-// timed consumptions, the engine inputs derived from it, and the computed curves.
+// The whole state of a demonstration: two consumer slots with their profile and their table of
+// timed consumptions, and the curves last computed for the curve screen.
 #pragma once
 
 #include <array>
@@ -21,9 +21,18 @@ struct Conso {
     bool operator==(const Conso&) const = default;
 };
 
+// The kinds of an entry in a table.
 inline constexpr int32_t natureBoisson = 0;
 inline constexpr int32_t natureRepas = 7;
 inline constexpr int32_t natureSandwich = 8;
+// The same kinds as the engine codes them.
+inline constexpr int32_t natureMoteurBoisson = 0;
+inline constexpr int32_t natureMoteurRepas = 5;
+inline constexpr int32_t natureMoteurSandwich = 6;
+
+// The session's 16-bit flags.
+inline constexpr int16_t drapeauVrai = -1;
+inline constexpr int16_t drapeauFaux = 0;
 
 inline bool estBoisson(const Conso& c) { return c.nature <= 5; }
 
@@ -53,9 +62,8 @@ struct StatsCourbe {
 
 struct Session {
     int16_t consommateurCourant = 0;
-    int16_t autreConsommateur = 0;
-    int16_t deuxCourbes = 0;       // -1: the curve screen shows both consumers
-    int16_t bouteilleCourante = 0; // the bottle selected on the consumption screen, 1..6
+    int16_t deuxCourbes = drapeauFaux; // drapeauVrai: the curve screen shows both consumers
+    int16_t bouteilleCourante = 0;     // the bottle selected on the consumption screen, 1..6
 
     // Profiles, indexed by consumer 0..1.
     std::array<int16_t, 2> sexe{}; // 1 male, 2 female
@@ -65,13 +73,15 @@ struct Session {
     std::array<int16_t, 2> heureSaisie{}; // time of the next entry on the consumption screen
 
     std::array<ListeConsos, 2> listeConsos{};
-    std::array<EntreesMoteur, 2> entreesMoteur{};
 
-    // By role: the current consumer's curve and the other one's.
+    // By role, as the curve screen last computed them: the current consumer's curve and the other one's.
     CourbeAlcool courbeCourante{};
     CourbeAlcool courbeAutre{};
     std::array<StatsCourbe, 2> statsCourbes{}; // by consumer
 };
+
+// The other consumer of the two.
+inline int16_t autre(int16_t consommateur) { return static_cast<int16_t>(1 - consommateur); }
 
 // The time of a consumer's first entry, the origin of his curve; 0 when his table is empty.
 inline int32_t premiereHeure(const Session& session, int16_t consommateur)
@@ -85,5 +95,5 @@ void donneProfilParDefaut(Session& session, int16_t consommateur);
 // Grams of ethanol in a drink: centilitres x % give millilitres of ethanol / 10, at 0.8 g/ml.
 double doseDe(int32_t contenance, int32_t titrage);
 
-// Rewrites all 25 engine input positions of a consumer from his table.
-void deriveEntreesMoteur(Session& session, int16_t consommateur);
+// The engine inputs of a table: all 25 positions, from its entries.
+EntreesMoteur entreesMoteur(const ListeConsos& liste);

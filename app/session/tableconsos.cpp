@@ -4,8 +4,6 @@
 
 namespace {
 
-ListeConsos& listeCourante(Session& session) { return session.listeConsos[session.consommateurCourant]; }
-
 // Clears what marks an entry as used; `titrage` is left, as no reader looks at an empty entry.
 void videConso(Conso& c)
 {
@@ -18,13 +16,13 @@ void videConso(Conso& c)
 
 } // namespace
 
-int32_t ajouteConso(Session& session, int16_t heure, int32_t nature, int32_t indexVerre, int32_t contenance,
-                    int16_t typeAlcool, double titrage)
+int32_t ajouteConso(Session& session, int16_t consommateur, int16_t heure, int32_t nature, int32_t indexVerre,
+                    int32_t contenance, int16_t typeAlcool, double titrage)
 {
-    ListeConsos& liste = listeCourante(session);
+    ListeConsos& liste = session.listeConsos[consommateur];
     if (liste.nbConsos >= nbMaxConsos)
         return -1;
-    const int32_t p = placeConso(session, heure);
+    const int32_t p = placeConso(session, consommateur, heure);
     if (p < 0)
         return -1;
     Conso& c = liste.consos[p];
@@ -38,9 +36,9 @@ int32_t ajouteConso(Session& session, int16_t heure, int32_t nature, int32_t ind
     return p;
 }
 
-int32_t placeConso(Session& session, int16_t heure)
+int32_t placeConso(Session& session, int16_t consommateur, int16_t heure)
 {
-    auto& consos = listeCourante(session).consos;
+    auto& consos = session.listeConsos[consommateur].consos;
     for (int i = 0; i < nbMaxConsos; ++i) {
         if (consos[i].heure == 0)
             return i;
@@ -54,17 +52,17 @@ int32_t placeConso(Session& session, int16_t heure)
     return -1;
 }
 
-void effaceConsos(Session& session)
+void effaceConsos(Session& session, int16_t consommateur)
 {
-    ListeConsos& liste = listeCourante(session);
+    ListeConsos& liste = session.listeConsos[consommateur];
     for (int i = 0; i < liste.nbConsos; ++i)
         videConso(liste.consos[i]);
     liste.nbConsos = 0;
 }
 
-bool supprimeConso(Session& session, int16_t position)
+bool supprimeConso(Session& session, int16_t consommateur, int16_t position)
 {
-    ListeConsos& liste = listeCourante(session);
+    ListeConsos& liste = session.listeConsos[consommateur];
     if (position < 0 || position >= liste.nbConsos)
         return false;
     videConso(liste.consos[position]);

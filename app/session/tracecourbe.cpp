@@ -2,8 +2,6 @@
 
 #include "statscourbe.h"
 
-#include <QCoreApplication>
-
 #include <cmath>
 
 namespace {
@@ -11,14 +9,6 @@ namespace {
 constexpr int rouge[] = {255, 0, 0};
 constexpr int bleuPale[] = {189, 216, 225};
 constexpr int jaune[] = {204, 204, 0};
-
-bool calculeEtStats(Session& s, Moteur& moteur, int16_t k, CourbeAlcool& courbe)
-{
-    if (!moteur.calcule(s, k, courbe))
-        return false;
-    calculeStats(s, courbe, k);
-    return true;
-}
 
 void ligneLegale(SurfaceDessin& zone, double tauxLegal)
 {
@@ -48,6 +38,14 @@ void traceCourbe(SurfaceDessin& zone, const CourbeAlcool& courbe, int32_t decale
 
 } // namespace
 
+bool calculeCourbeDe(Session& s, Moteur& moteur, int16_t k, CourbeAlcool& courbe)
+{
+    if (!moteur.calcule(s, k, courbe))
+        return false;
+    calculeStats(s, courbe, k);
+    return true;
+}
+
 double hauteurEchelle(double tauxMax) { return std::floor(tauxMax) + 1.05; }
 
 int32_t heureFinCourbe(const Session& session, int16_t k)
@@ -59,9 +57,8 @@ int32_t heureFinCourbe(const Session& session, int16_t k)
 bool calculeCourbe(Session& s, Moteur& moteur, SurfaceDessin& zone, bool ecranCourbe, double tauxLegal)
 {
     const int16_t c = s.consommateurCourant;
-    const auto autre = static_cast<int16_t>(1 - c);
-    s.autreConsommateur = autre;
-    if (!calculeEtStats(s, moteur, c, s.courbeCourante) || !calculeEtStats(s, moteur, autre, s.courbeAutre))
+    const int16_t autre = ::autre(c);
+    if (!calculeCourbeDe(s, moteur, c, s.courbeCourante) || !calculeCourbeDe(s, moteur, autre, s.courbeAutre))
         return false;
 
     zone.setHauteurEchelle(static_cast<float>(hauteurEchelle(s.statsCourbes[c].tauxMax)));
@@ -103,15 +100,13 @@ bool calculeCourbe(Session& s, Moteur& moteur, SurfaceDessin& zone, bool ecranCo
     zone.setStyle(SurfaceDessin::Plein);
     zone.setPointCourant(decalage < 0 ? -decalage : 0, 0);
     traceCourbe(zone, s.courbeCourante, decalage < 0 ? -decalage : 0, heureFinCourbe(s, c));
-
-    QCoreApplication::processEvents();
     return true;
 }
 
 bool afficheApercu(Session& s, Moteur& moteur, SurfaceDessin& zone, double tauxLegal)
 {
     const int16_t c = s.consommateurCourant;
-    if (!calculeEtStats(s, moteur, c, s.courbeCourante))
+    if (!calculeCourbeDe(s, moteur, c, s.courbeCourante))
         return false;
 
     zone.setHauteurEchelle(static_cast<float>(hauteurEchelle(s.statsCourbes[c].tauxMax)));
@@ -128,7 +123,5 @@ bool afficheApercu(Session& s, Moteur& moteur, SurfaceDessin& zone, double tauxL
     zone.setStyle(SurfaceDessin::Plein);
     zone.setPointCourant(0, 0);
     traceCourbe(zone, s.courbeCourante, 0, heureFinCourbe(s, c));
-
-    QCoreApplication::processEvents();
     return true;
 }

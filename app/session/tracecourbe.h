@@ -7,6 +7,10 @@
 #include "session.h"
 #include "surfacedessin.h"
 
+// Computes a consumer's curve into `courbe` and his statistics into the session, from his table as
+// it stands; false when no curve could be computed (no engine).
+bool calculeCourbeDe(Session& session, Moteur& moteur, int16_t consommateur, CourbeAlcool& courbe);
+
 // The time of the end of a consumer's curve: its return to zero, or its last sample when the
 // curve is still above zero after 15000 minutes.
 int32_t heureFinCourbe(const Session& session, int16_t consommateur);
@@ -15,7 +19,7 @@ int32_t heureFinCourbe(const Session& session, int16_t consommateur);
 // (1.05 below 1 g/l, 2.05 from 1 to below 2, and so on).
 double hauteurEchelle(double tauxMax);
 
-// Computes both curves and their statistics, sets `autreConsommateur`, and draws the legal limit
+// Computes both curves and their statistics, and draws the legal limit
 // and the current curve; with `ecranCourbe` and `deuxCourbes` the other curve too, under it,
 // the span widened to both. Any failure (no engine) ends it silently, leaving what was done,
 // and returns false.

@@ -11,17 +11,21 @@ Ecran::Ecran(const QString& nom, const QString& imageTitre, QRect placeTitre)
     connect(this, &Fenetre::toucheRelachee, this, &testeToucheFin);
 }
 
-bool Ecrans::courantEst(const char* nom) const { return courant_ && courant_->nom() == QLatin1String(nom); }
-
-void Ecrans::afficheEcran(Fenetre& ecran)
+void Ecran::rafraichit()
 {
-    if (courant_ && courant_->nom() == ecran.nom())
+    redessine();
+    Q_EMIT rafraichi();
+}
+
+void Ecrans::afficheEcran(Ecran& ecran)
+{
+    if (courant_ == &ecran)
         return;
     if (courant_)
         ecran.move(courant_->pos());
     ecran.show();
     ecran.setFocus();
-    Q_EMIT ecran.activee();
+    ecran.rafraichit();
     if (courant_)
         courant_->hide();
     courant_ = &ecran;
@@ -29,16 +33,16 @@ void Ecrans::afficheEcran(Fenetre& ecran)
     Q_EMIT ecranChange();
 }
 
-void Ecrans::reactive() const
+void Ecrans::rafraichitCourant() const
 {
-    if (courantEst("courbe") || courantEst("consommation") || courantEst("consommateur")) {
-        courant_->setFocus();
-        Q_EMIT courant_->activee();
-    }
+    if (!courant_)
+        return;
+    courant_->setFocus();
+    courant_->rafraichit();
 }
 
 void testeToucheFin(int16_t code)
 {
-    if (code == 35)
+    if (code == touche::fin)
         quitteProgramme();
 }

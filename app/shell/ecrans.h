@@ -19,6 +19,17 @@ public:
     Ecran(const QString& nom, const QString& imageTitre, QRect placeTitre);
     Image* titre() const { return titre_; }
 
+    // Draws the screen from the session: when it becomes the screen shown, and whenever the session
+    // changes under it. The one way a screen is brought up to date.
+    void rafraichit();
+
+Q_SIGNALS:
+    void rafraichi();
+
+protected:
+    // What a screen draws from the session; the home screen has nothing to draw.
+    virtual void redessine() {}
+
 private:
     Image* titre_;
 };
@@ -28,23 +39,21 @@ class Ecrans : public QObject {
 
 public:
     // The screen shown, null before start-up shows the first one.
-    Fenetre* courant() const { return courant_; }
-    bool courantEst(const char* nom) const;
+    Ecran* courant() const { return courant_; }
 
     // Shows `ecran` at the place of the current one (where it stands, for the first screen), gives
-    // it the keys, lets it redraw itself from the session (`Fenetre::activee`), and hides the current
-    // one; nothing when it is already shown.
-    void afficheEcran(Fenetre& ecran);
-    // The current screen redraws itself from the session, which changed under it, and has the keys;
-    // the home screen has nothing to redraw.
-    void reactive() const;
+    // it the keys, has it drawn from the session, and hides the current one; nothing when it is
+    // already shown.
+    void afficheEcran(Ecran& ecran);
+    // The session changed under the current screen: it is drawn again, and has the keys.
+    void rafraichitCourant() const;
 
 Q_SIGNALS:
     // Another screen is shown.
     void ecranChange();
 
 private:
-    Fenetre* courant_ = nullptr;
+    Ecran* courant_ = nullptr;
 };
 
 // The End key (35) ends the program at once; every other key is ignored.

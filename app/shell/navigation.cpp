@@ -124,7 +124,7 @@ void Navigation::demandeQuitter()
         quitteProgramme();
 }
 
-void Navigation::setEcrans(Fenetre* accueil, Fenetre* consommateur, Fenetre* consommation, Fenetre* courbe)
+void Navigation::setEcrans(Ecran* accueil, Ecran* consommateur, Ecran* consommation, Ecran* courbe)
 {
     accueil_ = accueil;
     consommateur_ = consommateur;
@@ -134,20 +134,20 @@ void Navigation::setEcrans(Fenetre* accueil, Fenetre* consommateur, Fenetre* con
 
 void Navigation::toucheDeTelecommande(int16_t code)
 {
-    if (code != 33 && code != 34)
+    if (code != touche::pagePrecedente && code != touche::pageSuivante)
         return;
-    const std::array<Fenetre*, 4> ordre{accueil_, consommateur_, consommation_, courbe_};
+    const std::array<Ecran*, 4> ordre{accueil_, consommateur_, consommation_, courbe_};
     const auto courant = std::find(ordre.begin(), ordre.end(), ecrans_.courant());
     if (courant == ordre.end())
         return;
-    const auto vise = courant + (code == 34 ? 1 : -1);
+    const auto vise = courant + (code == touche::pageSuivante ? 1 : -1);
     if (vise >= ordre.begin() && vise < ordre.end() && *vise)
         ecrans_.afficheEcran(**vise);
 }
 
 void Navigation::montreBoutons()
 {
-    const bool imprimable = ecrans_.courantEst("courbe") &&
+    const bool imprimable = courbe_ && ecrans_.courant() == courbe_ &&
                             session_.listeConsos[session_.consommateurCourant].nbConsos >= 1 && !parametres_.noPrint;
     btn_Impression->setVisible(imprimable);
     btn_quitter->setVisible(!parametres_.noQuit);
@@ -168,7 +168,7 @@ void Navigation::choisitConsommateur(int16_t i)
     session_.consommateurCourant = i;
     montreConsommateurChoisi();
     montreBoutons();
-    ecrans_.reactive();
+    ecrans_.rafraichitCourant();
 }
 
 void Navigation::copie()
@@ -187,7 +187,7 @@ void Navigation::copie()
     Q_EMIT listeConsosAAfficher();
     montreConsommateurChoisi();
     montreBoutons();
-    ecrans_.reactive();
+    ecrans_.rafraichitCourant();
 }
 
 void Navigation::efface(int16_t k)
@@ -196,13 +196,10 @@ void Navigation::efface(int16_t k)
                          QStringLiteral("Voulez-vous effacer le consommateur ") + QString::number(k + 1)))
         return;
     Q_EMIT selectionAEffacer();
-    const int16_t courant = session_.consommateurCourant;
-    session_.consommateurCourant = k;
-    effaceConsos(session_);
-    session_.consommateurCourant = courant;
+    effaceConsos(session_, k);
     donneProfilParDefaut(session_, k);
     montreBoutons();
-    ecrans_.reactive();
+    ecrans_.rafraichitCourant();
 }
 
 // The panel follows the mouse held on its background, unless dragging is switched off; when
@@ -229,7 +226,7 @@ void Navigation::glisse(QMouseEvent* evenement)
 void Navigation::termineGlissement()
 {
     glissement_ = false;
-    if (Fenetre* ecran = ecrans_.courant()) {
+    if (Ecran* ecran = ecrans_.courant()) {
         ecran->move(x() - ecran->width(), y());
         ecran->setFocus();
     }

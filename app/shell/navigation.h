@@ -24,7 +24,7 @@ public:
     Navigation(Session& session, const Parametres& parametres, Ecrans& ecrans);
 
     // The screens it switches to, once they exist.
-    void setEcrans(Fenetre* accueil, Fenetre* consommateur, Fenetre* consommation, Fenetre* courbe);
+    void setEcrans(Ecran* accueil, Ecran* consommateur, Ecran* consommation, Ecran* courbe);
 
     Repetition& repetition() { return repetition_; }
 
@@ -78,10 +78,10 @@ private:
     const Parametres& parametres_;
     Ecrans& ecrans_;
     Repetition repetition_;
-    Fenetre* accueil_ = nullptr;
-    Fenetre* consommateur_ = nullptr;
-    Fenetre* consommation_ = nullptr;
-    Fenetre* courbe_ = nullptr;
+    Ecran* accueil_ = nullptr;
+    Ecran* consommateur_ = nullptr;
+    Ecran* consommation_ = nullptr;
+    Ecran* courbe_ = nullptr;
     bool glissement_ = false;
     QPoint prise_; // where the mouse held the panel at the last step of a drag, on the display
 };

@@ -98,7 +98,7 @@ void TestEcranConsommation::uneBoisson()
     QCOMPARE(c.ecran.LabeMminiVerre[0]->texte(), QStringLiteral("12:00"));
     QCOMPARE(c.ecran.ImageMiniVerre[0]->toolTip(), QStringLiteral("12 cl de vin à 12 %"));
     QCOMPARE(c.ecran.tagMiniVerre(0), QStringLiteral("1, 1, 12"));
-    QCOMPARE(c.session.entreesMoteur[0].doses[0], 12 * 12 / 10.0 * 0.8);
+    QCOMPARE(entreesMoteur(c.session.listeConsos[0]).doses[0], 12 * 12 / 10.0 * 0.8);
 }
 
 void TestEcranConsommation::passageAuJourSuivant()
@@ -133,7 +133,7 @@ void TestEcranConsommation::memeHeureApres()
     Consommation c;
     c.valide();
     c.session.heureSaisie[0] = 720;
-    c.ecran.active();
+    c.ecran.rafraichit();
     clic(c.ecran.Image11);
     QCOMPARE(c.liste().consos[1].heure, 720);
     QCOMPARE(c.liste().consos[1].nature, natureRepas);
@@ -263,7 +263,7 @@ void TestEcranConsommation::boutonsDHeure()
 {
     Consommation c;
     c.session.heureSaisie[0] = 4315;
-    c.ecran.active();
+    c.ecran.rafraichit();
     clic(c.ecran.Image2);
     QCOMPARE(c.heure(), int16_t{4320});
     QCOMPARE(c.ecran.Heure->texte(), QStringLiteral("00:00"));

@@ -43,9 +43,8 @@ struct Courbe {
         const int16_t courant = session.consommateurCourant;
         session.consommateurCourant = k;
         for (int16_t h : heures)
-            ajouteConso(session, h, nature, nature == natureBoisson ? 1 : 0, contenance,
+            ajouteConso(session, session.consommateurCourant, h, nature, nature == natureBoisson ? 1 : 0, contenance,
                         nature == natureBoisson ? bouteille : int16_t{0}, nature == natureBoisson ? 12 : 0);
-        deriveEntreesMoteur(session, k);
         session.consommateurCourant = courant;
     }
     // The colour of a tick at about pixel x of the time strip, at row y.
@@ -119,7 +118,7 @@ void TestEcranCourbe::bandeDesNiveaux()
     sommet = maximum;
     Courbe c;
     c.boit(0, {720});
-    c.ecran.active();
+    c.ecran.rafraichit();
     QCOMPARE(c.ecran.Picture3->hauteurEchelle(), hauteur);
     QCOMPARE(c.ecran.picture1->hauteurEchelle(), hauteur);
     int vus = 0;
@@ -146,7 +145,7 @@ void TestEcranCourbe::deuxCourbesALEchelleCommune()
     c.boit(1, {660});
     c.session.deuxCourbes = -1;
     sommet = 0.8; // the stand-in draws both with the same peak: give the other a higher one below
-    c.ecran.active();
+    c.ecran.rafraichit();
     QVERIFY(c.ecran.LabelInfoPhoto->isVisible());
     c.session.statsCourbes[1].tauxMax = 1.3;
     c.ecran.afficheAxes();
@@ -161,7 +160,7 @@ void TestEcranCourbe::traitsDesHeures()
 {
     Courbe c;
     c.boit(0, {1380}); // 23:00, back to zero 100 minutes later
-    c.ecran.active();
+    c.ecran.rafraichit();
     const auto x = [](int minutes) { return 51 + minutes * 571.0 / 100; };
     QCOMPARE(c.pixelTemps(x(60), 5), QColor(Qt::red));          // 00:00
     QCOMPARE(c.pixelTemps(x(0), 5), QColor(0x80, 0x80, 0x80));  // 23:00
@@ -175,7 +174,7 @@ void TestEcranCourbe::marqueurs()
 {
     Courbe c;
     c.boit(0, {750}, natureBoisson, 1, 10);
-    c.ecran.active();
+    c.ecran.rafraichit();
     QCOMPARE(c.ecran.imageVerre[0]->toolTip(), QStringLiteral("12:30: vin 12% 10 cl"));
     QVERIFY(!c.ecran.imageVerre[1]->isVisible());
 
@@ -184,7 +183,7 @@ void TestEcranCourbe::marqueurs()
                                              785, 790, 795, 800, 805, 810, 815, 820, 825, 830, 835, 840};
     plein.boit(0, heures, natureBoisson, 4);
     plein.boit(0, {}, natureRepas);
-    plein.ecran.active();
+    plein.ecran.rafraichit();
     int vus = 0;
     for (Image* marqueur : plein.ecran.imageVerre)
         vus += marqueur->isVisible();
@@ -225,7 +224,7 @@ void TestEcranCourbe::feuxEtRisque()
     QFETCH(QString, risque);
     Courbe c;
     c.boit(0, {720});
-    c.ecran.active();
+    c.ecran.rafraichit();
     c.session.courbeCourante[7] = taux;
     c.ecran.curseur(5 * 7 + 1);
     QCOMPARE(c.ecran.curX(), int16_t{7});
@@ -245,7 +244,7 @@ void TestEcranCourbe::autreCommencePlusTard()
     c.boit(0, {720});
     c.boit(1, {780});
     c.session.deuxCourbes = -1;
-    c.ecran.active();
+    c.ecran.rafraichit();
     c.ecran.curseur(5 * 11);
     QCOMPARE(c.ecran.niveau2->texte(), QStringLiteral("0,00 gr/l"));
     QCOMPARE(c.ecran.LabelalcoolCourbe[1]->texte(), QStringLiteral("0,00 gr/l"));
@@ -262,7 +261,7 @@ void TestEcranCourbe::memeEchantillon()
 {
     Courbe c;
     c.boit(0, {720});
-    c.ecran.active();
+    c.ecran.rafraichit();
     c.ecran.curseur(30);
     const QString heure = c.ecran.LabelHeureCourbe->texte();
     c.session.courbeCourante[6] = 0.99;
@@ -276,7 +275,7 @@ void TestEcranCourbe::flechesDuClavier()
 {
     Courbe c;
     c.boit(0, {720});
-    c.ecran.active();
+    c.ecran.rafraichit();
     const qint64 dessin = c.ecran.picture1->dessin().cacheKey();
     QCOMPARE(c.ecran.curX(), int16_t{10}); // the maximum
     QTest::keyClick(&c.ecran, Qt::Key_Left);
@@ -320,7 +319,7 @@ void TestEcranCourbe::nourritureSeule()
     Courbe c;
     c.boit(0, {720}, natureRepas);
     c.ecran.LabelHeureCourbe->setTexte(QStringLiteral("ancien"));
-    c.ecran.active();
+    c.ecran.rafraichit();
     QVERIFY(!c.ecran.Labelgr[1]->isVisible());
     QVERIFY(!c.ecran.imageVerre[0]->isVisible());
     QCOMPARE(c.ecran.heureDebut->texte(), QStringLiteral("12:00"));
@@ -328,7 +327,7 @@ void TestEcranCourbe::nourritureSeule()
 
     Courbe vide;
     vide.ecran.LabelHeureCourbe->setTexte(QStringLiteral("ancien"));
-    vide.ecran.active();
+    vide.ecran.rafraichit();
     QCOMPARE(vide.ecran.LabelHeureCourbe->texte(), QString());
     QCOMPARE(vide.ecran.heureDebut->texte(), QStringLiteral("00:00"));
 }
@@ -339,7 +338,7 @@ void TestEcranCourbe::courbeSansFin()
     sansFin = true;
     Courbe c;
     c.boit(0, {720});
-    c.ecran.active();
+    c.ecran.rafraichit();
     QCOMPARE(c.ecran.heureFin->texte(), QStringLiteral("21:55")); // 720 + 14995 minutes, the time of day
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(&c.ecran, Qt::Key_Right);
@@ -355,7 +354,7 @@ void TestEcranCourbe::profils()
     c.session.taille[1] = 160;
     c.session.poids[1] = 55;
     c.boit(0, {720});
-    c.ecran.active();
+    c.ecran.rafraichit();
     QCOMPARE(c.ecran.LabelInfo->texte(), QStringLiteral("H 30 ans\n170cm 70kg"));
     QCOMPARE(c.ecran.LabelInfo->toolTip(), QStringLiteral("Homme 30 ans, 170 cm, 70 kg"));
     QCOMPARE(c.ecran.LabelInfoPhoto->toolTip(), QStringLiteral("Femme 45 ans, 160 cm, 55 kg"));
@@ -376,7 +375,7 @@ void TestEcranCourbe::rienNeCouvreLesMarqueurs()
     c.boit(0, {720, 725, 810});
     c.boit(1, {720, 730, 815});
     c.session.deuxCourbes = -1;
-    c.ecran.active();
+    c.ecran.rafraichit();
     c.ecran.curseur(5 * 19);
     QVERIFY(c.ecran.LabelInfoPhoto->isVisible());
     QList<QRect> marqueurs;
@@ -401,11 +400,11 @@ void TestEcranCourbe::consommateurSansEntree()
     Courbe c;
     c.boit(1, {720});
     c.session.consommateurCourant = 1;
-    c.ecran.active();
+    c.ecran.rafraichit();
     QCOMPARE(c.ecran.LabelRisque[0]->texte(), QStringLiteral("Risque multiplié par 117"));
     QVERIFY(c.ecran.SignalcRouge->isVisible());
     c.session.consommateurCourant = 0;
-    c.ecran.active();
+    c.ecran.rafraichit();
     QCOMPARE(c.ecran.LabelRisque[0]->texte(), QString());
     QCOMPARE(c.ecran.LabelRisque[1]->texte(), QString());
     for (const Forme* feu : {c.ecran.SignalcRouge, c.ecran.SignalcJaune, c.ecran.SignalcVert})
@@ -414,7 +413,7 @@ void TestEcranCourbe::consommateurSansEntree()
     QVERIFY(!c.ecran.LabelalcoolCourbe[0]->isVisible()); // no empty readout boxes
     QVERIFY(!c.ecran.LabelHeureCourbe->isVisible());
     c.session.consommateurCourant = 1;
-    c.ecran.active();
+    c.ecran.rafraichit();
     QVERIFY(c.ecran.LabelalcoolCourbe[0]->isVisible() && c.ecran.LabelHeureCourbe->isVisible());
 }
 
@@ -426,13 +425,12 @@ void TestEcranCourbe::sansMoteur()
     Session session;
     donneProfilParDefaut(session, 0);
     donneProfilParDefaut(session, 1);
-    ajouteConso(session, 720, natureBoisson, 1, 25, 1, 5);
-    deriveEntreesMoteur(session, 0);
+    ajouteConso(session, session.consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
     Moteur moteur(sansBibliotheque.path());
     double tauxLegal = 0.5;
     EcranCourbe ecran(session, moteur, tauxLegal);
     ecran.show();
-    ecran.active();
+    ecran.rafraichit();
     for (const QWidget* w : std::initializer_list<const QWidget*>{
              ecran.LabelHeureCourbe, ecran.LabelalcoolCourbe[0], ecran.niveau, ecran.niveau1, ecran.heureniveau,
              ecran.SignalcRouge, ecran.SignalcJaune, ecran.SignalcVert, ecran.imageVerre[0]})
@@ -445,7 +443,7 @@ void TestEcranCourbe::sansMoteur()
 
     QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/libcalcul.so"),
                         sansBibliotheque.filePath(QStringLiteral("libcalcul.so"))));
-    ecran.active();
+    ecran.rafraichit();
     QVERIFY(ecran.LabelalcoolCourbe[0]->isVisible());
     QVERIFY(ecran.LabelalcoolCourbe[0]->texte().endsWith(QStringLiteral(" gr/l")));
     QVERIFY(ecran.niveau->isVisible());

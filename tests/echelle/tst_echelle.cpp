@@ -168,14 +168,13 @@ void TestEchelle::curseurSurLEchantillon()
     Session session;
     donneProfilParDefaut(session, 0);
     donneProfilParDefaut(session, 1);
-    ajouteConso(session, 720, natureBoisson, 1, 25, 5, 5);
-    deriveEntreesMoteur(session, 0);
+    ajouteConso(session, session.consommateurCourant, 720, natureBoisson, 1, 25, 5, 5);
     Moteur moteur(&rampe);
     double tauxLegal = 0.5;
     EcranCourbe ecran(session, moteur, tauxLegal);
     ecran.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ecran));
-    ecran.active();
+    ecran.rafraichit();
     // The mouse stands on whole device pixels: a sample narrower than two of them (at 0.5) may be
     // read as its neighbour.
     const qreal largeur = (ecran.picture1->versPixels({5, 0}) - ecran.picture1->versPixels({0, 0})).x() * ratio_;

@@ -14,7 +14,7 @@ struct Profil {
 
     Profil() { QTest::mouseClick(programme.navigation().btn_consommateur, Qt::LeftButton); }
     // Shows the stored profile again, as the screen does when the session changed under it.
-    void reactive() { programme.ecrans().reactive(); }
+    void reactive() { programme.ecrans().rafraichitCourant(); }
 };
 
 void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }

@@ -128,7 +128,7 @@ void TestAvertissements::moteurInutilisable()
         dossier.path(), [pdf] { return std::make_unique<ImprimanteQt>(pdf); }, racine.filePath(QStringLiteral("bin")));
     Navigation& nav = programme.navigation();
 
-    ajouteConso(programme.session(), 720, natureBoisson, 1, 25, 1, 5);
+    ajouteConso(programme.session(), programme.session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
     for (Image* menu : {nav.btn_consommation, nav.btn_courbe, nav.btn_consommation, nav.btn_courbe})
         clic(menu);
     QStringList places;

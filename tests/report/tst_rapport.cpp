@@ -20,8 +20,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-#include <sys/stat.h>
 #include <csignal>
+#include <sys/stat.h>
 
 namespace {
 
@@ -230,8 +230,8 @@ Seance seanceReelle(bool soiree)
                                   {natureBoisson, 3, 4, 40}};
         int16_t heure = 1080;
         for (const Entree& e : entrees) {
-            ajouteConso(s, heure, e.nature, e.bouteille == 0 ? 0 : 1, e.cl, static_cast<int16_t>(e.bouteille),
-                        e.titrage);
+            ajouteConso(s, s.consommateurCourant, heure, e.nature, e.bouteille == 0 ? 0 : 1, e.cl,
+                        static_cast<int16_t>(e.bouteille), e.titrage);
             heure = static_cast<int16_t>(heure + 20);
         }
     } else {
@@ -239,14 +239,13 @@ Seance seanceReelle(bool soiree)
         s.age[0] = 24;
         s.poids[0] = 58;
         s.taille[0] = 165;
-        ajouteConso(s, 1140, natureBoisson, 1, 25, 5, 5);
-        ajouteConso(s, 1170, natureBoisson, 1, 12, 1, 12);
-        ajouteConso(s, 1200, natureRepas, 0, 0, 0, 0);
-        ajouteConso(s, 1260, natureBoisson, 1, 10, 4, 15);
-        ajouteConso(s, 1320, natureBoisson, 1, 4, 3, 40);
-        ajouteConso(s, 1380, natureSandwich, 0, 0, 0, 0);
+        ajouteConso(s, s.consommateurCourant, 1140, natureBoisson, 1, 25, 5, 5);
+        ajouteConso(s, s.consommateurCourant, 1170, natureBoisson, 1, 12, 1, 12);
+        ajouteConso(s, s.consommateurCourant, 1200, natureRepas, 0, 0, 0, 0);
+        ajouteConso(s, s.consommateurCourant, 1260, natureBoisson, 1, 10, 4, 15);
+        ajouteConso(s, s.consommateurCourant, 1320, natureBoisson, 1, 4, 3, 40);
+        ajouteConso(s, s.consommateurCourant, 1380, natureSandwich, 0, 0, 0, 0);
     }
-    deriveEntreesMoteur(s, 0);
     Moteur moteur(&reference::calculeAlcoolemie);
     if (moteur.calcule(s, 0, s.courbeCourante))
         calculeStats(s, s.courbeCourante, 0);

@@ -44,24 +44,19 @@ void TestCalculs::dose()
 void TestCalculs::entreesMoteurDeLaTable()
 {
     Session s;
-    ajouteConso(s, 720, natureBoisson, 3, 25, 2, 5);
-    ajouteConso(s, 700, natureRepas, 0, 0, 0, 0);
-    ajouteConso(s, 760, natureSandwich, 0, 0, 0, 0);
-    ajouteConso(s, 800, 5, 1, 2, 4, 43); // any nature up to 5 is a drink
-    ajouteConso(s, 810, 9, 0, 0, 0, 0);  // any other food is a sandwich
-    // Stale inputs beyond the table are rewritten too.
-    s.entreesMoteur[0].heures.fill(999);
-    s.entreesMoteur[0].doses.fill(99);
-    s.entreesMoteur[0].natures.fill(9);
+    ajouteConso(s, 0, 720, natureBoisson, 3, 25, 2, 5);
+    ajouteConso(s, 0, 700, natureRepas, 0, 0, 0, 0);
+    ajouteConso(s, 0, 760, natureSandwich, 0, 0, 0, 0);
+    ajouteConso(s, 0, 800, 5, 1, 2, 4, 43); // any nature up to 5 is a drink
+    ajouteConso(s, 0, 810, 9, 0, 0, 0, 0);  // any other food is a sandwich
 
-    deriveEntreesMoteur(s, 0);
-    const EntreesMoteur& e = s.entreesMoteur[0];
+    const EntreesMoteur e = entreesMoteur(s.listeConsos[0]);
     QCOMPARE((QList<int32_t>{e.heures.begin(), e.heures.begin() + 6}), (QList<int32_t>{700, 720, 760, 800, 810, 0}));
     QCOMPARE((QList<int32_t>{e.natures.begin(), e.natures.begin() + 6}), (QList<int32_t>{5, 0, 6, 0, 6, 0}));
     QCOMPARE((QList<double>{e.doses.begin(), e.doses.begin() + 6}), (QList<double>{0, 10, 0, 6.88, 0, 0}));
     QCOMPARE(e.heures[24], 0);
     QCOMPARE(e.doses[24], 0.0);
-    QCOMPARE(s.entreesMoteur[1].heures[0], 0); // the other consumer's are left alone
+    QCOMPARE(entreesMoteur(s.listeConsos[1]).heures[0], 0);
 }
 
 void TestCalculs::statistiques_data()

@@ -19,8 +19,7 @@ Session sessionAvecUnVerre()
     Session s;
     donneProfilParDefaut(s, 0);
     donneProfilParDefaut(s, 1);
-    ajouteConso(s, 720, natureBoisson, 1, 25, 1, 5);
-    deriveEntreesMoteur(s, 0);
+    ajouteConso(s, s.consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
     return s;
 }
 
@@ -269,13 +268,11 @@ void TestMoteur::resultatNonFini()
     QCOMPARE(echecs.size(), 1);
 }
 
-// Erasing empties the table without refreshing the inputs: the count alone keeps the stale
-// ones from being read.
+// The engine inputs are derived from the table at each computation: an erased table is a flat curve.
 void TestMoteur::consommateurEfface()
 {
     Session s = sessionAvecUnVerre();
-    effaceConsos(s);
-    QCOMPARE(s.entreesMoteur[0].heures[0], 720);
+    effaceConsos(s, 0);
     Moteur moteur;
     CourbeAlcool c;
     c.fill(7);

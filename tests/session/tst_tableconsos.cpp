@@ -8,7 +8,7 @@ namespace {
 // A drink whose glass index tells entries of equal time apart.
 int32_t ajoute(Session& s, int16_t heure, int32_t marque = 1, double titrage = 5)
 {
-    return ajouteConso(s, heure, natureBoisson, marque, 25, 1, titrage);
+    return ajouteConso(s, 0, heure, natureBoisson, marque, 25, 1, titrage);
 }
 
 QList<int32_t> heures(const Session& s)
@@ -35,7 +35,7 @@ private Q_SLOTS:
     void titrageArrondiAuPair();
     void suppression();
     void effacement();
-    void agitSurLeConsommateurCourant();
+    void agitSurLeConsommateurNomme();
 };
 
 void TestTableConsos::ordreParHeurePuisParSaisie()
@@ -81,9 +81,9 @@ void TestTableConsos::placeConsoSansPlace()
     Session s;
     for (int i = 0; i < 25; ++i)
         ajoute(s, static_cast<int16_t>(720 + 5 * i));
-    QCOMPARE(placeConso(s, 840), -1);
-    QCOMPARE(placeConso(s, 2000), -1);
-    QCOMPARE(placeConso(s, 725), 2);
+    QCOMPARE(placeConso(s, 0, 840), -1);
+    QCOMPARE(placeConso(s, 0, 2000), -1);
+    QCOMPARE(placeConso(s, 0, 725), 2);
     QCOMPARE(heures(s).mid(0, 4), (QList<int32_t>{720, 725, 730, 730}));
     QCOMPARE(heures(s).last(), 835);
 }
@@ -115,49 +115,52 @@ void TestTableConsos::suppression()
     ajoute(s, 720, 1);
     ajoute(s, 750, 2);
     ajoute(s, 780, 3);
-    QVERIFY(!supprimeConso(s, 3));
-    QVERIFY(!supprimeConso(s, -1));
+    QVERIFY(!supprimeConso(s, 0, 3));
+    QVERIFY(!supprimeConso(s, 0, -1));
     QCOMPARE(liste(s).nbConsos, 3);
 
-    QVERIFY(supprimeConso(s, 0));
+    QVERIFY(supprimeConso(s, 0, 0));
     QCOMPARE(liste(s).nbConsos, 2);
     QCOMPARE(heures(s).mid(0, 3), (QList<int32_t>{750, 780, 0}));
     QCOMPARE(liste(s).consos[0].indexVerre, 2);
     QCOMPARE(liste(s).consos[2].contenance, 0);
 
-    QVERIFY(supprimeConso(s, 1));
-    QVERIFY(supprimeConso(s, 0));
+    QVERIFY(supprimeConso(s, 0, 1));
+    QVERIFY(supprimeConso(s, 0, 0));
     QCOMPARE(liste(s).nbConsos, 0);
     QCOMPARE(heures(s), QList<int32_t>(25, 0));
-    QVERIFY(!supprimeConso(s, 0));
+    QVERIFY(!supprimeConso(s, 0, 0));
 }
 
 void TestTableConsos::effacement()
 {
     Session s;
-    effaceConsos(s);
+    effaceConsos(s, 0);
     QCOMPARE(liste(s).nbConsos, 0);
     for (int i = 0; i < 25; ++i)
         ajoute(s, static_cast<int16_t>(720 + 5 * i));
-    effaceConsos(s);
+    effaceConsos(s, 0);
     QCOMPARE(liste(s).nbConsos, 0);
     QCOMPARE(heures(s), QList<int32_t>(25, 0));
     QCOMPARE(ajoute(s, 600), 0);
 }
 
-void TestTableConsos::agitSurLeConsommateurCourant()
+// Each operation acts on the consumer it names, whoever is current, and on him alone.
+void TestTableConsos::agitSurLeConsommateurNomme()
 {
     Session s;
-    ajoute(s, 720);
     s.consommateurCourant = 1;
-    ajoute(s, 800);
-    ajoute(s, 700);
-    QVERIFY(supprimeConso(s, 0));
+    ajouteConso(s, 0, 720, natureBoisson, 1, 25, 1, 5);
+    ajouteConso(s, 1, 800, natureBoisson, 1, 25, 1, 5);
+    ajouteConso(s, 1, 700, natureBoisson, 1, 25, 1, 5);
+    QCOMPARE(s.listeConsos[0].nbConsos, 1);
+    QVERIFY(supprimeConso(s, 1, 0));
     QCOMPARE(s.listeConsos[1].nbConsos, 1);
     QCOMPARE(s.listeConsos[1].consos[0].heure, 800);
-    effaceConsos(s);
-    QCOMPARE(s.listeConsos[0].nbConsos, 1);
-    QCOMPARE(s.listeConsos[0].consos[0].heure, 720);
+    effaceConsos(s, 0);
+    QCOMPARE(s.listeConsos[0].nbConsos, 0);
+    QCOMPARE(s.listeConsos[1].consos[0].heure, 800);
+    QCOMPARE(s.consommateurCourant, int16_t{1});
 }
 
 QTEST_APPLESS_MAIN(TestTableConsos)

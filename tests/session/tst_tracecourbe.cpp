@@ -86,8 +86,7 @@ Session session(int16_t premier, int16_t second)
         s.consommateurCourant = k;
         const int16_t heure = k == 0 ? premier : second;
         if (heure)
-            ajouteConso(s, heure, natureBoisson, 1, 25, 1, 5);
-        deriveEntreesMoteur(s, k);
+            ajouteConso(s, s.consommateurCourant, heure, natureBoisson, 1, 25, 1, 5);
     }
     s.consommateurCourant = 0;
     return s;
@@ -119,7 +118,6 @@ void TestTraceCourbe::unVerre()
     Moteur moteur(&pic);
     ZoneEnregistree z;
     calculeCourbe(s, moteur, z, true, 0.5);
-    QCOMPARE(s.autreConsommateur, int16_t{1});
     QCOMPARE(s.statsCourbes[0].heureRetourZero, 820);
     QCOMPARE(z.largeur, 105.0f);
     QCOMPARE(z.hauteur, 1.05f);
@@ -232,8 +230,7 @@ void TestTraceCourbe::nourritureSeule()
 {
     Session s;
     donneProfilParDefaut(s, 0);
-    ajouteConso(s, 720, natureRepas, 0, 0, 0, 0);
-    deriveEntreesMoteur(s, 0);
+    ajouteConso(s, s.consommateurCourant, 720, natureRepas, 0, 0, 0, 0);
     Moteur moteur(QCoreApplication::applicationDirPath());
     ZoneEnregistree z;
     afficheApercu(s, moteur, z, 0.5);

@@ -4,6 +4,8 @@
 #include "programme.h"
 #include "sortie.h"
 #include "tableconsos.h"
+#include "textesnombres.h"
+#include "tracecourbe.h"
 
 #include <QtTest>
 
@@ -75,6 +77,7 @@ private Q_SLOTS:
     void glissement();
     void moteurAbsent();
     void rapportEnPdf();
+    void rapportSansEcranDeCourbe();
     void telecommande();
 
 private:
@@ -155,7 +158,7 @@ void TestProgramme::menus()
                                                  {nav.btn_courbe, &d->courbe()},
                                                  {nav.btn_infos, &d->accueil()}};
     for (const auto& [bouton, ecran] : menus) {
-        QSignalSpy activations(ecran, &Fenetre::activee);
+        QSignalSpy activations(ecran, &Ecran::rafraichi);
         clic(bouton);
         QCOMPARE(d->ecrans().courant(), ecran);
         QVERIFY(ecran->isVisible());
@@ -172,7 +175,7 @@ void TestProgramme::ecranDejaAffiche()
 {
     Demarrage d;
     clic(d->navigation().btn_courbe);
-    QSignalSpy activations(&d->courbe(), &Fenetre::activee);
+    QSignalSpy activations(&d->courbe(), &Ecran::rafraichi);
     clic(d->navigation().btn_courbe);
     QCOMPARE(activations.size(), 0);
     QVERIFY(d->courbe().isVisible());
@@ -200,7 +203,7 @@ void TestProgramme::clavierEtBulles()
 
     // The profile under the curve is written in the curve's yellow; its tooltip is not.
     clic(nav.ImageCourbe[0]);
-    ajouteConso(d->session(), 720, natureBoisson, 1, 25, 1, 5);
+    ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
     clic(nav.btn_courbe);
     QTest::mouseMove(d->courbe().LabelInfo);
     QTRY_COMPARE(texteDeLaBulle(&d->fenetre()), QStringLiteral("Homme 30 ans, 170 cm, 70 kg"));
@@ -220,7 +223,7 @@ void TestProgramme::choixDuConsommateur()
     Navigation& nav = d->navigation();
     clic(nav.btn_consommateur);
     QSignalSpy selections(&nav, &Navigation::selectionAEffacer);
-    QSignalSpy activations(&d->consommateur(), &Fenetre::activee);
+    QSignalSpy activations(&d->consommateur(), &Ecran::rafraichi);
 
     clic(nav.ImageCourbe[0]); // already chosen: nothing at all
     QCOMPARE(selections.size(), 0);
@@ -255,8 +258,8 @@ void TestProgramme::copie()
     s.poids[0] = 90;
     s.taille[0] = 185;
     s.sexe[0] = 2;
-    ajouteConso(s, 720, natureBoisson, 1, 25, 1, 5);
-    ajouteConso(s, 780, natureRepas, 0, 0, 0, 0);
+    ajouteConso(s, s.consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
+    ajouteConso(s, s.consommateurCourant, 780, natureRepas, 0, 0, 0, 0);
     s.heureSaisie[0] = 900;
     s.heureSaisie[1] = 600;
     const Session avant = s;
@@ -303,7 +306,7 @@ void TestProgramme::effacement()
     Session& s = d->session();
     for (int16_t c : {0, 1}) {
         s.consommateurCourant = c;
-        ajouteConso(s, 720, natureBoisson, 1, 25, 1, 5);
+        ajouteConso(s, s.consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
         s.age[c] = 50;
         s.heureSaisie[c] = 1000;
     }
@@ -333,7 +336,7 @@ void TestProgramme::boutonsOptionnels()
 {
     {
         Demarrage d; // defaults: never the print button
-        ajouteConso(d->session(), 720, natureBoisson, 1, 25, 1, 5);
+        ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
         clic(d->navigation().btn_courbe);
         QVERIFY(!d->navigation().btn_Impression->isVisible());
         QVERIFY(d->navigation().btn_quitter->isVisible());
@@ -344,7 +347,7 @@ void TestProgramme::boutonsOptionnels()
     clic(nav.btn_courbe);
     QVERIFY(!nav.btn_Impression->isVisible()); // no entry yet
     clic(nav.btn_infos);
-    ajouteConso(d->session(), 720, natureBoisson, 1, 25, 1, 5);
+    ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
     const auto imprimante = [&nav] { return nav.btn_Impression->isVisible(); };
     const QList<std::pair<std::function<void()>, bool>> etapes{
         {[&] { clic(nav.btn_courbe); }, true},
@@ -411,8 +414,7 @@ void TestProgramme::imprimer()
 {
     QFETCH(bool, oui);
     Demarrage d("[kova]\nnoPrint=no\n");
-    ajouteConso(d->session(), 720, natureBoisson, 1, 25, 1, 5);
-    deriveEntreesMoteur(d->session(), 0);
+    ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
     clic(d->navigation().btn_courbe);
     QSignalSpy impressions(&d->navigation(), &Navigation::impressionDemandee);
     Boites::repondra({oui});
@@ -523,7 +525,7 @@ void TestProgramme::moteurAbsent()
     Boites::repondra({});
     Demarrage d("[kova]\nnoPrint=no\n", sansMoteur.path());
     Navigation& nav = d->navigation();
-    ajouteConso(d->session(), 720, natureBoisson, 1, 25, 1, 5);
+    ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
     for (Image* menu : {nav.btn_consommation, nav.btn_courbe, nav.btn_consommation, nav.btn_courbe})
         clic(menu);
     QTRY_VERIFY(!Boites::textesMontres().isEmpty());
@@ -552,8 +554,7 @@ void TestProgramme::rapportEnPdf()
     ini.write("[kova]\nnoPrint=no\n[kova impression]\npdf=rapports\n");
     ini.close();
     Programme programme(dossier.path());
-    ajouteConso(programme.session(), 720, natureBoisson, 1, 25, 1, 5);
-    deriveEntreesMoteur(programme.session(), 0);
+    ajouteConso(programme.session(), programme.session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
     clic(programme.navigation().btn_courbe);
     Boites::repondra({true});
     clic(programme.navigation().btn_Impression);
@@ -577,6 +578,30 @@ void TestProgramme::rapportEnPdf()
     QVERIFY2(Boites::textesMontres()[1].startsWith(QString::fromUtf8("Erreur d'impression : le dossier « ")),
              qPrintable(Boites::textesMontres()[1]));
     QVERIFY(!QFileInfo::exists(dossier.filePath(QStringLiteral("rapports"))));
+}
+
+// The report computes its curve from the session: printed before the curve screen was ever shown,
+// it reads the consumer's own peak.
+void TestProgramme::rapportSansEcranDeCourbe()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is missing");
+    Demarrage d("[kova]\nnoPrint=no\n");
+    ajouteConso(d->session(), 0, 720, natureBoisson, 1, 25, 1, 12);
+    clic(d->navigation().btn_consommation);
+    Q_EMIT d->navigation().impressionDemandee();
+    QCOMPARE(Boites::textesMontres(), QStringList());
+
+    Session attendue = d->session();
+    Moteur moteur;
+    QVERIFY(calculeCourbeDe(attendue, moteur, 0, attendue.courbeCourante));
+    QVERIFY(attendue.statsCourbes[0].tauxMax > 0.1);
+    QProcess texte;
+    texte.start(QStringLiteral("pdftotext"), {d.dossier.filePath(QStringLiteral("rapport.pdf")), QStringLiteral("-")});
+    QVERIFY(texte.waitForFinished());
+    const QString lu = QString::fromUtf8(texte.readAllStandardOutput());
+    const QString pic = texteAuPlusDeuxDecimales(attendue.statsCourbes[0].tauxMax) + QStringLiteral(" gr/l");
+    QVERIFY2(lu.contains(pic), qPrintable(pic + QStringLiteral(" missing from:\n") + lu));
 }
 
 // A presentation remote: Page Down and Page Up walk the screens in order from any pane, and
