@@ -14,6 +14,14 @@ public:
     Fenetre(const QString& nom, QSize taille);
 
     const QString& nom() const { return nom_; }
+
+    // A control of the pane by its name in the layout ("LabelAge", "bouteille(4)" for the item of a
+    // control array): the panes keep their controls to themselves, tests and tools find them here.
+    template <class T = QWidget>
+    T* controle(const QString& nom) const
+    {
+        return findChild<T*>(nom);
+    }
     void setFond(const QPixmap& fond);
     void setCouleurFond(const QColor& couleur);
 
