@@ -16,6 +16,11 @@ public:
     // Registers the steps of codes 3 to 8 with the press-and-hold repeat.
     EcranConsommateur(Session& session, Repetition& repetition);
 
+protected:
+    // The labels show the current consumer's profile.
+    void redessine() override;
+
+private:
     // Controls, by their names in the layout.
     Image* Image1;
     Image* Imagefemme;
@@ -34,11 +39,6 @@ public:
     Image* ImageTaillePlus;
     Etiquette* LabelTaille;
 
-protected:
-    // The labels show the current consumer's profile.
-    void redessine() override;
-
-private:
     // A value row: its label, the profile array it stores into, its bounds and unit.
     struct Ligne {
         Etiquette* label;

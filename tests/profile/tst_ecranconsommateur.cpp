@@ -13,6 +13,9 @@ struct Profil {
     Session& session = programme.session();
 
     Profil() { QTest::mouseClick(programme.navigation().btn_consommateur, Qt::LeftButton); }
+    // The screen's controls, by their names in the layout.
+    Etiquette* label(const char* nom) const { return ecran.controle<Etiquette>(QLatin1String(nom)); }
+    Image* image(const char* nom) const { return ecran.controle<Image>(QLatin1String(nom)); }
     // Shows the stored profile again, as the screen does when the session changed under it.
     void reactive() { programme.ecrans().rafraichitCourant(); }
 };
@@ -41,12 +44,12 @@ private Q_SLOTS:
 void TestEcranConsommateur::premierAffichage()
 {
     Profil e;
-    QCOMPARE(e.ecran.LabelSexe->texte(), QStringLiteral("MASCULIN"));
-    QCOMPARE(e.ecran.LabelAge->texte(), QStringLiteral("30 ANS"));
-    QCOMPARE(e.ecran.LabelPoids->texte(), QStringLiteral("70 KG"));
-    QCOMPARE(e.ecran.LabelTaille->texte(), QStringLiteral("170 CM"));
-    QCOMPARE(e.ecran.ImageAgePlus->geometry(), QRect(274, 364, 56, 56));
-    QCOMPARE(e.ecran.LabelTaille->geometry(), QRect(395, 560, 121, 29));
+    QCOMPARE(e.label("LabelSexe")->texte(), QStringLiteral("MASCULIN"));
+    QCOMPARE(e.label("LabelAge")->texte(), QStringLiteral("30 ANS"));
+    QCOMPARE(e.label("LabelPoids")->texte(), QStringLiteral("70 KG"));
+    QCOMPARE(e.label("LabelTaille")->texte(), QStringLiteral("170 CM"));
+    QCOMPARE(e.image("ImageAgePlus")->geometry(), QRect(274, 364, 56, 56));
+    QCOMPARE(e.label("LabelTaille")->geometry(), QRect(395, 560, 121, 29));
     QCOMPARE(e.ecran.titre()->pos(), QPoint(50, 90));
 }
 
@@ -79,7 +82,7 @@ void TestEcranConsommateur::bornes()
     const bool age = bouton.contains(u"Age");
     const bool poids = bouton.contains(u"oids");
     auto& valeurs = age ? e.session.age : poids ? e.session.poids : e.session.taille;
-    Etiquette* label = age ? e.ecran.LabelAge : poids ? e.ecran.LabelPoids : e.ecran.LabelTaille;
+    Etiquette* label = e.label(age ? "LabelAge" : poids ? "LabelPoids" : "LabelTaille");
     valeurs[0] = static_cast<int16_t>(depart);
     e.reactive();
 
@@ -123,8 +126,8 @@ void TestEcranConsommateur::texteEcritDansUnLabel()
     QFETCH(QString, affiche);
     QFETCH(int, stocke);
     Profil e;
-    e.ecran.LabelAge->setTexte(ecrit);
-    QCOMPARE(e.ecran.LabelAge->texte(), affiche);
+    e.label("LabelAge")->setTexte(ecrit);
+    QCOMPARE(e.label("LabelAge")->texte(), affiche);
     QCOMPARE(e.session.age[0], static_cast<int16_t>(stocke));
 }
 
@@ -132,11 +135,11 @@ void TestEcranConsommateur::texteEcritDansUnLabel()
 void TestEcranConsommateur::doubleClic()
 {
     Profil e;
-    clic(e.ecran.ImageAgePlus);
-    QTest::mouseDClick(e.ecran.ImageAgePlus, Qt::LeftButton);
-    QTest::mouseRelease(e.ecran.ImageAgePlus, Qt::LeftButton);
+    clic(e.image("ImageAgePlus"));
+    QTest::mouseDClick(e.image("ImageAgePlus"), Qt::LeftButton);
+    QTest::mouseRelease(e.image("ImageAgePlus"), Qt::LeftButton);
     QCOMPARE(e.session.age[0], int16_t{32});
-    QCOMPARE(e.ecran.LabelAge->texte(), QStringLiteral("32 ANS"));
+    QCOMPARE(e.label("LabelAge")->texte(), QStringLiteral("32 ANS"));
 }
 
 void TestEcranConsommateur::maintenuJusquALaBorne()
@@ -145,14 +148,14 @@ void TestEcranConsommateur::maintenuJusquALaBorne()
     e.session.age[0] = 118;
     e.reactive();
     QStringList vus;
-    connect(e.ecran.LabelAge, &Etiquette::texteChange, this, [&] { vus << e.ecran.LabelAge->texte(); });
-    QTest::mousePress(e.ecran.ImageAgePlus, Qt::LeftButton);
+    connect(e.label("LabelAge"), &Etiquette::texteChange, this, [&] { vus << e.label("LabelAge")->texte(); });
+    QTest::mousePress(e.image("ImageAgePlus"), Qt::LeftButton);
     QCOMPARE(e.session.age[0], int16_t{119});
     QTRY_COMPARE_WITH_TIMEOUT(e.session.age[0], int16_t{120}, 3000);
     QTest::qWait(300);
-    QTest::mouseRelease(e.ecran.ImageAgePlus, Qt::LeftButton);
+    QTest::mouseRelease(e.image("ImageAgePlus"), Qt::LeftButton);
     QCOMPARE(e.session.age[0], int16_t{120});
-    QCOMPARE(e.ecran.LabelAge->texte(), QStringLiteral("120 ANS"));
+    QCOMPARE(e.label("LabelAge")->texte(), QStringLiteral("120 ANS"));
     QVERIFY(vus.contains(QStringLiteral("119 ANS")));
     QVERIFY(vus.count(QStringLiteral("120 ANS")) > 2); // steps went on, and the label held them back
 }
@@ -161,18 +164,18 @@ void TestEcranConsommateur::maintenuJusquALaBorne()
 void TestEcranConsommateur::sexe()
 {
     Profil e;
-    QSignalSpy changements(e.ecran.LabelSexe, &Etiquette::texteChange);
-    clic(e.ecran.Imagehomme);
+    QSignalSpy changements(e.label("LabelSexe"), &Etiquette::texteChange);
+    clic(e.image("Imagehomme"));
     QCOMPARE(changements.size(), 0);
     QCOMPARE(e.session.sexe[0], int16_t{1});
-    QTest::mousePress(e.ecran.Imagefemme, Qt::LeftButton);
+    QTest::mousePress(e.image("Imagefemme"), Qt::LeftButton);
     QCOMPARE(e.session.sexe[0], int16_t{1});
-    QTest::mouseRelease(e.ecran.Imagefemme, Qt::LeftButton);
+    QTest::mouseRelease(e.image("Imagefemme"), Qt::LeftButton);
     QCOMPARE(e.session.sexe[0], int16_t{2});
-    QCOMPARE(e.ecran.LabelSexe->texte(), QStringLiteral("FEMININ"));
-    clic(e.ecran.Imagehomme);
+    QCOMPARE(e.label("LabelSexe")->texte(), QStringLiteral("FEMININ"));
+    clic(e.image("Imagehomme"));
     QCOMPARE(e.session.sexe[0], int16_t{1});
-    QCOMPARE(e.ecran.LabelSexe->texte(), QStringLiteral("MASCULIN"));
+    QCOMPARE(e.label("LabelSexe")->texte(), QStringLiteral("MASCULIN"));
 }
 
 // Choosing consumer 2 on the panel, or copying consumer 1 onto him, shows his profile at once.
@@ -184,20 +187,20 @@ void TestEcranConsommateur::changementDeConsommateur()
     e.session.poids[1] = 55;
     e.session.taille[1] = 160;
     clic(e.programme.navigation().ImageCourbe[1]);
-    QTRY_COMPARE(e.ecran.LabelAge->texte(), QStringLiteral("40 ANS"));
-    QCOMPARE(e.ecran.LabelPoids->texte(), QStringLiteral("55 KG"));
-    QCOMPARE(e.ecran.LabelSexe->texte(), QStringLiteral("FEMININ"));
-    QCOMPARE(e.ecran.LabelTaille->texte(), QStringLiteral("160 CM"));
+    QTRY_COMPARE(e.label("LabelAge")->texte(), QStringLiteral("40 ANS"));
+    QCOMPARE(e.label("LabelPoids")->texte(), QStringLiteral("55 KG"));
+    QCOMPARE(e.label("LabelSexe")->texte(), QStringLiteral("FEMININ"));
+    QCOMPARE(e.label("LabelTaille")->texte(), QStringLiteral("160 CM"));
 
-    clic(e.ecran.ImageAgePlus);
+    clic(e.image("ImageAgePlus"));
     QCOMPARE(e.session.age[1], int16_t{41});
     QCOMPARE(e.session.age[0], int16_t{30});
 
     e.session.age[0] = 66;
     Boites::repondra({true});
     clic(e.programme.navigation().copie1vers2);
-    QTRY_COMPARE(e.ecran.LabelAge->texte(), QStringLiteral("66 ANS"));
-    QCOMPARE(e.ecran.LabelSexe->texte(), QStringLiteral("MASCULIN"));
+    QTRY_COMPARE(e.label("LabelAge")->texte(), QStringLiteral("66 ANS"));
+    QCOMPARE(e.label("LabelSexe")->texte(), QStringLiteral("MASCULIN"));
     Boites::remetAZero();
 }
 
@@ -208,9 +211,9 @@ void TestEcranConsommateur::valeursHorsBornesRameneesALAffichage()
     e.session.age[0] = 10;
     e.session.poids[0] = 200;
     e.reactive();
-    QCOMPARE(e.ecran.LabelAge->texte(), QStringLiteral("15 ANS"));
+    QCOMPARE(e.label("LabelAge")->texte(), QStringLiteral("15 ANS"));
     QCOMPARE(e.session.age[0], int16_t{15});
-    QCOMPARE(e.ecran.LabelPoids->texte(), QStringLiteral("150 KG"));
+    QCOMPARE(e.label("LabelPoids")->texte(), QStringLiteral("150 KG"));
     QCOMPARE(e.session.poids[0], int16_t{150});
 }
 
