@@ -1,8 +1,8 @@
 #include "apparence.h"
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QScreen>
 #include <QSvgRenderer>
 
@@ -40,16 +40,23 @@ QPixmap imageVide(QSize taille)
 QPixmap imageSvg(const QString& nom, QSize taille)
 {
     const QString chemin = QStringLiteral(":/kova/") + nom + QStringLiteral(".svg");
-    // The four screens share one background: drawn once.
+    // Each picture is drawn once for its size and shared by whoever shows it: the four screens
+    // share one background. Qt's own pixmap cache would not keep one of 2107 x 2160 pixels (a
+    // background at 2.8125), larger than its limit, and each screen would draw and keep its own.
+    static QHash<QString, QPixmap> dessinees;
+    static const bool videesALaFin = [] {
+        qAddPostRoutine([] { dessinees.clear(); }); // before the application object goes
+        return true;
+    }();
+    Q_UNUSED(videesALaFin);
     const QString cle = chemin + QLatin1Char('@') + QString::number(taille.width()) + QLatin1Char('x') +
                         QString::number(taille.height()) + QLatin1Char('@') + QString::number(ratioDePixels());
-    QPixmap image;
-    if (QPixmapCache::find(cle, &image))
-        return image;
+    if (const auto trouvee = dessinees.constFind(cle); trouvee != dessinees.constEnd())
+        return *trouvee;
     QSvgRenderer rendu(chemin);
     if (!rendu.isValid())
         return {};
-    image = imageVide(taille);
+    QPixmap image = imageVide(taille);
     image.fill(Qt::transparent);
     {
         // Over the whole picture, whose size is rounded to whole device pixels: at a fractional
@@ -57,7 +64,7 @@ QPixmap imageSvg(const QString& nom, QSize taille)
         Peintre p(&image);
         rendu.render(&p, QRectF(QPointF(0, 0), image.deviceIndependentSize()));
     }
-    QPixmapCache::insert(cle, image);
+    dessinees.insert(cle, image);
     return image;
 }
 

@@ -6,19 +6,29 @@
 #include <QResizeEvent>
 
 ZoneDessin::ZoneDessin(QWidget* parent, QSize taille, const QColor& fond)
-    : QWidget(parent), dessin_(imageVide(taille)), taille_(taille), fond_(fond),
-      largeur_(static_cast<float>(taille.width())), hauteur_(static_cast<float>(taille.height()))
+    : QWidget(parent), taille_(taille), fond_(fond), largeur_(static_cast<float>(taille.width())),
+      hauteur_(static_cast<float>(taille.height()))
 {
     resize(taille);
-    dessin_.fill(fond_);
     setMouseTracking(true);
+}
+
+// The picture is made at the first drawing: a screen not yet shown keeps none, and at a high
+// factor they are large (1611 x 1111 pixels for the curve area at 2.8125).
+QPixmap& ZoneDessin::surface() const
+{
+    if (dessin_.isNull()) {
+        dessin_ = imageVide(taille_);
+        dessin_.fill(fond_);
+    }
+    return dessin_;
 }
 
 void ZoneDessin::termineTrace() const
 {
     if (trace_.isEmpty())
         return;
-    Peintre p(&dessin_);
+    Peintre p(&surface());
     // Thin lines stay crisp on their pixel row; thick ones (the curves) are smoothed.
     p.setRenderHint(QPainter::Antialiasing, traceLisse_);
     p.setPen(styloTrace_);
@@ -30,13 +40,14 @@ void ZoneDessin::termineTrace() const
 const QPixmap& ZoneDessin::dessin() const
 {
     termineTrace();
-    return dessin_;
+    return surface();
 }
 
 void ZoneDessin::efface()
 {
     trace_.clear();
-    dessin_.fill(fond_);
+    if (!dessin_.isNull())
+        dessin_.fill(fond_);
     pointCourant_ = {};
     update();
 }
@@ -77,7 +88,7 @@ void ZoneDessin::mouseMoveEvent(QMouseEvent* evenement)
 // scale of the display.
 QPen ZoneDessin::stylo() const
 {
-    const int largeur = qMax(1, qRound(epaisseur_ * dessin_.devicePixelRatio()));
+    const int largeur = qMax(1, qRound(epaisseur_ * ratioDePixels()));
     // Round ends would close the gaps of a dashed or dotted line.
     QPen stylo(couleur_, largeur, style_, style_ == Qt::SolidLine ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin);
     stylo.setCosmetic(true);
@@ -111,7 +122,8 @@ void ZoneDessin::paintEvent(QPaintEvent*)
     // At a fractional factor the area's edges fall inside device pixels that its picture, whole
     // pixels wide, may leave uncovered: they take the area's own background, not the screen's.
     p.fillRect(rect().adjusted(-1, -1, 1, 1), fond_);
-    p.drawPixmap(0, 0, dessin_);
+    if (!dessin_.isNull())
+        p.drawPixmap(0, 0, dessin_);
 }
 
 // A resized area keeps the size of its unit and what was drawn.
@@ -122,13 +134,15 @@ void ZoneDessin::resizeEvent(QResizeEvent* evenement)
     if (avant == apres || apres.isEmpty())
         return;
     termineTrace();
-    QPixmap nouveau = imageVide(apres);
-    nouveau.fill(fond_);
-    Peintre(&nouveau).drawPixmap(0, 0, dessin_);
+    if (!dessin_.isNull()) {
+        QPixmap nouveau = imageVide(apres);
+        nouveau.fill(fond_);
+        Peintre(&nouveau).drawPixmap(0, 0, dessin_);
+        dessin_ = nouveau;
+    }
     if (!avant.isEmpty()) {
         largeur_ = largeur_ * static_cast<float>(apres.width()) / static_cast<float>(avant.width());
         hauteur_ = hauteur_ * static_cast<float>(apres.height()) / static_cast<float>(avant.height());
     }
-    dessin_ = nouveau;
     taille_ = apres;
 }

@@ -1,6 +1,6 @@
-// A picture area: an off-screen picture at the display's resolution that keeps what was drawn
-// into it (even while the area is hidden), drawn through a user scale with pens whose widths are
-// pixels of the layout.
+// A picture area: an off-screen picture at the display's resolution, made at the first drawing,
+// that keeps what was drawn into it (even while the area is hidden), drawn through a user scale
+// with pens whose widths are pixels of the layout.
 #pragma once
 
 #include "surfacedessin.h"
@@ -18,7 +18,8 @@ class ZoneDessin : public QWidget, public SurfaceDessin {
     Q_OBJECT
 
 public:
-    // The picture exists at its final size from here on; the scale starts in pixels.
+    // The picture's size is final from here on, though it is made at the first drawing; the scale
+    // starts in pixels.
     ZoneDessin(QWidget* parent, QSize taille, const QColor& fond);
 
     void efface() override;
@@ -63,6 +64,7 @@ private:
     // dashed curve keeps one dash pattern along its whole length, and a curve of a thousand
     // segments opens one painter.
     void termineTrace() const;
+    QPixmap& surface() const;
 
     mutable QPixmap dessin_;
     QSize taille_; // the picture's size in pixels of the layout
