@@ -93,6 +93,16 @@ void lireParametres(Parametres& p, const QString& dossierCourant)
     p.dossierPdf = pdf.isEmpty() ? QString() : QDir::cleanPath(QDir(dossier).filePath(sansTilde(pdf)));
 }
 
+Parametres parametresDuProgramme(const QString& dossierCourant)
+{
+    Parametres p;
+    p.version = versionDuProgramme();
+    p.titre = titreParDefaut();
+    p.web = webParDefaut();
+    lireParametres(p, dossierCourant);
+    return p;
+}
+
 QString texteIniIllisible(const QString& fichier)
 {
     // No-break spaces keep the colon with its word when the box wraps the line.

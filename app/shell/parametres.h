@@ -41,5 +41,10 @@ QString fichierParametres(const QString& dossierCourant);
 // point or comma) reads as 1.
 void lireParametres(Parametres& parametres, const QString& dossierCourant);
 
+// The program's settings for a program started in `dossierCourant`: its version, the built-in title
+// and web address, then whatever the kova.ini found there says. Read once, before the application
+// object (the display's scale is among them), and handed to the program.
+Parametres parametresDuProgramme(const QString& dossierCourant);
+
 // What the program says, once, when the kova.ini it found at `fichier` cannot be read.
 QString texteIniIllisible(const QString& fichier);

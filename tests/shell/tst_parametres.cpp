@@ -15,11 +15,7 @@ Parametres lit(const QByteArray& ini, const QString& dossier)
             qFatal("kova.ini cannot be written");
         fichier.write(ini);
     }
-    Parametres p;
-    p.titre = titreParDefaut();
-    p.web = webParDefaut();
-    lireParametres(p, dossier);
-    return p;
+    return parametresDuProgramme(dossier);
 }
 
 } // namespace
@@ -299,10 +295,7 @@ void TestParametres::emplacement()
 
     // Reading, or finding nothing to read, is silent.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-    Parametres p;
-    p.titre = titreParDefaut();
-    p.web = webParDefaut();
-    lireParametres(p, dossiers.filePath(QStringLiteral("courant")));
+    const Parametres p = parametresDuProgramme(dossiers.filePath(QStringLiteral("courant")));
     QCOMPARE(p.tauxLegal, taux);
     QCOMPARE(p.logo, logo.isEmpty() ? QString() : QDir::toNativeSeparators(dossiers.filePath(logo)));
 }
