@@ -4,7 +4,7 @@
 #include <QString>
 
 struct Parametres {
-    QString version;        // "1.41": version 1.4, revision 1
+    QString version;        // versionDuProgramme()
     QString titre;          // title of the printed report
     QString web;            // printed at the top right of the report; tooltip of the panel's logo
     QString logo;           // full path of the panel's logo picture, or empty
@@ -23,6 +23,7 @@ struct Parametres {
 inline constexpr double echelleMin = 0.5;
 inline constexpr double echelleMax = 4;
 
+// The version the project states (CMakeLists.txt), as the panel and --version show it.
 QString versionDuProgramme();
 QString titreParDefaut();
 QString webParDefaut();

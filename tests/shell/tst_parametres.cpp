@@ -48,7 +48,14 @@ void TestParametres::init()
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(configVide_.filePath(QStringLiteral("systeme"))));
 }
 
-void TestParametres::version() { QCOMPARE(versionDuProgramme(), QStringLiteral("1.41")); }
+// The version the project states, with or without a kova.ini.
+void TestParametres::version()
+{
+    QCOMPARE(versionDuProgramme(), QStringLiteral(KOVA_VERSION_PROJET));
+    QTemporaryDir dossier;
+    QCOMPARE(lit(QByteArray(), dossier.path()).version, QStringLiteral(KOVA_VERSION_PROJET));
+    QCOMPARE(lit("[kova]\ntaux=0.8\n", dossier.path()).version, QStringLiteral(KOVA_VERSION_PROJET));
+}
 
 void TestParametres::sansFichier()
 {
