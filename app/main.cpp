@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 
+#include <utility>
+
 int main(int argc, char* argv[])
 {
     if (const std::optional<int> fin = traiteLigneDeCommande(argc, argv))
@@ -16,14 +18,14 @@ int main(int argc, char* argv[])
     if (affichage.refusee())
         return codeSansAffichage;
 
-    // The display's scale must be known before the application object, which applies it.
-    Parametres reglages;
-    lireParametres(reglages, QDir::currentPath());
-    prepareEchelle(reglages.echelle, reglages.echelleAuto, argc, argv);
+    // Read once, before the application object: the display's scale is among the settings, and
+    // must be set up before the application object, which applies it.
+    Parametres parametres = parametresDuProgramme(QDir::currentPath());
+    prepareEchelle(parametres.echelle, parametres.echelleAuto, argc, argv);
 
     QApplication application(argc, argv);
     affichage.lache(); // the application object holds its own connection now
     prepareApplication();
-    Programme programme(QDir::currentPath());
+    Programme programme(std::move(parametres));
     return QApplication::exec();
 }

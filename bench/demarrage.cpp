@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
     const long long lancement = argc > 1 ? std::atoll(argv[1]) : maintenantNs();
     QApplication application(argc, argv);
     prepareApplication();
-    Programme programme(QDir::currentPath());
+    Programme programme(parametresDuProgramme(QDir::currentPath()));
     while (!programme.fenetre().windowHandle() || !programme.fenetre().windowHandle()->isExposed())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     QApplication::processEvents(); // the first paint

@@ -79,18 +79,13 @@ void prepareApplication()
         QApplication::installTranslator(traduction);
 }
 
-Programme::Programme(const QString& dossierCourant, FabriqueImprimante imprimante, const QString& dossierMoteur)
-    : fabriqueImprimante_(std::move(imprimante)), moteur_(dossierMoteur)
+Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const QString& dossierMoteur)
+    : fabriqueImprimante_(std::move(imprimante)), parametres_(std::move(parametres)), moteur_(dossierMoteur)
 {
-    parametres_.version = versionDuProgramme();
-    parametres_.titre = titreParDefaut();
-    parametres_.web = webParDefaut();
-
     fenetre_ = std::make_unique<FenetrePrincipale>();
     accueil_ = std::make_unique<Accueil>();
     accueil_->LabelCopyright->setTexte(mentionLegale());
 
-    lireParametres(parametres_, dossierCourant);
     // Fitted to its screen, the window covers it and the layout stands centred in it.
     fenetre_->place(ecranDeDepart(), parametres_.echelleAuto);
 

@@ -21,14 +21,12 @@ class Programme {
 public:
     using FabriqueImprimante = std::function<std::unique_ptr<Imprimante>()>;
 
-    // Starts the program: settings from the kova.ini found from `dossierCourant` (fichierParametres()),
-    // its window with the four screens and the panel in it, the home screen shown with the panel
-    // docked at its right. The report goes to
-    // the system's default printer, or a PDF folder kova.ini names, unless another printer is given
-    // (tests print to a file). The engine is looked for beside the program, or beside a program in
-    // `dossierMoteur` (tests).
-    explicit Programme(const QString& dossierCourant, FabriqueImprimante imprimante = {},
-                       const QString& dossierMoteur = {});
+    // Starts the program with its settings (parametresDuProgramme()): its window with the four
+    // screens and the panel in it, the home screen shown with the panel docked at its right. The
+    // report goes to the system's default printer, or a PDF folder kova.ini names, unless another
+    // printer is given (tests print to a file). The engine is looked for beside the program, or
+    // beside a program in `dossierMoteur` (tests).
+    explicit Programme(Parametres parametres, FabriqueImprimante imprimante = {}, const QString& dossierMoteur = {});
 
     Session& session() { return session_; }
     const Parametres& parametres() const { return parametres_; }

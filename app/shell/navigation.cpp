@@ -4,6 +4,7 @@
 #include "boites.h"
 #include "sortie.h"
 #include "tableconsos.h"
+#include "temoin.h"
 
 #include <QMouseEvent>
 
@@ -80,6 +81,7 @@ Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& e
 
     // Load: the version, then the logo and its tooltip when a logo is configured.
     LabelVersion->setTexte(QStringLiteral("V") + parametres.version + QStringLiteral("b"));
+    temoigne(QStringLiteral("version ") + LabelVersion->texte());
     if (!parametres.logo.isEmpty()) {
         // Scaled once to its place at the display's resolution, proportions kept.
         const qreal ratio = ratioDePixels();

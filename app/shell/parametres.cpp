@@ -2,6 +2,7 @@
 
 #include "fichierini.h"
 #include "nombres.h"
+#include "version.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,10 +12,6 @@
 #include <cmath>
 
 namespace {
-constexpr int versionMajeure = 1;
-constexpr int versionMineure = 4;
-constexpr int revision = 1;
-
 // The INI reader gives the defaults for a file it cannot open or read: this tells that case apart.
 bool lisible(const QString& chemin)
 {
@@ -32,11 +29,7 @@ QString sansTilde(const QString& chemin)
 }
 } // namespace
 
-QString versionDuProgramme()
-{
-    return QString::number(versionMajeure) + QLatin1Char('.') + QString::number(versionMineure) +
-           QString::number(revision);
-}
+QString versionDuProgramme() { return QStringLiteral(KOVA_VERSION); }
 
 QString titreParDefaut() { return QStringLiteral("ORBALE"); }
 QString webParDefaut() { return QStringLiteral("www.alcool-info-service.fr"); }
@@ -91,6 +84,16 @@ void lireParametres(Parametres& p, const QString& dossierCourant)
 
     const QString pdf = lit("kova impression", "pdf", QString());
     p.dossierPdf = pdf.isEmpty() ? QString() : QDir::cleanPath(QDir(dossier).filePath(sansTilde(pdf)));
+}
+
+Parametres parametresDuProgramme(const QString& dossierCourant)
+{
+    Parametres p;
+    p.version = versionDuProgramme();
+    p.titre = titreParDefaut();
+    p.web = webParDefaut();
+    lireParametres(p, dossierCourant);
+    return p;
 }
 
 QString texteIniIllisible(const QString& fichier)

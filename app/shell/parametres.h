@@ -4,7 +4,7 @@
 #include <QString>
 
 struct Parametres {
-    QString version;        // "1.41": version 1.4, revision 1
+    QString version;        // versionDuProgramme()
     QString titre;          // title of the printed report
     QString web;            // printed at the top right of the report; tooltip of the panel's logo
     QString logo;           // full path of the panel's logo picture, or empty
@@ -23,6 +23,7 @@ struct Parametres {
 inline constexpr double echelleMin = 0.5;
 inline constexpr double echelleMax = 4;
 
+// The version the project states (CMakeLists.txt), as the panel and --version show it.
 QString versionDuProgramme();
 QString titreParDefaut();
 QString webParDefaut();
@@ -40,6 +41,11 @@ QString fichierParametres(const QString& dossierCourant);
 // finite number reads as 0; a scale that is not "auto" nor a number from 0.5 to 4 (with a decimal
 // point or comma) reads as 1.
 void lireParametres(Parametres& parametres, const QString& dossierCourant);
+
+// The program's settings for a program started in `dossierCourant`: its version, the built-in title
+// and web address, then whatever the kova.ini found there says. Read once, before the application
+// object (the display's scale is among them), and handed to the program.
+Parametres parametresDuProgramme(const QString& dossierCourant);
 
 // What the program says, once, when the kova.ini it found at `fichier` cannot be read.
 QString texteIniIllisible(const QString& fichier);

@@ -9,7 +9,7 @@ namespace {
 
 struct Consommation {
     QTemporaryDir dossier;
-    Programme programme{dossier.path()};
+    Programme programme{parametresDuProgramme(dossier.path())};
     EcranConsommation& ecran = programme.consommation();
     Session& session = programme.session();
 

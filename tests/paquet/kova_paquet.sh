@@ -4,7 +4,9 @@
 # metadata and Debian's rules (lintian, when present) checked; then the unpacked program started
 # under Xvfb and openbox from an unrelated folder, with a home of its own: it finds its engine in
 # its private folder, draws a drink's curve, and ends on End, its window icon shown and Qt's SVG
-# plugins never loaded (Debian 13 and later ship them apart).
+# plugins never loaded (Debian 13 and later ship them apart). The package's Version, the changelog's
+# last entry, the metadata's last release, the manual page's header, --version and the panel's
+# label all carry the project's version.
 #   kova_paquet.sh <build folder> <the project's version>
 set -euo pipefail
 construction=$1
@@ -69,6 +71,8 @@ for doc in copyright changelog.gz README.md; do
   [ -f "$racine/usr/share/doc/kova/$doc" ] || echec "no /usr/share/doc/kova/$doc"
 done
 [ -f "$racine/usr/share/man/man1/kova.1.gz" ] || echec "no manual page for kova"
+man_version=$(zcat "$racine/usr/share/man/man1/kova.1.gz" | sed -n 's/^\.TH KOVA 1 [^ ]* "KOVA \([^"]*\)".*/\1/p')
+[ "$man_version" = "$version" ] || echec "the manual page's header says version '$man_version', not $version"
 # Installed-Size as dpkg counts it: each file rounded up to a KiB, each folder and link 1 KiB.
 kio_fichiers=$(find "$racine" -type f -printf '%s\n' | awk '{k += int(($1 + 1023) / 1024)} END {print k + 0}')
 entrees=$(find "$racine" | wc -l)
@@ -113,6 +117,7 @@ mkdir -p "$HOME"
 kova=$racine/usr/bin/$(cle Exec)
 ouvre_affichage 1024x768
 demarre
+[ "$(temoin version)" = "V${version}b" ] || echec "the panel's label is '$(temoin version)', not V${version}b"
 
 # The window icon, from 16 to 256 pixels for the window manager (_NET_WM_ICON: width, height, then
 # the ARGB pixels of each picture), mostly opaque, drawn without Qt's SVG plugins.

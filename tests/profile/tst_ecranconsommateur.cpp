@@ -8,7 +8,7 @@ namespace {
 
 struct Profil {
     QTemporaryDir dossier;
-    Programme programme{dossier.path()};
+    Programme programme{parametresDuProgramme(dossier.path())};
     EcranConsommateur& ecran = programme.consommateur();
     Session& session = programme.session();
 

@@ -81,7 +81,7 @@ void TestAvertissements::reglages()
         ini.write(contenu);
     }
 
-    Programme programme(dossier.path());
+    Programme programme(parametresDuProgramme(dossier.path()));
     const QStringList attendus = illisible ? QStringList{texteIniIllisible(chemin)} : QStringList();
     if (illisible)
         QTRY_COMPARE(Boites::textesMontres(), attendus);
@@ -125,7 +125,8 @@ void TestAvertissements::moteurInutilisable()
     ini.close();
     const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
     Programme programme(
-        dossier.path(), [pdf] { return std::make_unique<ImprimanteQt>(pdf); }, racine.filePath(QStringLiteral("bin")));
+        parametresDuProgramme(dossier.path()), [pdf] { return std::make_unique<ImprimanteQt>(pdf); },
+        racine.filePath(QStringLiteral("bin")));
     Navigation& nav = programme.navigation();
 
     ajouteConso(programme.session(), programme.session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);

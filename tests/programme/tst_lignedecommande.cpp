@@ -29,7 +29,8 @@ void TestLigneDeCommande::reponses_data()
     QTest::addColumn<QString>("debutSortie");
     QTest::addColumn<QString>("erreur");
 
-    const QString version = QString::fromUtf8("KOVA 1.41\nLogiciel libre sous licence GPL-3.0 ou ultérieure");
+    const QString version =
+        QString::fromUtf8("KOVA " KOVA_VERSION_PROJET "\nLogiciel libre sous licence GPL-3.0 ou ultérieure");
     const QString aide = QString::fromUtf8("Utilisation : kova [OPTION]\nKOVA, démonstrateur d'alcoolémie");
     const auto refus = [](const char* raison) {
         return QString::fromUtf8("kova : %1\nEssayez « kova --help » pour en savoir plus.\n")

@@ -15,11 +15,7 @@ Parametres lit(const QByteArray& ini, const QString& dossier)
             qFatal("kova.ini cannot be written");
         fichier.write(ini);
     }
-    Parametres p;
-    p.titre = titreParDefaut();
-    p.web = webParDefaut();
-    lireParametres(p, dossier);
-    return p;
+    return parametresDuProgramme(dossier);
 }
 
 } // namespace
@@ -52,7 +48,14 @@ void TestParametres::init()
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(configVide_.filePath(QStringLiteral("systeme"))));
 }
 
-void TestParametres::version() { QCOMPARE(versionDuProgramme(), QStringLiteral("1.41")); }
+// The version the project states, with or without a kova.ini.
+void TestParametres::version()
+{
+    QCOMPARE(versionDuProgramme(), QStringLiteral(KOVA_VERSION_PROJET));
+    QTemporaryDir dossier;
+    QCOMPARE(lit(QByteArray(), dossier.path()).version, QStringLiteral(KOVA_VERSION_PROJET));
+    QCOMPARE(lit("[kova]\ntaux=0.8\n", dossier.path()).version, QStringLiteral(KOVA_VERSION_PROJET));
+}
 
 void TestParametres::sansFichier()
 {
@@ -299,10 +302,7 @@ void TestParametres::emplacement()
 
     // Reading, or finding nothing to read, is silent.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-    Parametres p;
-    p.titre = titreParDefaut();
-    p.web = webParDefaut();
-    lireParametres(p, dossiers.filePath(QStringLiteral("courant")));
+    const Parametres p = parametresDuProgramme(dossiers.filePath(QStringLiteral("courant")));
     QCOMPARE(p.tauxLegal, taux);
     QCOMPARE(p.logo, logo.isEmpty() ? QString() : QDir::toNativeSeparators(dossiers.filePath(logo)));
 }

@@ -26,7 +26,8 @@ struct Demarrage {
         }
         const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
         programme = std::make_unique<Programme>(
-            dossier.path(), [pdf] { return std::make_unique<ImprimanteQt>(pdf); }, dossierMoteur);
+            parametresDuProgramme(dossier.path()), [pdf] { return std::make_unique<ImprimanteQt>(pdf); },
+            dossierMoteur);
     }
     Programme* operator->() { return programme.get(); }
 };
@@ -460,7 +461,7 @@ void TestProgramme::logo()
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[kova]\nlogo1024=pas-une-image.png\n[kova impression]\nweb=www.exemple.fr\n");
         ini.close();
-        d.programme = std::make_unique<Programme>(d.dossier.path());
+        d.programme = std::make_unique<Programme>(parametresDuProgramme(d.dossier.path()));
         QVERIFY(d->navigation().Image1->image().isNull());
         QCOMPARE(d->navigation().Image1->toolTip(), QStringLiteral("www.exemple.fr"));
 
@@ -470,7 +471,7 @@ void TestProgramme::logo()
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[kova]\nlogo1024=logo.png\n");
         ini.close();
-        d.programme = std::make_unique<Programme>(d.dossier.path());
+        d.programme = std::make_unique<Programme>(parametresDuProgramme(d.dossier.path()));
         QVERIFY(!d->navigation().Image1->image().isNull());
         QCOMPARE(d->navigation().Image1->toolTip(), webParDefaut());
         // Twice as wide as high, in a place of 191 x 44: 88 x 44, centred, not stretched.
@@ -553,7 +554,7 @@ void TestProgramme::rapportEnPdf()
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[kova]\nnoPrint=no\n[kova impression]\npdf=rapports\n");
     ini.close();
-    Programme programme(dossier.path());
+    Programme programme(parametresDuProgramme(dossier.path()));
     ajouteConso(programme.session(), programme.session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
     clic(programme.navigation().btn_courbe);
     Boites::repondra({true});
