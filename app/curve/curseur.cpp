@@ -48,26 +48,12 @@ void EcranCourbe::placeGuide(Forme* guide, double taux)
     guide->move(guide->x(), static_cast<int>(std::lround(picture1->versPixels({0, -taux}).y())));
 }
 
-// Centred on its level, or standing on the zero line; never below niveau0gr. The strip is
-// narrow: the label takes the width of its text and ends at the strip's right edge.
-void EcranCourbe::placeNiveau(Etiquette* label, double taux, bool centre)
+void EcranCourbe::montreNiveau(int courbe, double taux)
 {
-    const int largeur = std::max(26, label->sizeHint().width() + 4);
-    label->resize(largeur, label->height());
-    const double y0 = yNiveau(taux);
-    int haut = static_cast<int>(std::lround(centre ? y0 - label->height() / 2.0 : yNiveau(0) - label->height()));
-    haut = std::min(haut, niveau0gr->y());
-    label->move(Picture3->width() - largeur, haut);
-}
-
-// One consumer's level under the cursor: the guide's top edge, the moving label on the level
-// strip, and the readout in the curve area.
-void EcranCourbe::montreNiveau(Forme* guide, Etiquette* etiquette, Etiquette* lecture, double taux)
-{
-    placeGuide(guide, taux);
-    etiquette->setTexte(texteTaux(taux));
-    placeNiveau(etiquette, taux, taux != 0);
-    lecture->setTexte(etiquette->texte());
+    placeGuide(courbe == 0 ? niveau : niveauphoto, taux);
+    const QString texte = texteTaux(taux);
+    bandeNiveaux_->montreNiveau(courbe, texte, taux);
+    LabelalcoolCourbe[static_cast<size_t>(courbe)]->setTexte(texte);
 }
 
 void EcranCourbe::curseur(double x)
@@ -76,8 +62,6 @@ void EcranCourbe::curseur(double x)
         return;
     if (std::floor(static_cast<float>(x) / 5.0f) == static_cast<float>(curX_))
         return;
-    niveau1->show();
-    heureniveau->show();
     const double echantillon = x > 0 ? std::floor(x / 5) : 0;
     curX_ = static_cast<int16_t>(std::clamp(echantillon, 0.0, static_cast<double>(dernierEchantillon)));
 
@@ -96,7 +80,7 @@ void EcranCourbe::curseur(double x)
     // The current consumer, whose samples start at his own first entry.
     const int32_t j = d < 0 ? curX_ + d / 5 : curX_;
     const double v = j >= 0 ? session_.courbeCourante[static_cast<size_t>(j)] : 0;
-    montreNiveau(niveau, niveau1, LabelalcoolCourbe[0], v);
+    montreNiveau(0, v);
 
     const double l = tauxAffiche(v);
     SignalcRouge->setVisible(l >= 0.5);
@@ -104,24 +88,21 @@ void EcranCourbe::curseur(double x)
     SignalcVert->setVisible(l > 0 && l < 0.2);
     LabelRisque[0]->setTexte(texteRisque(l));
 
-    heureniveau->setTexte(formatHeure(g + 5 * curX_));
-    LabelHeureCourbe->setTexte(heureniveau->texte());
-    const int gaucheHeure =
-        std::min(static_cast<int>(std::lround(xTemps(5.0 * curX_) - heureniveau->width() / 2.0)), heureFin->x());
-    heureniveau->move(gaucheHeure, heureniveau->y());
+    const QString heure = formatHeure(g + 5 * curX_);
+    bandeTemps_->montreHeure(heure, 5.0 * curX_);
+    LabelHeureCourbe->setTexte(heure);
 
     if (deux()) {
         // The other consumer, shifted by d on the common axis.
         niveauphoto->move(xCurseur - niveau->width(), niveauphoto->y());
         niveauphoto->show();
-        niveau2->show();
         const int32_t k = d > 0 ? curX_ - d / 5 : curX_;
         const double w = k >= 0 ? session_.courbeAutre[static_cast<size_t>(k)] : 0;
-        montreNiveau(niveauphoto, niveau2, LabelalcoolCourbe[1], w);
+        montreNiveau(1, w);
         LabelRisque[1]->setTexte(texteRisque(tauxAffiche(w)));
     } else {
         niveauphoto->hide();
-        niveau2->hide();
+        bandeNiveaux_->cacheNiveau(1);
         LabelRisque[1]->setTexte(QString());
     }
     placeLectures();

@@ -6,22 +6,30 @@
 
 namespace {
 
-// Engine stand-in: a curve rising to `sommet` g/l at its 10th sample and back to 0 at its 20th,
-// or never back to zero.
+// Engine stand-in: a curve rising to `sommet` g/l (`sommetFemme` for a woman, when set) at its
+// 10th sample and back to 0 at its 20th, or never back to zero.
 double sommet = 0.8;
+double sommetFemme = 0;
 bool sansFin = false;
-void pic(int32_t, int32_t, int32_t, int32_t, int32_t n, const int32_t*, const int32_t* natures, const double*,
+void pic(int32_t, int32_t, int32_t, int32_t sexe, int32_t n, const int32_t*, const int32_t* natures, const double*,
          double* s)
 {
+    const double haut = sexe == 2 && sommetFemme > 0 ? sommetFemme : sommet;
     const bool nourriture = n > 0 && std::all_of(natures, natures + n, [](int32_t x) { return x == 5 || x == 6; });
     if (nourriture)
         n = 0;
     for (int k = 0; k < 3000; ++k)
-        s[k] = n <= 0    ? 0
-               : sansFin ? (k == 0 ? 0 : 0.3)
-               : k < 10  ? sommet * k / 10
-               : k < 20  ? sommet * (20 - k) / 10
-                         : 0;
+        s[k] = n <= 0 ? 0 : sansFin ? (k == 0 ? 0 : 0.3) : k < 10 ? haut * k / 10 : k < 20 ? haut * (20 - k) / 10 : 0;
+}
+
+// A control of the screen by its name in the layout, or item i of a control array.
+template <class T = Etiquette> T* controle(const EcranCourbe& ecran, const char* nom, int i = -1)
+{
+    const QString n = i < 0 ? QString::fromLatin1(nom) : QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i);
+    T* c = ecran.controle<T>(n);
+    if (!c)
+        qFatal("no control %s", qPrintable(n));
+    return c;
 }
 
 struct Courbe {
@@ -47,10 +55,11 @@ struct Courbe {
                         nature == natureBoisson ? bouteille : int16_t{0}, nature == natureBoisson ? 12 : 0);
         session.consommateurCourant = courant;
     }
+    template <class T = Etiquette> T* ctl(const char* nom, int i = -1) const { return controle<T>(ecran, nom, i); }
     // The colour of a tick at about pixel x of the time strip, at row y.
     QColor pixelTemps(double x, int y) const
     {
-        const QImage image = ecran.picture2->dessin().toImage();
+        const QImage image = ctl<ZoneDessin>("picture2")->dessin().toImage();
         const QColor fond(0xEE, 0xF9, 0xFB);
         for (int dx : {0, -1, 1}) {
             const QColor c = image.pixelColor(static_cast<int>(std::floor(x)) + dx, y);
@@ -96,6 +105,7 @@ void TestEcranCourbe::initTestCase() { Q_INIT_RESOURCE(resources); }
 void TestEcranCourbe::init()
 {
     sommet = 0.8;
+    sommetFemme = 0;
     sansFin = false;
     QLocale::setDefault(QLocale::c());
 }
@@ -119,19 +129,19 @@ void TestEcranCourbe::bandeDesNiveaux()
     Courbe c;
     c.boit(0, {720});
     c.ecran.rafraichit();
-    QCOMPARE(c.ecran.Picture3->hauteurEchelle(), hauteur);
-    QCOMPARE(c.ecran.picture1->hauteurEchelle(), hauteur);
+    QCOMPARE(c.ctl<ZoneDessin>("Picture3")->hauteurEchelle(), hauteur);
+    QCOMPARE(c.ctl<ZoneDessin>("picture1")->hauteurEchelle(), hauteur);
     int vus = 0;
     for (int i = 1; i <= 7; ++i)
-        vus += dansLaBande(c.ecran.Labelgr[i]);
+        vus += dansLaBande(c.ctl("Labelgr", i));
     QCOMPARE(vus, labelsVus);
-    QCOMPARE(c.ecran.Labelgr[1]->texte(), QStringLiteral("1 gr"));
-    QCOMPARE(c.ecran.LabelTauxLegal->texte(), QStringLiteral("0.5 gr"));
+    QCOMPARE(c.ctl("Labelgr", 1)->texte(), QStringLiteral("1 gr"));
+    QCOMPARE(c.ctl("LabelTauxLegal")->texte(), QStringLiteral("0.5 gr"));
     // Its top 8.25 pixels above the limit, as every graduation label's above its level.
     const double y05 = 395 * (hauteur - 0.5) / hauteur;
-    QVERIFY(std::abs(c.ecran.LabelTauxLegal->y() - (y05 - 8.25)) <= 1);
+    QVERIFY(std::abs(c.ctl("LabelTauxLegal")->y() - (y05 - 8.25)) <= 1);
     // The whole gram tick is red at the strip's right edge.
-    const QImage bande = c.ecran.Picture3->dessin().toImage();
+    const QImage bande = c.ctl<ZoneDessin>("Picture3")->dessin().toImage();
     const int y1 = static_cast<int>(395 * (hauteur - 1) / hauteur);
     QVERIFY(bande.pixelColor(49, y1) == QColor(Qt::red) || bande.pixelColor(49, y1 + 1) == QColor(Qt::red));
 }
@@ -141,18 +151,17 @@ void TestEcranCourbe::deuxCourbesALEchelleCommune()
 {
     Courbe c;
     c.boit(0, {720});
-    sommet = 1.3;
+    c.session.sexe[1] = 2;
+    sommetFemme = 1.3;
     c.boit(1, {660});
     c.session.deuxCourbes = -1;
-    sommet = 0.8; // the stand-in draws both with the same peak: give the other a higher one below
     c.ecran.rafraichit();
-    QVERIFY(c.ecran.LabelInfoPhoto->isVisible());
-    c.session.statsCourbes[1].tauxMax = 1.3;
-    c.ecran.afficheAxes();
-    QCOMPARE(c.ecran.Picture3->hauteurEchelle(), 2.05f);
-    QCOMPARE(c.ecran.heureDebut->texte(), QStringLiteral("11:00"));
-    QCOMPARE(c.ecran.heureFin->texte(), QStringLiteral("13:40")); // 720 + 20 samples
-    QCOMPARE(c.ecran.picture2->width(), 623);
+    QCOMPARE(c.session.statsCourbes[0].tauxMax, 0.8); // alone, 1.05
+    QVERIFY(c.ctl("LabelInfoPhoto")->isVisible());
+    QCOMPARE(c.ctl<ZoneDessin>("Picture3")->hauteurEchelle(), 2.05f);
+    QCOMPARE(c.ctl("heureDebut")->texte(), QStringLiteral("11:00"));
+    QCOMPARE(c.ctl("heureFin")->texte(), QStringLiteral("13:40")); // 720 + 20 samples
+    QCOMPARE(c.ctl<ZoneDessin>("picture2")->width(), 623);
 }
 
 // Midnight ticks red, other hours grey and long, quarter hours short.
@@ -175,8 +184,8 @@ void TestEcranCourbe::marqueurs()
     Courbe c;
     c.boit(0, {750}, natureBoisson, 1, 10);
     c.ecran.rafraichit();
-    QCOMPARE(c.ecran.imageVerre[0]->toolTip(), QStringLiteral("12:30: vin 12% 10 cl"));
-    QVERIFY(!c.ecran.imageVerre[1]->isVisible());
+    QCOMPARE(c.ctl<Image>("imageVerre", 0)->toolTip(), QStringLiteral("12:30: vin 12% 10 cl"));
+    QVERIFY(!c.ctl<Image>("imageVerre", 1)->isVisible());
 
     Courbe plein;
     std::initializer_list<int16_t> heures = {720, 725, 730, 735, 740, 745, 750, 755, 760, 765, 770, 775, 780,
@@ -185,12 +194,12 @@ void TestEcranCourbe::marqueurs()
     plein.boit(0, {}, natureRepas);
     plein.ecran.rafraichit();
     int vus = 0;
-    for (Image* marqueur : plein.ecran.imageVerre)
-        vus += marqueur->isVisible();
+    for (int i = 0; i < 25; ++i)
+        vus += plein.ctl<Image>("imageVerre", i)->isVisible();
     QCOMPARE(vus, 25);
-    QVERIFY(plein.ecran.imageVerre[3]->toolTip().contains(QStringLiteral("cocktail")));
-    QCOMPARE(plein.ecran.imageVerre[0]->size(), QSize(12, 10));
-    QCOMPARE(plein.ecran.imageVerre[0]->y(), 29); // 430 twips
+    QVERIFY(plein.ctl<Image>("imageVerre", 3)->toolTip().contains(QStringLiteral("cocktail")));
+    QCOMPARE(plein.ctl<Image>("imageVerre", 0)->size(), QSize(12, 10));
+    QCOMPARE(plein.ctl<Image>("imageVerre", 0)->y(), 29); // 430 twips
 }
 
 void TestEcranCourbe::feuxEtRisque_data()
@@ -228,12 +237,12 @@ void TestEcranCourbe::feuxEtRisque()
     c.session.courbeCourante[7] = taux;
     c.ecran.curseur(5 * 7 + 1);
     QCOMPARE(c.ecran.curX(), int16_t{7});
-    const QString vus = QString(c.ecran.SignalcRouge->isVisible() ? u'R' : u'-') +
-                        (c.ecran.SignalcJaune->isVisible() ? u'J' : u'-') +
-                        (c.ecran.SignalcVert->isVisible() ? u'V' : u'-');
+    const QString vus = QString(c.ctl<Forme>("SignalcRouge")->isVisible() ? u'R' : u'-') +
+                        (c.ctl<Forme>("SignalcJaune")->isVisible() ? u'J' : u'-') +
+                        (c.ctl<Forme>("SignalcVert")->isVisible() ? u'V' : u'-');
     QCOMPARE(vus, feux);
-    QCOMPARE(c.ecran.LabelRisque[0]->texte(), risque);
-    QCOMPARE(c.ecran.LabelalcoolCourbe[0]->texte(), c.ecran.niveau1->texte());
+    QCOMPARE(c.ctl("LabelRisque", 0)->texte(), risque);
+    QCOMPARE(c.ctl("LabelalcoolCourbe", 0)->texte(), c.ctl("niveau1")->texte());
 }
 
 // The other consumer, 60 minutes later, reads zero for the first 12 samples, then his own.
@@ -246,14 +255,14 @@ void TestEcranCourbe::autreCommencePlusTard()
     c.session.deuxCourbes = -1;
     c.ecran.rafraichit();
     c.ecran.curseur(5 * 11);
-    QCOMPARE(c.ecran.niveau2->texte(), QStringLiteral("0,00 gr/l"));
-    QCOMPARE(c.ecran.LabelalcoolCourbe[1]->texte(), QStringLiteral("0,00 gr/l"));
-    QCOMPARE(c.ecran.LabelRisque[1]->texte(), QString());
-    QVERIFY(c.ecran.niveauphoto->isVisible());
+    QCOMPARE(c.ctl("niveau2")->texte(), QStringLiteral("0,00 gr/l"));
+    QCOMPARE(c.ctl("LabelalcoolCourbe", 1)->texte(), QStringLiteral("0,00 gr/l"));
+    QCOMPARE(c.ctl("LabelRisque", 1)->texte(), QString());
+    QVERIFY(c.ctl<Forme>("niveauphoto")->isVisible());
     c.ecran.curseur(5 * 15);
     QCOMPARE(c.session.courbeAutre[3], 0.8 * 3 / 10);
-    QCOMPARE(c.ecran.niveau2->texte(), QStringLiteral("0,24 gr/l"));
-    QCOMPARE(c.ecran.heureniveau->texte(), QStringLiteral("13:15"));
+    QCOMPARE(c.ctl("niveau2")->texte(), QStringLiteral("0,24 gr/l"));
+    QCOMPARE(c.ctl("heureniveau")->texte(), QStringLiteral("13:15"));
 }
 
 // Within one 5-minute sample nothing changes.
@@ -263,11 +272,11 @@ void TestEcranCourbe::memeEchantillon()
     c.boit(0, {720});
     c.ecran.rafraichit();
     c.ecran.curseur(30);
-    const QString heure = c.ecran.LabelHeureCourbe->texte();
+    const QString heure = c.ctl("LabelHeureCourbe")->texte();
     c.session.courbeCourante[6] = 0.99;
     c.ecran.curseur(34.9);
-    QCOMPARE(c.ecran.LabelHeureCourbe->texte(), heure);
-    QVERIFY(c.ecran.niveau1->texte() != QStringLiteral("0.99 gr/l"));
+    QCOMPARE(c.ctl("LabelHeureCourbe")->texte(), heure);
+    QVERIFY(c.ctl("niveau1")->texte() != QStringLiteral("0.99 gr/l"));
 }
 
 // Left: one sample earlier, right: one later, with the whole readout; never past the span.
@@ -276,12 +285,12 @@ void TestEcranCourbe::flechesDuClavier()
     Courbe c;
     c.boit(0, {720});
     c.ecran.rafraichit();
-    const qint64 dessin = c.ecran.picture1->dessin().cacheKey();
+    const qint64 dessin = c.ctl<ZoneDessin>("picture1")->dessin().cacheKey();
     QCOMPARE(c.ecran.curX(), int16_t{10}); // the maximum
     QTest::keyClick(&c.ecran, Qt::Key_Left);
     QCOMPARE(c.ecran.curX(), int16_t{9});
-    QCOMPARE(c.ecran.LabelHeureCourbe->texte(), QStringLiteral("12:45"));
-    QCOMPARE(c.ecran.niveau1->texte(), QStringLiteral("0.72 gr/l"));
+    QCOMPARE(c.ctl("LabelHeureCourbe")->texte(), QStringLiteral("12:45"));
+    QCOMPARE(c.ctl("niveau1")->texte(), QStringLiteral("0.72 gr/l"));
     QTest::keyClick(&c.ecran, Qt::Key_Right);
     QTest::keyClick(&c.ecran, Qt::Key_Right);
     QCOMPARE(c.ecran.curX(), int16_t{11});
@@ -291,26 +300,26 @@ void TestEcranCourbe::flechesDuClavier()
     for (int i = 0; i < 40; ++i)
         QTest::keyClick(&c.ecran, Qt::Key_Left);
     QCOMPARE(c.ecran.curX(), int16_t{0});
-    QVERIFY(!c.ecran.niveau2->isVisible());                  // only the other consumer's level shows there
-    QCOMPARE(c.ecran.picture1->dessin().cacheKey(), dessin); // moving the cursor redraws no curve
+    QVERIFY(!c.ctl("niveau2")->isVisible());                              // only the other consumer's level shows there
+    QCOMPARE(c.ctl<ZoneDessin>("picture1")->dessin().cacheKey(), dessin); // moving the cursor redraws no curve
 }
 
 void TestEcranCourbe::basculeAvecUnSeulConsommateur()
 {
     Courbe c;
     c.boit(0, {720});
-    QTest::mouseClick(c.ecran.Image2, Qt::LeftButton);
+    QTest::mouseClick(c.ctl<Image>("Image2"), Qt::LeftButton);
     QCOMPARE(c.session.deuxCourbes, int16_t{0});
-    QVERIFY(!c.ecran.LabelalcoolCourbe[1]->isVisible());
+    QVERIFY(!c.ctl("LabelalcoolCourbe", 1)->isVisible());
     c.boit(1, {800});
-    QTest::mouseClick(c.ecran.Image2, Qt::LeftButton);
+    QTest::mouseClick(c.ctl<Image>("Image2"), Qt::LeftButton);
     QCOMPARE(c.session.deuxCourbes, int16_t{-1});
-    QVERIFY(c.ecran.LabelalcoolCourbe[1]->isVisible());
-    QVERIFY(c.ecran.photo_imageVerre[0]->isVisible());
-    QTest::mouseClick(c.ecran.Image2, Qt::LeftButton);
+    QVERIFY(c.ctl("LabelalcoolCourbe", 1)->isVisible());
+    QVERIFY(c.ctl<Image>("photo_imageVerre", 0)->isVisible());
+    QTest::mouseClick(c.ctl<Image>("Image2"), Qt::LeftButton);
     QCOMPARE(c.session.deuxCourbes, int16_t{0});
-    QVERIFY(!c.ecran.photo_imageVerre[0]->isVisible());
-    QVERIFY(!c.ecran.niveau2->isVisible());
+    QVERIFY(!c.ctl<Image>("photo_imageVerre", 0)->isVisible());
+    QVERIFY(!c.ctl("niveau2")->isVisible());
 }
 
 // A flat curve has no span: the strips stay cleared and the readouts empty.
@@ -318,18 +327,18 @@ void TestEcranCourbe::nourritureSeule()
 {
     Courbe c;
     c.boit(0, {720}, natureRepas);
-    c.ecran.LabelHeureCourbe->setTexte(QStringLiteral("ancien"));
+    c.ctl("LabelHeureCourbe")->setTexte(QStringLiteral("ancien"));
     c.ecran.rafraichit();
-    QVERIFY(!c.ecran.Labelgr[1]->isVisible());
-    QVERIFY(!c.ecran.imageVerre[0]->isVisible());
-    QCOMPARE(c.ecran.heureDebut->texte(), QStringLiteral("12:00"));
-    QCOMPARE(c.ecran.heureFin->texte(), QStringLiteral("12:00"));
+    QVERIFY(!c.ctl("Labelgr", 1)->isVisible());
+    QVERIFY(!c.ctl<Image>("imageVerre", 0)->isVisible());
+    QCOMPARE(c.ctl("heureDebut")->texte(), QStringLiteral("12:00"));
+    QCOMPARE(c.ctl("heureFin")->texte(), QStringLiteral("12:00"));
 
     Courbe vide;
-    vide.ecran.LabelHeureCourbe->setTexte(QStringLiteral("ancien"));
+    vide.ctl("LabelHeureCourbe")->setTexte(QStringLiteral("ancien"));
     vide.ecran.rafraichit();
-    QCOMPARE(vide.ecran.LabelHeureCourbe->texte(), QString());
-    QCOMPARE(vide.ecran.heureDebut->texte(), QStringLiteral("00:00"));
+    QCOMPARE(vide.ctl("LabelHeureCourbe")->texte(), QString());
+    QCOMPARE(vide.ctl("heureDebut")->texte(), QStringLiteral("00:00"));
 }
 
 // A curve still above zero at its last sample ends its span there.
@@ -339,7 +348,7 @@ void TestEcranCourbe::courbeSansFin()
     Courbe c;
     c.boit(0, {720});
     c.ecran.rafraichit();
-    QCOMPARE(c.ecran.heureFin->texte(), QStringLiteral("21:55")); // 720 + 14995 minutes, the time of day
+    QCOMPARE(c.ctl("heureFin")->texte(), QStringLiteral("21:55")); // 720 + 14995 minutes, the time of day
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(&c.ecran, Qt::Key_Right);
     c.ecran.curseur(20000);
@@ -355,10 +364,10 @@ void TestEcranCourbe::profils()
     c.session.poids[1] = 55;
     c.boit(0, {720});
     c.ecran.rafraichit();
-    QCOMPARE(c.ecran.LabelInfo->texte(), QStringLiteral("H 30 ans\n170cm 70kg"));
-    QCOMPARE(c.ecran.LabelInfo->toolTip(), QStringLiteral("Homme 30 ans, 170 cm, 70 kg"));
-    QCOMPARE(c.ecran.LabelInfoPhoto->toolTip(), QStringLiteral("Femme 45 ans, 160 cm, 55 kg"));
-    QVERIFY(!c.ecran.LabelInfoPhoto->isVisible());
+    QCOMPARE(c.ctl("LabelInfo")->texte(), QStringLiteral("H 30 ans\n170cm 70kg"));
+    QCOMPARE(c.ctl("LabelInfo")->toolTip(), QStringLiteral("Homme 30 ans, 170 cm, 70 kg"));
+    QCOMPARE(c.ctl("LabelInfoPhoto")->toolTip(), QStringLiteral("Femme 45 ans, 160 cm, 55 kg"));
+    QVERIFY(!c.ctl("LabelInfoPhoto")->isVisible());
 }
 
 // The longest profiles, both curves, entries at the start and at the end of the span: no text
@@ -377,18 +386,18 @@ void TestEcranCourbe::rienNeCouvreLesMarqueurs()
     c.session.deuxCourbes = -1;
     c.ecran.rafraichit();
     c.ecran.curseur(5 * 19);
-    QVERIFY(c.ecran.LabelInfoPhoto->isVisible());
+    QVERIFY(c.ctl("LabelInfoPhoto")->isVisible());
     QList<QRect> marqueurs;
     for (int i = 0; i < 25; ++i)
-        for (const Image* m : {c.ecran.imageVerre[i], c.ecran.photo_imageVerre[i]})
+        for (const Image* m : {c.ctl<Image>("imageVerre", i), c.ctl<Image>("photo_imageVerre", i)})
             if (m->isVisible())
                 marqueurs << m->geometry();
     QCOMPARE(marqueurs.size(), 6);
     for (const Etiquette* texte :
-         {c.ecran.LabelInfo, c.ecran.LabelInfoPhoto, c.ecran.heureDebut, c.ecran.heureFin, c.ecran.heureniveau})
+         {c.ctl("LabelInfo"), c.ctl("LabelInfoPhoto"), c.ctl("heureDebut"), c.ctl("heureFin"), c.ctl("heureniveau")})
         for (const QRect& m : std::as_const(marqueurs))
             QVERIFY2(!texte->geometry().intersects(m), qPrintable(texte->texte()));
-    for (const Etiquette* profil : {c.ecran.LabelInfo, c.ecran.LabelInfoPhoto})
+    for (const Etiquette* profil : {c.ctl("LabelInfo"), c.ctl("LabelInfoPhoto")})
         for (const QString& ligne : profil->texte().split(QLatin1Char('\n')))
             QVERIFY2(QFontMetrics(profil->font()).horizontalAdvance(ligne) <= profil->width(), qPrintable(ligne));
 }
@@ -401,20 +410,20 @@ void TestEcranCourbe::consommateurSansEntree()
     c.boit(1, {720});
     c.session.consommateurCourant = 1;
     c.ecran.rafraichit();
-    QCOMPARE(c.ecran.LabelRisque[0]->texte(), QStringLiteral("Risque multiplié par 117"));
-    QVERIFY(c.ecran.SignalcRouge->isVisible());
+    QCOMPARE(c.ctl("LabelRisque", 0)->texte(), QStringLiteral("Risque multiplié par 117"));
+    QVERIFY(c.ctl<Forme>("SignalcRouge")->isVisible());
     c.session.consommateurCourant = 0;
     c.ecran.rafraichit();
-    QCOMPARE(c.ecran.LabelRisque[0]->texte(), QString());
-    QCOMPARE(c.ecran.LabelRisque[1]->texte(), QString());
-    for (const Forme* feu : {c.ecran.SignalcRouge, c.ecran.SignalcJaune, c.ecran.SignalcVert})
+    QCOMPARE(c.ctl("LabelRisque", 0)->texte(), QString());
+    QCOMPARE(c.ctl("LabelRisque", 1)->texte(), QString());
+    for (const Forme* feu : {c.ctl<Forme>("SignalcRouge"), c.ctl<Forme>("SignalcJaune"), c.ctl<Forme>("SignalcVert")})
         QVERIFY(!feu->isVisible());
-    QCOMPARE(c.ecran.LabelalcoolCourbe[0]->texte(), QString());
-    QVERIFY(!c.ecran.LabelalcoolCourbe[0]->isVisible()); // no empty readout boxes
-    QVERIFY(!c.ecran.LabelHeureCourbe->isVisible());
+    QCOMPARE(c.ctl("LabelalcoolCourbe", 0)->texte(), QString());
+    QVERIFY(!c.ctl("LabelalcoolCourbe", 0)->isVisible()); // no empty readout boxes
+    QVERIFY(!c.ctl("LabelHeureCourbe")->isVisible());
     c.session.consommateurCourant = 1;
     c.ecran.rafraichit();
-    QVERIFY(c.ecran.LabelalcoolCourbe[0]->isVisible() && c.ecran.LabelHeureCourbe->isVisible());
+    QVERIFY(c.ctl("LabelalcoolCourbe", 0)->isVisible() && c.ctl("LabelHeureCourbe")->isVisible());
 }
 
 // Without its engine the screen shows no level at all, not a reading of zero, and the cursor
@@ -432,22 +441,24 @@ void TestEcranCourbe::sansMoteur()
     ecran.show();
     ecran.rafraichit();
     for (const QWidget* w : std::initializer_list<const QWidget*>{
-             ecran.LabelHeureCourbe, ecran.LabelalcoolCourbe[0], ecran.niveau, ecran.niveau1, ecran.heureniveau,
-             ecran.SignalcRouge, ecran.SignalcJaune, ecran.SignalcVert, ecran.imageVerre[0]})
+             controle(ecran, "LabelHeureCourbe"), controle(ecran, "LabelalcoolCourbe", 0),
+             controle<Forme>(ecran, "niveau"), controle(ecran, "niveau1"), controle(ecran, "heureniveau"),
+             controle<Forme>(ecran, "SignalcRouge"), controle<Forme>(ecran, "SignalcJaune"),
+             controle<Forme>(ecran, "SignalcVert"), controle<Image>(ecran, "imageVerre", 0)})
         QVERIFY(!w->isVisible());
-    QCOMPARE(ecran.LabelRisque[0]->texte(), QString());
+    QCOMPARE(controle(ecran, "LabelRisque", 0)->texte(), QString());
     ecran.curseur(60);
     QTest::keyClick(&ecran, Qt::Key_Right);
-    QVERIFY(!ecran.niveau1->isVisible());
-    QCOMPARE(ecran.LabelalcoolCourbe[0]->texte(), QString());
+    QVERIFY(!controle(ecran, "niveau1")->isVisible());
+    QCOMPARE(controle(ecran, "LabelalcoolCourbe", 0)->texte(), QString());
 
     QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/libcalcul.so"),
                         sansBibliotheque.filePath(QStringLiteral("libcalcul.so"))));
     ecran.rafraichit();
-    QVERIFY(ecran.LabelalcoolCourbe[0]->isVisible());
-    QVERIFY(ecran.LabelalcoolCourbe[0]->texte().endsWith(QStringLiteral(" gr/l")));
-    QVERIFY(ecran.niveau->isVisible());
-    QVERIFY(ecran.imageVerre[0]->isVisible());
+    QVERIFY(controle(ecran, "LabelalcoolCourbe", 0)->isVisible());
+    QVERIFY(controle(ecran, "LabelalcoolCourbe", 0)->texte().endsWith(QStringLiteral(" gr/l")));
+    QVERIFY(controle<Forme>(ecran, "niveau")->isVisible());
+    QVERIFY(controle<Image>(ecran, "imageVerre", 0)->isVisible());
 }
 
 QTEST_MAIN(TestEcranCourbe)

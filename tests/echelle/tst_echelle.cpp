@@ -175,13 +175,15 @@ void TestEchelle::curseurSurLEchantillon()
     ecran.show();
     QVERIFY(QTest::qWaitForWindowExposed(&ecran));
     ecran.rafraichit();
+    auto* picture1 = ecran.controle<ZoneDessin>(QStringLiteral("picture1"));
+    QVERIFY(picture1);
     // The mouse stands on whole device pixels: a sample narrower than two of them (at 0.5) may be
     // read as its neighbour.
-    const qreal largeur = (ecran.picture1->versPixels({5, 0}) - ecran.picture1->versPixels({0, 0})).x() * ratio_;
+    const qreal largeur = (picture1->versPixels({5, 0}) - picture1->versPixels({0, 0})).x() * ratio_;
     const int ecart = largeur < 2 ? 1 : 0;
     for (int echantillon : {3, 57, 150}) {
-        const QPointF milieu = ecran.picture1->versPixels({5.0 * echantillon + 2.5, -0.5});
-        QTest::mouseMove(ecran.picture1, milieu.toPoint());
+        const QPointF milieu = picture1->versPixels({5.0 * echantillon + 2.5, -0.5});
+        QTest::mouseMove(picture1, milieu.toPoint());
         QTRY_VERIFY2(std::abs(ecran.curX() - echantillon) <= ecart, qPrintable(QString::number(ecran.curX())));
     }
 }

@@ -138,8 +138,8 @@ void TestAvertissements::moteurInutilisable()
     QTRY_COMPARE(Boites::textesMontres(), QStringList{texteMoteurAbsent(places)});
     QCoreApplication::processEvents();
     QCOMPARE(Boites::textesMontres().size(), 1);
-    QCOMPARE(pixelsDeLaCourbe(programme.courbe().picture1->dessin()), 0);
-    QVERIFY(!programme.courbe().LabelalcoolCourbe[0]->isVisible());
+    QCOMPARE(pixelsDeLaCourbe(programme.courbe().controle<ZoneDessin>(QStringLiteral("picture1"))->dessin()), 0);
+    QVERIFY(!programme.courbe().controle(QStringLiteral("LabelalcoolCourbe(0)"))->isVisible());
 
     QVERIFY(nav.btn_Impression->isVisible());
     Boites::remetAZero();

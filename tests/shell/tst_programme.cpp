@@ -206,7 +206,7 @@ void TestProgramme::clavierEtBulles()
     clic(nav.ImageCourbe[0]);
     ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
     clic(nav.btn_courbe);
-    QTest::mouseMove(d->courbe().LabelInfo);
+    QTest::mouseMove(d->courbe().controle(QStringLiteral("LabelInfo")));
     QTRY_COMPARE(texteDeLaBulle(&d->fenetre()), QStringLiteral("Homme 30 ans, 170 cm, 70 kg"));
     QWidget* bulle = d->fenetre().findChild<QWidget*>(QStringLiteral("bulle"));
     QVERIFY(bulle->isVisible());

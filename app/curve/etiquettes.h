@@ -1,0 +1,19 @@
+// How the curve screen and its two strips make their labels and name their controls.
+#pragma once
+
+#include "etiquette.h"
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+// A label of the layout by its name: text colour, background colour (none: transparent), border.
+Etiquette* etiquette(QWidget* parent, const QString& nom, const QRect& place, const char* texte, const char* fond,
+                     bool bordure, const QFont& police, Qt::Alignment alignement = Qt::AlignCenter);
+
+// The name of item i of a control array of the layout: "Labelgr(3)".
+QString nomElement(const char* tableau, int i);
+
+// The small fonts of the curve screen: the strips' labels, and the profiles.
+QFont policePetite();
+QFont policeProfil();
