@@ -1,16 +1,19 @@
 #include "ecranconsommation.h"
 
 #include "apparence.h"
+#include "boites.h"
 #include "bouteilles.h"
 #include "heure.h"
+#include "nombres.h"
 #include "tableconsos.h"
+#include "tracecourbe.h"
 
 #include <cmath>
 
 namespace {
 
 // The layout of the consumption screen: name and place (x, y, width, height). The bottle row
-// follows a formula, so its places are computed below.
+// follows a formula, so its places are computed below; the strip has its own table (bandeau.cpp).
 namespace disposition {
 constexpr QRect Titre{50, 97, 285, 40};
 constexpr QRect Image1{41, 186, 92, 36};
@@ -85,65 +88,82 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
       session_(session), moteur_(moteur), tauxLegal_(tauxLegal)
 {
     setCouleurFond(QColor(0x80, 0x80, 0x80));
-    const auto image = [this](const QRect& place, const QString& dessin, bool cliquable) {
-        return Image::cree(this, place, dessin, cliquable);
+    titre()->setObjectName(QStringLiteral("Titre"));
+    const auto image = [this](const QRect& place, const QString& nom, const QString& dessin, bool cliquable) {
+        Image* i = Image::cree(this, place, dessin, cliquable);
+        i->setObjectName(nom);
+        return i;
     };
-    const auto label = [this](const QRect& place, double points, bool gras) {
-        return Etiquette::cree(this, place, police(QStringLiteral("Trebuchet MS"), points, gras), "#FFFFFF");
+    const auto label = [this](const QRect& place, const QString& nom, double points, bool gras) {
+        Etiquette* l = Etiquette::cree(this, place, police(QStringLiteral("Trebuchet MS"), points, gras), "#FFFFFF");
+        l->setObjectName(nom);
+        return l;
     };
+    const auto indexe = [](const char* nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i); };
 
-    Image1 = image(disposition::Image1, QStringLiteral("legende_heure"), false);
-    Image3 = image(disposition::Image3, QStringLiteral("moins34"), true);
-    Image2 = image(disposition::Image2, QStringLiteral("plus34"), true);
-    Heure = label(disposition::Heure, 21.75, true);
-    jour = label(disposition::jour, 14.25, true);
+    image(disposition::Image1, QStringLiteral("Image1"), QStringLiteral("legende_heure"), false);
+    Image* Image3 = image(disposition::Image3, QStringLiteral("Image3"), QStringLiteral("moins34"), true);
+    Image* Image2 = image(disposition::Image2, QStringLiteral("Image2"), QStringLiteral("plus34"), true);
+    Heure = label(disposition::Heure, QStringLiteral("Heure"), 21.75, true);
+    jour = label(disposition::jour, QStringLiteral("jour"), 14.25, true);
     jour->setAlignement(Qt::AlignLeft | Qt::AlignVCenter);
-    Image4 = image(disposition::Image4, QStringLiteral("legende_boisson"), false);
+    image(disposition::Image4, QStringLiteral("Image4"), QStringLiteral("legende_boisson"), false);
 
     for (int i = 1; i <= 6; ++i) {
         bouteille[i] = image({QPoint(gaucheBouteille(i), disposition::hautBouteille), disposition::tailleBouteille},
-                             QStringLiteral("bouteille%1").arg(i), true);
+                             indexe("bouteille", i), QStringLiteral("bouteille%1").arg(i), true);
         bouteille[i]->setToolTip(nomBouteille(i));
         const int x = gaucheLabelBouteille(i);
-        alcool[i] =
+        Etiquette* alcool =
             label({x, disposition::hautAlcool, disposition::largeurLabelBouteille, disposition::hauteurLabelBouteille},
-                  9.75, false);
-        alcool[i]->setTexte(QString::fromUtf8(bouteilles[i].nom));
-        titrageLabel[i] =
+                  indexe("alcool", i), 9.75, false);
+        alcool->setTexte(QString::fromUtf8(bouteilles[i].nom));
+        titrage[i] =
             label({x, disposition::hautTitrage, disposition::largeurLabelBouteille, disposition::hauteurLabelBouteille},
-                  9.75, false);
+                  indexe("titrage", i), 9.75, false);
         titrages_[i] = bouteilles[i].titrage;
         montreTitrage(i);
         connect(bouteille[i], &Image::clic, this, [this, i] { selectionneBouteille(static_cast<int16_t>(i)); });
     }
     cadre_bouteille = new Forme(this, Forme::Rectangle);
+    cadre_bouteille->setObjectName(QStringLiteral("cadre_bouteille"));
     cadre_bouteille->resize(disposition::tailleCadreBouteille);
     cadre_bouteille->setBordure(QColor(0xC0, 0x40, 0x00), 3);
     cadre_bouteille->hide();
-    labelMoinsTitrage = image({QPoint(), disposition::tailleBoutonTitrage}, QString(), true);
+    labelMoinsTitrage =
+        image({QPoint(), disposition::tailleBoutonTitrage}, QStringLiteral("labelMoinsTitrage"), QString(), true);
     labelMoinsTitrage->setImage(boutonSigne(QStringLiteral("-")));
-    labelPlusTitrage = image({QPoint(), disposition::tailleBoutonTitrage}, QString(), true);
+    labelPlusTitrage =
+        image({QPoint(), disposition::tailleBoutonTitrage}, QStringLiteral("labelPlusTitrage"), QString(), true);
     labelPlusTitrage->setImage(boutonSigne(QStringLiteral("+")));
 
-    Image10 = image(disposition::Image10, QStringLiteral("legende_repas"), false);
-    Image11 = image(disposition::Image11, QStringLiteral("repas"), true);
+    image(disposition::Image10, QStringLiteral("Image10"), QStringLiteral("legende_repas"), false);
+    Image* Image11 = image(disposition::Image11, QStringLiteral("Image11"), QStringLiteral("repas"), true);
     Image11->setToolTip(QStringLiteral("repas"));
-    Image12 = image(disposition::Image12, QStringLiteral("sandwich"), true);
+    Image* Image12 = image(disposition::Image12, QStringLiteral("Image12"), QStringLiteral("sandwich"), true);
     Image12->setToolTip(QStringLiteral("sandwich"));
     Picture1 = new ZoneDessin(this, disposition::Picture1.size(), Qt::white);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->move(disposition::Picture1.topLeft());
+
+    // Before the glass selector, whose own parts bear some of the screen's names ("Shape2"): the
+    // screen's are found first.
+    bandeau_ = new BandeauConsos(this);
+    connect(bandeau_, &BandeauConsos::entreeChoisie, this, &EcranConsommation::chargeEntree);
+    connect(bandeau_, &BandeauConsos::suppressionDemandee, this, &EcranConsommation::supprimeEntree);
+    connect(bandeau_, &BandeauConsos::effacementDemande, this, &EcranConsommation::effaceTout);
 
     for (int i = 1; i <= 6; ++i)
         listeImageVerres.ajoute(imageSvg(QStringLiteral("verre%1").arg(i), QSize(120, 100)),
                                 QString::fromUtf8(bouteilles[i].verre), QString::fromUtf8(bouteilles[i].tagVerre));
-    for (int i = 1; i <= 8; ++i)
-        listeImageMiniVerres.ajoute(imageSvg(QStringLiteral("mini%1").arg(i), QSize(34, 34)));
     ctlVerre = new UserControl1(this);
+    ctlVerre->setObjectName(QStringLiteral("ctlVerre"));
     ctlVerre->move(disposition::ctlVerre);
 
-    construitBandeau();
-
-    connect(ctlVerre, &UserControl1::KeyUp, this, [](int16_t code, int16_t) { testeToucheFin(code); });
+    connect(ctlVerre, &UserControl1::KeyUp, this, [this](int16_t code, int16_t) {
+        testeToucheFin(code);
+        Q_EMIT toucheVerreRelachee(code);
+    });
     connect(ctlVerre, &UserControl1::valideVerre, this, [this] { entre(natureBoisson); });
     connect(Image11, &Image::clic, this, [this] { entre(natureRepas); });
     connect(Image12, &Image::clic, this, [this] { entre(natureSandwich); });
@@ -187,7 +207,7 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
     montreHeure();
     ctlVerre->setListeImageVerre(&listeImageVerres);
     selectionneBouteille(1);
-    titrageLabel[1]->setTexte(QString::number(titrages_[1]) + QStringLiteral("%")); // until its first step
+    titrage[1]->setTexte(QString::number(titrages_[1]) + QStringLiteral("%")); // until its first step
     selectionneBouteille(1);
 }
 
@@ -206,7 +226,7 @@ void EcranConsommation::montreHeure()
 
 void EcranConsommation::montreTitrage(int i)
 {
-    titrageLabel[i]->setTexte(QString::number(titrages_[i]) + QStringLiteral(" %"));
+    titrage[i]->setTexte(QString::number(titrages_[i]) + QStringLiteral(" %"));
 }
 
 // Frame and strength buttons around bottle i, its glass at its default volume.
@@ -238,9 +258,8 @@ void EcranConsommation::entre(int32_t nature)
                            boisson ? ctlVerre->CTL() : 0, boisson ? session_.bouteilleCourante : int16_t{0},
                            boisson ? titrages_[session_.bouteilleCourante] : 0);
     };
-    if (entreeSelectionnee()) {
-        supprimeConso(session_, k, positionCadre_);
-        InfoVerre->hide();
+    if (bandeau_->entreeSelectionnee()) {
+        supprimeConso(session_, k, bandeau_->positionCadre());
         ajoute();
         afficheListeConsos();
         effaceSelection();
@@ -251,4 +270,62 @@ void EcranConsommation::entre(int32_t nature)
     afficheListeConsos();
     session_.heureSaisie[k] = static_cast<int16_t>(session_.heureSaisie[k] + 15);
     montreHeure();
+}
+
+void EcranConsommation::afficheListeConsos()
+{
+    bandeau_->afficheListeConsos(session_.listeConsos[session_.consommateurCourant]);
+    afficheApercu(session_, moteur_, *Picture1, tauxLegal_);
+}
+
+void EcranConsommation::effaceSelection() { bandeau_->effaceSelection(); }
+
+// Entry `idx`, just selected in the strip: a drink goes back into the bottle row and the glass
+// selector, and its time becomes the entry time.
+void EcranConsommation::chargeEntree(int16_t idx)
+{
+    const int16_t k = session_.consommateurCourant;
+    const Conso& e = session_.listeConsos[k].consos[static_cast<size_t>(idx)];
+    if (estBoisson(e))
+        litTagMiniVerre(idx);
+    session_.heureSaisie[k] = static_cast<int16_t>(e.heure);
+    montreHeure();
+}
+
+// The tag reads "bottle, glass, volume": the bottle takes the entry's strength and is selected,
+// then the glass and the volume go to the glass selector.
+void EcranConsommation::litTagMiniVerre(int16_t index)
+{
+    QString t = bandeau_->tagMiniVerre(index);
+    if (t.isEmpty())
+        return;
+    const int16_t b = arrondiInt16(nombreEnTete(t));
+    if (!bouteilleValide(b))
+        return;
+    titrages_[b] = session_.listeConsos[session_.consommateurCourant].consos[static_cast<size_t>(index)].titrage;
+    montreTitrage(b);
+    selectionneBouteille(b);
+    t = t.mid(t.indexOf(QLatin1Char(',')) + 1);
+    ctlVerre->setIndexVerre(arrondiInt16(nombreEnTete(t)));
+    t = t.mid(t.indexOf(QLatin1Char(',')) + 1);
+    ctlVerre->setCTL(arrondiInt32(nombreEnTete(t)));
+}
+
+void EcranConsommation::supprimeEntree(int16_t idx)
+{
+    supprimeConso(session_, session_.consommateurCourant, idx);
+    effaceSelection();
+    afficheListeConsos();
+}
+
+void EcranConsommation::effaceTout()
+{
+    if (session_.listeConsos[session_.consommateurCourant].nbConsos == 0)
+        return;
+    if (!Boites::demande(this, QStringLiteral("Voulez-vous effacer toutes les consommations ?"),
+                         QStringLiteral("KOVA")))
+        return;
+    effaceConsos(session_, session_.consommateurCourant);
+    effaceSelection();
+    afficheListeConsos();
 }

@@ -33,15 +33,11 @@ public:
     const QString& nomVerre() const { return nomVerre_; }
     void afficheVerreCourant();
 
-    // Parts, by their names in the layout, from the top of the stack down.
-    Forme* Shape2;
-    Image* Image4;
-    Image* Image3;
-    Image* Image2;
-    Etiquette* Label1;
-    Image* Image1;
-    Forme* Shape1;
-    MinuterieRepetee Timer1{300, 100};
+    // A part by its name in the layout ("Image4", "Label1", "Timer1"): tests and tools find them here.
+    template <class T = QWidget> T* controle(const QString& nom) const
+    {
+        return findChild<T*>(nom, Qt::FindDirectChildrenOnly);
+    }
 
 Q_SIGNALS:
     void KeyUp(int16_t code, int16_t shift);
@@ -54,6 +50,12 @@ protected:
 private:
     void appui(int16_t sens);
     bool pas(int16_t sens);
+
+    // Parts, by their names in the layout.
+    Etiquette* Label1;
+    Image* Image1;
+    Forme* Shape1;
+    MinuterieRepetee* Timer1;
 
     const ListeImages* listeImageVerre_ = nullptr;
     QString nomVerre_;

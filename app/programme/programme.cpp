@@ -104,7 +104,7 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
 
     consommation_ =
         std::make_unique<EcranConsommation>(session_, moteur_, parametres_.tauxLegal, navigation_->repetition());
-    consommation_->Titre()->move(placeTitre);
+    consommation_->titre()->move(placeTitre);
 
     courbe_ = std::make_unique<EcranCourbe>(session_, moteur_, parametres_.tauxLegal);
     courbe_->titre()->move(placeTitre);
@@ -141,8 +141,8 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
     // itself), the glass selector, or the window when nothing in it does.
     for (Ecran* ecran : ecrans)
         QObject::connect(ecran, &Fenetre::toucheRelachee, navigation_.get(), &Navigation::toucheDeTelecommande);
-    QObject::connect(consommation_->ctlVerre, &UserControl1::KeyUp, navigation_.get(),
-                     [this](int16_t code, int16_t) { navigation_->toucheDeTelecommande(code); });
+    QObject::connect(consommation_.get(), &EcranConsommation::toucheVerreRelachee, navigation_.get(),
+                     &Navigation::toucheDeTelecommande);
     QObject::connect(fenetre_.get(), &FenetrePrincipale::toucheRelachee, &testeToucheFin);
     QObject::connect(fenetre_.get(), &FenetrePrincipale::toucheRelachee, navigation_.get(),
                      &Navigation::toucheDeTelecommande);

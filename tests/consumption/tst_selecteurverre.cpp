@@ -18,6 +18,11 @@ private Q_SLOTS:
 
 private:
     void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    // The selector's parts by their names in the layout.
+    Image* image(const char* nom) const { return verre_->controle<Image>(QLatin1String(nom)); }
+    Etiquette* Label1() const { return verre_->controle<Etiquette>(QStringLiteral("Label1")); }
+    Forme* Shape1() const { return verre_->controle<Forme>(QStringLiteral("Shape1")); }
+    MinuterieRepetee* Timer1() const { return verre_->controle<MinuterieRepetee>(QStringLiteral("Timer1")); }
     std::unique_ptr<QWidget> fenetre_;
     UserControl1* verre_ = nullptr;
     ListeImages liste_;
@@ -41,36 +46,36 @@ void TestSelecteurVerre::init()
 void TestSelecteurVerre::bornesDuVerre()
 {
     verre_->setIndexVerre(3);
-    QCOMPARE(verre_->Label1->texte(), QStringLiteral("2cl"));
+    QCOMPARE(Label1()->texte(), QStringLiteral("2cl"));
     for (int i = 0; i < 5; ++i)
-        clic(verre_->Image3);
+        clic(image("Image3"));
     QCOMPARE(verre_->CTL(), 5);
-    QCOMPARE(verre_->Label1->texte(), QStringLiteral("5cl"));
+    QCOMPARE(Label1()->texte(), QStringLiteral("5cl"));
     for (int i = 0; i < 6; ++i)
-        clic(verre_->Image2);
+        clic(image("Image2"));
     QCOMPARE(verre_->CTL(), 1);
-    QTest::mousePress(verre_->Image2, Qt::LeftButton);
-    QVERIFY(!verre_->Timer1.isActive()); // nothing to step: no repeat
-    QTest::mouseRelease(verre_->Image2, Qt::LeftButton);
+    QTest::mousePress(image("Image2"), Qt::LeftButton);
+    QVERIFY(!Timer1()->isActive()); // nothing to step: no repeat
+    QTest::mouseRelease(image("Image2"), Qt::LeftButton);
 }
 
 // The beer glass at 25 of 50 cl: half its 82-pixel column, the bottom 86 pixels down.
 void TestSelecteurVerre::liquideALaMoitie()
 {
     verre_->setIndexVerre(5);
-    QCOMPARE(verre_->Label1->texte(), QStringLiteral("25cl"));
-    QCOMPARE(verre_->Shape1->geometry(), QRect(8, 45, 109, 41));
-    QCOMPARE(verre_->Shape1->geometry().bottom() + 1, 86);
+    QCOMPARE(Label1()->texte(), QStringLiteral("25cl"));
+    QCOMPARE(Shape1()->geometry(), QRect(8, 45, 109, 41));
+    QCOMPARE(Shape1()->geometry().bottom() + 1, 86);
     verre_->setCTL(50);
-    QCOMPARE(verre_->Shape1->geometry(), QRect(8, 4, 109, 82));
+    QCOMPARE(Shape1()->geometry(), QRect(8, 4, 109, 82));
     verre_->setCTL(80); // the host may write any volume
-    QCOMPARE(verre_->Label1->texte(), QStringLiteral("80cl"));
+    QCOMPARE(Label1()->texte(), QStringLiteral("80cl"));
 }
 
 void TestSelecteurVerre::memeVerreRevientAuDefaut()
 {
     verre_->setIndexVerre(1);
-    clic(verre_->Image3);
+    clic(image("Image3"));
     QCOMPARE(verre_->CTL(), 13);
     verre_->setIndexVerre(1);
     QCOMPARE(verre_->CTL(), 12);
@@ -83,24 +88,24 @@ void TestSelecteurVerre::maintenu()
     verre_->setIndexVerre(5);
     QElapsedTimer chrono;
     chrono.start();
-    QTest::mousePress(verre_->Image3, Qt::LeftButton);
+    QTest::mousePress(image("Image3"), Qt::LeftButton);
     QCOMPARE(verre_->CTL(), 26);
     QTRY_VERIFY_WITH_TIMEOUT(verre_->CTL() == 50, 8000);
     const qint64 duree = chrono.elapsed();
     QVERIFY2(duree >= 2690 && duree < 6000, qPrintable(QString::number(duree))); // never early; maybe late
     QTest::qWait(300);
     QCOMPARE(verre_->CTL(), 50);
-    QTest::mouseRelease(verre_->Image3, Qt::LeftButton);
-    QVERIFY(!verre_->Timer1.isActive());
-    QCOMPARE(verre_->Timer1.interval(), 300);
+    QTest::mouseRelease(image("Image3"), Qt::LeftButton);
+    QVERIFY(!Timer1()->isActive());
+    QCOMPARE(Timer1()->interval(), 300);
 }
 
 void TestSelecteurVerre::doubleClic()
 {
     verre_->setIndexVerre(2);
-    clic(verre_->Image3);
-    QTest::mouseDClick(verre_->Image3, Qt::LeftButton);
-    QTest::mouseRelease(verre_->Image3, Qt::LeftButton);
+    clic(image("Image3"));
+    QTest::mouseDClick(image("Image3"), Qt::LeftButton);
+    QTest::mouseRelease(image("Image3"), Qt::LeftButton);
     QCOMPARE(verre_->CTL(), 7);
 }
 
@@ -108,9 +113,9 @@ void TestSelecteurVerre::validation()
 {
     verre_->setIndexVerre(1);
     QSignalSpy validations(verre_, &UserControl1::valideVerre);
-    clic(verre_->Image4);
+    clic(image("Image4"));
     QCOMPARE(validations.size(), 1);
-    clic(verre_->Image1); // the glass itself does nothing
+    clic(image("Image1")); // the glass itself does nothing
     QCOMPARE(validations.size(), 1);
     QCOMPARE(verre_->CTL(), 12);
 }

@@ -192,12 +192,12 @@ void TestProgramme::clavierEtBulles()
     QCOMPARE(d->fenetre().focusWidget(), &d->consommation());
     clic(nav.ImageCourbe[1]);
     QCOMPARE(d->fenetre().focusWidget(), &d->consommation());
-    clic(d->consommation().ctlVerre);
-    QCOMPARE(d->fenetre().focusWidget(), d->consommation().ctlVerre);
+    clic(d->consommation().controle(QStringLiteral("ctlVerre")));
+    QCOMPARE(d->fenetre().focusWidget(), d->consommation().controle(QStringLiteral("ctlVerre")));
     clic(&d->fenetre());
     QCOMPARE(d->fenetre().focusWidget(), &d->consommation());
 
-    QTest::mouseMove(d->consommation().bouteille[4]);
+    QTest::mouseMove(d->consommation().controle(QStringLiteral("bouteille(4)")));
     QTRY_COMPARE(texteDeLaBulle(&d->fenetre()), QStringLiteral("cocktail"));
     QTest::mouseMove(nav.btn_courbe);
     QTRY_COMPARE(texteDeLaBulle(&d->fenetre()), QStringLiteral("La courbe"));
@@ -610,13 +610,13 @@ void TestProgramme::rapportSansEcranDeCourbe()
 void TestProgramme::telecommande()
 {
     Demarrage d;
-    for (QWidget* cible : {static_cast<QWidget*>(&d->accueil()), static_cast<QWidget*>(d->consommation().ctlVerre),
+    for (QWidget* cible : {static_cast<QWidget*>(&d->accueil()), d->consommation().controle(QStringLiteral("ctlVerre")),
                            static_cast<QWidget*>(&d->fenetre())}) {
         QKeyEvent repetee(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(cible, &repetee);
         QCOMPARE(d->ecrans().courant(), &d->accueil());
     }
-    QWidget* const ctlVerre = d->consommation().ctlVerre;
+    QWidget* const ctlVerre = d->consommation().controle(QStringLiteral("ctlVerre"));
     const QList<std::pair<QWidget*, QWidget*>> suivants{{&d->navigation(), &d->consommateur()},
                                                         {&d->consommateur(), &d->consommation()},
                                                         {ctlVerre, &d->courbe()},

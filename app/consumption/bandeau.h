@@ -1,0 +1,60 @@
+// The strip of the consumption screen: a consumer's entries as up to 25 small pictures in time
+// order, each with its time, the red frame of the selected one with its description on the
+// information line, and the eraser. It shows and selects; the screen changes the session.
+#pragma once
+
+#include "etiquette.h"
+#include "forme.h"
+#include "image.h"
+#include "listeimages.h"
+#include "session.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class BandeauConsos : public QWidget {
+    Q_OBJECT
+
+public:
+    // At its place on `ecran`, its black panel and eraser shown, no entry yet.
+    explicit BandeauConsos(QWidget* ecran);
+
+    // Picture, time, tooltip and tag of each entry of `liste`; empty places hidden. The
+    // selection stays where it is.
+    void afficheListeConsos(const ListeConsos& liste);
+
+    // Selects picture `idx`: the red frame on it, its description on the information line.
+    void afficheCadre(int16_t idx);
+    // The red frame and the information line go.
+    void effaceSelection();
+    bool entreeSelectionnee() const { return !cadre->isHidden(); }
+    // The place of the red frame, meaningful while an entry is selected.
+    int16_t positionCadre() const { return positionCadre_; }
+
+    // "bottle, glass, volume" of a drink's picture; empty for food.
+    const QString& tagMiniVerre(int i) const { return tagsMiniVerre_[static_cast<size_t>(i)]; }
+
+Q_SIGNALS:
+    // The presenter picked picture `idx`, which is now selected (a click on the selected
+    // picture drops the selection instead, and says nothing).
+    void entreeChoisie(int16_t idx);
+    // A click on the eraser while picture `idx` is selected.
+    void suppressionDemandee(int16_t idx);
+    // A double click on the eraser, whose first click came before it.
+    void effacementDemande();
+
+private:
+    void cliqueMiniVerre(int16_t i);
+
+    // Controls, by their names in the layout.
+    std::array<Image*, 25> ImageMiniVerre{};
+    std::array<Etiquette*, 25> LabeMminiVerre{};
+    Forme* cadre;
+    Etiquette* InfoVerre;
+
+    ListeImages listeImageMiniVerres;
+    std::array<QString, 25> tagsMiniVerre_;
+    int16_t positionCadre_ = 0;
+};
