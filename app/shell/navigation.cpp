@@ -2,8 +2,8 @@
 
 #include "apparence.h"
 #include "boites.h"
+#include "consommateurs.h"
 #include "sortie.h"
-#include "tableconsos.h"
 #include "temoin.h"
 
 #include <QMouseEvent>
@@ -167,7 +167,7 @@ void Navigation::choisitConsommateur(int16_t i)
     if (i == session_.consommateurCourant)
         return;
     Q_EMIT selectionAEffacer();
-    session_.consommateurCourant = i;
+    changeDeConsommateur(session_, i);
     montreConsommateurChoisi();
     montreBoutons();
     ecrans_.rafraichitCourant();
@@ -180,12 +180,7 @@ void Navigation::copie()
             QStringLiteral("Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2")))
         return;
     Q_EMIT selectionAEffacer();
-    session_.age[1] = session_.age[0];
-    session_.poids[1] = session_.poids[0];
-    session_.taille[1] = session_.taille[0];
-    session_.sexe[1] = session_.sexe[0];
-    session_.listeConsos[1] = session_.listeConsos[0];
-    session_.consommateurCourant = 1;
+    copieLeConsommateur1Sur2(session_);
     Q_EMIT listeConsosAAfficher();
     montreConsommateurChoisi();
     montreBoutons();
@@ -198,8 +193,7 @@ void Navigation::efface(int16_t k)
                          QStringLiteral("Voulez-vous effacer le consommateur ") + QString::number(k + 1)))
         return;
     Q_EMIT selectionAEffacer();
-    effaceConsos(session_, k);
-    donneProfilParDefaut(session_, k);
+    effaceLeConsommateur(session_, k);
     montreBoutons();
     ecrans_.rafraichitCourant();
 }
