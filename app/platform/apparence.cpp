@@ -68,6 +68,19 @@ QPixmap imageSvg(const QString& nom, QSize taille)
     return image;
 }
 
+void dessineSvg(QPainter& p, const QString& nom, const QRectF& zone)
+{
+    static QHash<QString, QSvgRenderer*> rendus; // kept for the program's life, a few of them
+    QSvgRenderer*& rendu = rendus[nom];
+    if (!rendu)
+        rendu = new QSvgRenderer(QStringLiteral(":/kova/") + nom + QStringLiteral(".svg"), qApp);
+    if (!rendu->isValid())
+        return;
+    const qreal ratio = p.device()->devicePixelRatio();
+    const QSizeF taille(qRound(zone.width() * ratio) / ratio, qRound(zone.height() * ratio) / ratio);
+    rendu->render(&p, QRectF(zone.topLeft(), taille));
+}
+
 const QCursor& curseurMain()
 {
     // The tip of the index finger is the hot spot.

@@ -23,6 +23,11 @@ public:
 // the layout, drawn at the display's resolution. A missing picture gives an empty one.
 QPixmap imageSvg(const QString& nom, QSize taille);
 
+// The artwork named `nom`, drawn at each paint rather than kept as a picture: for a background as
+// large as a screen, which would hold 18 MB at 2.8125. Shared by whoever draws it; drawn over
+// `zone`, widened to whole device pixels so that its last column is covered.
+void dessineSvg(QPainter& p, const QString& nom, const QRectF& zone);
+
 // An empty picture of `taille` pixels of the layout, at the display's resolution.
 QPixmap imageVide(QSize taille);
 

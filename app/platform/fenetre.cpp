@@ -18,6 +18,12 @@ void Fenetre::setFond(const QPixmap& fond)
     update();
 }
 
+void Fenetre::setFondDessine(const QString& nom)
+{
+    fondDessine_ = nom;
+    update();
+}
+
 void Fenetre::setCouleurFond(const QColor& couleur)
 {
     couleurFond_ = couleur;
@@ -28,6 +34,8 @@ void Fenetre::paintEvent(QPaintEvent*)
 {
     Peintre p(this);
     p.fillRect(rect(), couleurFond_);
+    if (!fondDessine_.isEmpty())
+        dessineSvg(p, fondDessine_, rect());
     if (!fond_.isNull())
         p.drawPixmap(0, 0, fond_);
 }

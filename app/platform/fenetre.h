@@ -17,12 +17,10 @@ public:
 
     // A control of the pane by its name in the layout ("LabelAge", "bouteille(4)" for the item of a
     // control array): the panes keep their controls to themselves, tests and tools find them here.
-    template <class T = QWidget>
-    T* controle(const QString& nom) const
-    {
-        return findChild<T*>(nom);
-    }
+    template <class T = QWidget> T* controle(const QString& nom) const { return findChild<T*>(nom); }
     void setFond(const QPixmap& fond);
+    // A background drawn from the artwork `nom` at each paint (dessineSvg), kept as no picture.
+    void setFondDessine(const QString& nom);
     void setCouleurFond(const QColor& couleur);
 
 Q_SIGNALS:
@@ -42,6 +40,7 @@ protected:
 private:
     QString nom_;
     QPixmap fond_;
+    QString fondDessine_;
     QColor couleurFond_{Qt::white};
 };
 

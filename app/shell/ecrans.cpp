@@ -7,7 +7,8 @@
 Ecran::Ecran(const QString& nom, const QString& imageTitre, QRect placeTitre)
     : Fenetre(nom, tailleEcran), titre_(Image::cree(this, placeTitre, imageTitre))
 {
-    setFond(imageSvg(QStringLiteral("fond"), tailleEcran));
+    // The four screens' background, as large as a screen: drawn at each paint, kept as no picture.
+    setFondDessine(QStringLiteral("fond"));
     connect(this, &Fenetre::toucheRelachee, this, &testeToucheFin);
 }
 
