@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -92,6 +93,8 @@ void FenetrePrincipale::place(QScreen* ecran, bool pleinEcran)
 void FenetrePrincipale::montre()
 {
     create();
+    // Keys reach the panes through the window: a key held down acts once there.
+    windowHandle()->installEventFilter(&relaches_);
     colorieFondNatif();
     if (xcb_connection_t* x11 = connexionX11())
         garde_ = std::make_unique<GardeDuRetrait>(x11, static_cast<xcb_window_t>(winId()),

@@ -6,6 +6,8 @@
 // blue; otherwise it is the layout's size, at the top left of the screen.
 #pragma once
 
+#include "unerelacheparappui.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -49,6 +51,7 @@ private:
     QPoint origine_;
     bool pleinEcran_ = false;
     std::unique_ptr<GardeDuRetrait> garde_;
+    UneRelacheParAppui relaches_;
 };
 
 // The backdrop's dark blue, the screens' own.

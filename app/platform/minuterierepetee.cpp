@@ -1,24 +1,55 @@
 #include "minuterierepetee.h"
 
+namespace {
+MinuterieRepetee::Horloge* horloge = nullptr;
+} // namespace
+
+void MinuterieRepetee::setHorloge(Horloge* h) { horloge = h; }
+
 MinuterieRepetee::MinuterieRepetee(int delaiInitial, int delaiRepete, QObject* parent)
-    : QTimer(parent), delaiInitial_(delaiInitial), delaiRepete_(delaiRepete)
+    : QObject(parent), delaiInitial_(delaiInitial), delaiRepete_(delaiRepete), intervalle_(delaiInitial)
 {
-    setInterval(delaiInitial_);
-    setTimerType(Qt::PreciseTimer);
-    connect(this, &QTimer::timeout, this, &MinuterieRepetee::tic);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &MinuterieRepetee::tic);
+}
+
+MinuterieRepetee::~MinuterieRepetee() { desarme(); }
+
+void MinuterieRepetee::start()
+{
+    actif_ = true;
+    arme();
 }
 
 void MinuterieRepetee::arrete()
 {
-    setInterval(delaiInitial_);
-    stop();
+    actif_ = false;
+    intervalle_ = delaiInitial_;
+    desarme();
 }
 
 void MinuterieRepetee::tic()
 {
-    if (interval() == delaiInitial_) {
-        setInterval(delaiRepete_); // restarts it: the next tick comes after the short delay
+    if (intervalle_ == delaiInitial_) {
+        intervalle_ = delaiRepete_;
+        arme(); // afresh: the next tick comes after the short delay
         return;
     }
     Q_EMIT pas();
+}
+
+void MinuterieRepetee::arme()
+{
+    if (horloge)
+        horloge->arme(*this, intervalle_);
+    else
+        timer_.start(intervalle_);
+}
+
+// Both, whichever it was started on.
+void MinuterieRepetee::desarme()
+{
+    timer_.stop();
+    if (horloge)
+        horloge->desarme(*this);
 }

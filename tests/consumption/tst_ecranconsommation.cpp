@@ -1,6 +1,6 @@
 // The consumption screen and its strip, through the mouse events a presenter sends.
 #include "boites.h"
-#include "programme.h"
+#include "programmedetest.h"
 #include "tableconsos.h"
 
 #include <QtTest>
@@ -10,16 +10,11 @@ namespace {
 QString indexe(const char* nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i); }
 
 struct Consommation {
-    QTemporaryDir dossier;
-    Programme programme{parametresDuProgramme(dossier.path())};
-    EcranConsommation& ecran = programme.consommation();
-    Session& session = programme.session();
+    ProgrammeDeTest programme;
+    EcranConsommation& ecran = programme->consommation();
+    Session& session = programme->session();
 
-    Consommation()
-    {
-        QTest::mouseClick(programme.navigation().btn_consommation, Qt::LeftButton);
-        QTest::qWait(30);
-    }
+    Consommation() { QTest::mouseClick(programme->navigation().btn_consommation, Qt::LeftButton); }
     const ListeConsos& liste() const { return session.listeConsos[session.consommateurCourant]; }
     int16_t heure() const { return session.heureSaisie[session.consommateurCourant]; }
     void valide() { QTest::mouseClick(verre()->controle<Image>(QStringLiteral("Image4")), Qt::LeftButton); }
@@ -68,7 +63,7 @@ class TestEcranConsommation : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { prepareApplication(); }
+    void initTestCase() { ProgrammeDeTest::prepare(); }
     void cleanup() { Boites::remetAZero(); }
     void chargement();
     void nomsDeLaDisposition_data();
@@ -346,8 +341,7 @@ void TestEcranConsommation::titrages()
     Consommation c;
     clic(c.image("labelPlusTitrage"));
     QCOMPARE(c.titrage(1)->texte(), QStringLiteral("13 %"));
-    clic(c.programme.navigation().ImageCourbe[1]);
-    QTest::qWait(30);
+    clic(c.programme->navigation().ImageCourbe[1]);
     c.valide();
     QCOMPARE(c.session.listeConsos[1].consos[0].titrage, 13);
     clic(c.bouteille(2));

@@ -1,4 +1,6 @@
-// The glass selector: glasses from their tags, the volume buttons and their repeat, validation.
+// The glass selector: glasses from their tags, the volume buttons and their repeat (on a clock
+// the test moves on), validation.
+#include "horlogepilotee.h"
 #include "selecteurverre.h"
 
 #include <QtTest>
@@ -12,6 +14,7 @@ private Q_SLOTS:
     void bornesDuVerre();
     void liquideALaMoitie();
     void memeVerreRevientAuDefaut();
+    void maintenu_data();
     void maintenu();
     void doubleClic();
     void validation();
@@ -23,6 +26,7 @@ private:
     Etiquette* Label1() const { return verre_->controle<Etiquette>(QStringLiteral("Label1")); }
     Forme* Shape1() const { return verre_->controle<Forme>(QStringLiteral("Shape1")); }
     MinuterieRepetee* Timer1() const { return verre_->controle<MinuterieRepetee>(QStringLiteral("Timer1")); }
+    HorlogePilotee horloge_;
     std::unique_ptr<QWidget> fenetre_;
     UserControl1* verre_ = nullptr;
     ListeImages liste_;
@@ -82,20 +86,45 @@ void TestSelecteurVerre::memeVerreRevientAuDefaut()
     QCOMPARE(verre_->MAX_CTL(), 15);
 }
 
-// 26 at once, 27 after 400 ms, then one step every 100 ms: 50 about 2.7 s after the press.
+void TestSelecteurVerre::maintenu_data()
+{
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<int>("borne");
+    QTest::addColumn<int>("duree"); // ms from the press to the bound
+    // 26 at once, 27 after 300 + 100 ms, then one step every 100 ms: 50 at 2.7 s.
+    QTest::newRow("plus, 25 to 50 cl") << "Image3" << 50 << 2700;
+    QTest::newRow("minus, 25 to 1 cl") << "Image2" << 1 << 2600;
+}
+
+// The beer glass held from 25 cl: a step at once; the first tick, 300 ms later, only shortens the
+// interval to 100 ms; every tick after it is a step up to the bound, where the steps stop but the
+// timer runs on until the release, which puts 300 ms back.
 void TestSelecteurVerre::maintenu()
 {
+    QFETCH(QString, bouton);
+    QFETCH(int, borne);
+    QFETCH(int, duree);
+    const int sens = borne > 25 ? 1 : -1;
     verre_->setIndexVerre(5);
-    QElapsedTimer chrono;
-    chrono.start();
-    QTest::mousePress(image("Image3"), Qt::LeftButton);
-    QCOMPARE(verre_->CTL(), 26);
-    QTRY_VERIFY_WITH_TIMEOUT(verre_->CTL() == 50, 8000);
-    const qint64 duree = chrono.elapsed();
-    QVERIFY2(duree >= 2690 && duree < 6000, qPrintable(QString::number(duree))); // never early; maybe late
-    QTest::qWait(300);
-    QCOMPARE(verre_->CTL(), 50);
-    QTest::mouseRelease(image("Image3"), Qt::LeftButton);
+    QTest::mousePress(image(qPrintable(bouton)), Qt::LeftButton);
+    QCOMPARE(verre_->CTL(), 25 + sens);
+    QCOMPARE(Timer1()->interval(), 300);
+    horloge_.avance(300);
+    QCOMPARE(Timer1()->interval(), 100);
+    QCOMPARE(verre_->CTL(), 25 + sens);
+    horloge_.avance(99);
+    QCOMPARE(verre_->CTL(), 25 + sens);
+    horloge_.avance(1);
+    QCOMPARE(verre_->CTL(), 25 + 2 * sens);
+    horloge_.avance(duree - 400 - 1);
+    QCOMPARE(verre_->CTL(), borne - sens);
+    horloge_.avance(1);
+    QCOMPARE(verre_->CTL(), borne);
+    QCOMPARE(Label1()->texte(), QStringLiteral("%1cl").arg(borne));
+    horloge_.avance(1000);
+    QCOMPARE(verre_->CTL(), borne);
+    QVERIFY(Timer1()->isActive());
+    QTest::mouseRelease(image(qPrintable(bouton)), Qt::LeftButton);
     QVERIFY(!Timer1()->isActive());
     QCOMPARE(Timer1()->interval(), 300);
 }
@@ -106,6 +135,9 @@ void TestSelecteurVerre::doubleClic()
     clic(image("Image3"));
     QTest::mouseDClick(image("Image3"), Qt::LeftButton);
     QTest::mouseRelease(image("Image3"), Qt::LeftButton);
+    QCOMPARE(verre_->CTL(), 7);
+    QVERIFY(!Timer1()->isActive());
+    horloge_.avance(1000);
     QCOMPARE(verre_->CTL(), 7);
 }
 

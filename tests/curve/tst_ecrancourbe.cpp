@@ -1,26 +1,11 @@
 // The curve screen: strips, markers, the comparison of two consumers, the cursor readout.
 #include "ecrancourbe.h"
+#include "moteursfactices.h"
 #include "tableconsos.h"
 
 #include <QtTest>
 
 namespace {
-
-// Engine stand-in: a curve rising to `sommet` g/l (`sommetFemme` for a woman, when set) at its
-// 10th sample and back to 0 at its 20th, or never back to zero.
-double sommet = 0.8;
-double sommetFemme = 0;
-bool sansFin = false;
-void pic(int32_t, int32_t, int32_t, int32_t sexe, int32_t n, const int32_t*, const int32_t* natures, const double*,
-         double* s)
-{
-    const double haut = sexe == 2 && sommetFemme > 0 ? sommetFemme : sommet;
-    const bool nourriture = n > 0 && std::all_of(natures, natures + n, [](int32_t x) { return x == 5 || x == 6; });
-    if (nourriture)
-        n = 0;
-    for (int k = 0; k < 3000; ++k)
-        s[k] = n <= 0 ? 0 : sansFin ? (k == 0 ? 0 : 0.3) : k < 10 ? haut * k / 10 : k < 20 ? haut * (20 - k) / 10 : 0;
-}
 
 // A control of the screen by its name in the layout, or item i of a control array.
 template <class T = Etiquette> T* controle(const EcranCourbe& ecran, const char* nom, int i = -1)
@@ -32,13 +17,15 @@ template <class T = Etiquette> T* controle(const EcranCourbe& ecran, const char*
     return c;
 }
 
+// The screen on its own, over an engine stand-in: by default a peak of 0.8 g/l at the 10th sample,
+// back to zero at the 20th.
 struct Courbe {
     Session session;
-    Moteur moteur{&pic};
+    Moteur moteur;
     double tauxLegal = 0.5;
     EcranCourbe ecran{session, moteur, tauxLegal};
 
-    Courbe()
+    explicit Courbe(Moteur::Fonction moteurFactice = factice::pic()) : moteur(std::move(moteurFactice))
     {
         donneProfilParDefaut(session, 0);
         donneProfilParDefaut(session, 1);
@@ -102,13 +89,7 @@ private Q_SLOTS:
 
 void TestEcranCourbe::initTestCase() { Q_INIT_RESOURCE(resources); }
 
-void TestEcranCourbe::init()
-{
-    sommet = 0.8;
-    sommetFemme = 0;
-    sansFin = false;
-    QLocale::setDefault(QLocale::c());
-}
+void TestEcranCourbe::init() { QLocale::setDefault(QLocale::c()); }
 
 void TestEcranCourbe::bandeDesNiveaux_data()
 {
@@ -125,8 +106,7 @@ void TestEcranCourbe::bandeDesNiveaux()
     QFETCH(double, maximum);
     QFETCH(float, hauteur);
     QFETCH(int, labelsVus);
-    sommet = maximum;
-    Courbe c;
+    Courbe c(factice::pic({.sommet = maximum}));
     c.boit(0, {720});
     c.ecran.rafraichit();
     QCOMPARE(c.ctl<ZoneDessin>("Picture3")->hauteurEchelle(), hauteur);
@@ -149,10 +129,9 @@ void TestEcranCourbe::bandeDesNiveaux()
 // Both curves: the higher peak sets the scale; the span runs from the earlier start to the later end.
 void TestEcranCourbe::deuxCourbesALEchelleCommune()
 {
-    Courbe c;
+    Courbe c(factice::pic({.sommetFemme = 1.3}));
     c.boit(0, {720});
     c.session.sexe[1] = 2;
-    sommetFemme = 1.3;
     c.boit(1, {660});
     c.session.deuxCourbes = -1;
     c.ecran.rafraichit();
@@ -344,8 +323,7 @@ void TestEcranCourbe::nourritureSeule()
 // A curve still above zero at its last sample ends its span there.
 void TestEcranCourbe::courbeSansFin()
 {
-    sansFin = true;
-    Courbe c;
+    Courbe c(factice::sansFin(0.3));
     c.boit(0, {720});
     c.ecran.rafraichit();
     QCOMPARE(c.ctl("heureFin")->texte(), QStringLiteral("21:55")); // 720 + 14995 minutes, the time of day
@@ -405,8 +383,7 @@ void TestEcranCourbe::rienNeCouvreLesMarqueurs()
 // Choosing a consumer without entries after a high one leaves no risk and no light behind.
 void TestEcranCourbe::consommateurSansEntree()
 {
-    sommet = 2.5;
-    Courbe c;
+    Courbe c(factice::pic({.sommet = 2.5}));
     c.boit(1, {720});
     c.session.consommateurCourant = 1;
     c.ecran.rafraichit();

@@ -8,19 +8,13 @@
 #include "fenetre.h"
 #include "forme.h"
 #include "image.h"
+#include "moteursfactices.h"
 #include "tableconsos.h"
 #include "zonedessin.h"
 
 #include <QtTest>
 
 namespace {
-
-// Engine stand-in: a curve rising by 0.01 g/l a sample for 100 samples, then back down.
-void rampe(int32_t, int32_t, int32_t, int32_t, int32_t n, const int32_t*, const int32_t*, const double*, double* s)
-{
-    for (int k = 0; k < 3000; ++k)
-        s[k] = n <= 0 ? 0 : k < 100 ? 0.01 * k : k < 200 ? 0.01 * (200 - k) : 0;
-}
 
 // Rows of column x whose pixel is exactly `couleur`.
 int lignesDe(const QImage& image, int x, QColor couleur)
@@ -169,7 +163,8 @@ void TestEchelle::curseurSurLEchantillon()
     donneProfilParDefaut(session, 0);
     donneProfilParDefaut(session, 1);
     ajouteConso(session, session.consommateurCourant, 720, natureBoisson, 1, 25, 5, 5);
-    Moteur moteur(&rampe);
+    // Up by 0.01 g/l a sample for 100 samples, then back down.
+    Moteur moteur(factice::pic({.sommet = 1, .sommetA = 100, .retour = 200}));
     double tauxLegal = 0.5;
     EcranCourbe ecran(session, moteur, tauxLegal);
     ecran.show();

@@ -1,23 +1,22 @@
 // The profile screen, through the mouse events a presenter sends.
 #include "boites.h"
-#include "programme.h"
+#include "programmedetest.h"
 
 #include <QtTest>
 
 namespace {
 
 struct Profil {
-    QTemporaryDir dossier;
-    Programme programme{parametresDuProgramme(dossier.path())};
-    EcranConsommateur& ecran = programme.consommateur();
-    Session& session = programme.session();
+    ProgrammeDeTest programme;
+    EcranConsommateur& ecran = programme->consommateur();
+    Session& session = programme->session();
 
-    Profil() { QTest::mouseClick(programme.navigation().btn_consommateur, Qt::LeftButton); }
+    Profil() { QTest::mouseClick(programme->navigation().btn_consommateur, Qt::LeftButton); }
     // The screen's controls, by their names in the layout.
     Etiquette* label(const char* nom) const { return ecran.controle<Etiquette>(QLatin1String(nom)); }
     Image* image(const char* nom) const { return ecran.controle<Image>(QLatin1String(nom)); }
     // Shows the stored profile again, as the screen does when the session changed under it.
-    void reactive() { programme.ecrans().rafraichitCourant(); }
+    void reactive() { programme->ecrans().rafraichitCourant(); }
 };
 
 void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -28,7 +27,7 @@ class TestEcranConsommateur : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { prepareApplication(); }
+    void initTestCase() { ProgrammeDeTest::prepare(); }
     void premierAffichage();
     void bornes_data();
     void bornes();
@@ -87,13 +86,13 @@ void TestEcranConsommateur::bornes()
     e.reactive();
 
     clic(image);
-    QTest::qWait(450); // a short click is one step, even past the repeat's first delay
+    e.programme.horloge().avance(1000); // a short click is one step, even past the repeat's delays
     QCOMPARE(label->texte(), texte);
     QCOMPARE(valeurs[0], static_cast<int16_t>(stocke));
 
     if (stocke == depart) {
         QTest::mousePress(image, Qt::LeftButton);
-        QTest::qWait(600);
+        e.programme.horloge().avance(1000);
         QTest::mouseRelease(image, Qt::LeftButton);
         QCOMPARE(label->texte(), texte);
         QCOMPARE(valeurs[0], static_cast<int16_t>(stocke));
@@ -151,8 +150,11 @@ void TestEcranConsommateur::maintenuJusquALaBorne()
     connect(e.label("LabelAge"), &Etiquette::texteChange, this, [&] { vus << e.label("LabelAge")->texte(); });
     QTest::mousePress(e.image("ImageAgePlus"), Qt::LeftButton);
     QCOMPARE(e.session.age[0], int16_t{119});
-    QTRY_COMPARE_WITH_TIMEOUT(e.session.age[0], int16_t{120}, 3000);
-    QTest::qWait(300);
+    e.programme.horloge().avance(369);
+    QCOMPARE(e.session.age[0], int16_t{119});
+    e.programme.horloge().avance(1);
+    QCOMPARE(e.session.age[0], int16_t{120});
+    e.programme.horloge().avance(300);
     QTest::mouseRelease(e.image("ImageAgePlus"), Qt::LeftButton);
     QCOMPARE(e.session.age[0], int16_t{120});
     QCOMPARE(e.label("LabelAge")->texte(), QStringLiteral("120 ANS"));
@@ -186,7 +188,7 @@ void TestEcranConsommateur::changementDeConsommateur()
     e.session.age[1] = 40;
     e.session.poids[1] = 55;
     e.session.taille[1] = 160;
-    clic(e.programme.navigation().ImageCourbe[1]);
+    clic(e.programme->navigation().ImageCourbe[1]);
     QTRY_COMPARE(e.label("LabelAge")->texte(), QStringLiteral("40 ANS"));
     QCOMPARE(e.label("LabelPoids")->texte(), QStringLiteral("55 KG"));
     QCOMPARE(e.label("LabelSexe")->texte(), QStringLiteral("FEMININ"));
@@ -198,7 +200,7 @@ void TestEcranConsommateur::changementDeConsommateur()
 
     e.session.age[0] = 66;
     Boites::repondra({true});
-    clic(e.programme.navigation().copie1vers2);
+    clic(e.programme->navigation().copie1vers2);
     QTRY_COMPARE(e.label("LabelAge")->texte(), QStringLiteral("66 ANS"));
     QCOMPARE(e.label("LabelSexe")->texte(), QStringLiteral("MASCULIN"));
     Boites::remetAZero();

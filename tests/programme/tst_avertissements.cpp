@@ -1,8 +1,9 @@
 // What the program says of its own accord, once, in an error box: settings it cannot read, an
 // engine it cannot use.
 #include "boites.h"
+#include "evenements.h"
 #include "fichierillisible.h"
-#include "programme.h"
+#include "programmedetest.h"
 #include "tableconsos.h"
 
 #include <QtTest>
@@ -37,18 +38,9 @@ private Q_SLOTS:
     void reglages();
     void moteurInutilisable_data();
     void moteurInutilisable();
-
-private:
-    QTemporaryDir configVide_;
 };
 
-void TestAvertissements::initTestCase()
-{
-    // Only the kova.ini of each test's own folder is read.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configVide_.filePath(QStringLiteral("utilisateur"))));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(configVide_.filePath(QStringLiteral("systeme"))));
-    prepareApplication();
-}
+void TestAvertissements::initTestCase() { ProgrammeDeTest::prepare(); }
 
 void TestAvertissements::init() { Boites::repondra({}); }
 
@@ -67,8 +59,8 @@ void TestAvertissements::reglages_data()
 void TestAvertissements::reglages()
 {
     QFETCH(QString, fichier);
-    QTemporaryDir dossier;
-    const QString chemin = dossier.filePath(QStringLiteral("kova.ini"));
+    ProgrammeDeTest d(ProgrammeDeTest::APreparer{});
+    const QString chemin = d.chemin(QStringLiteral("kova.ini"));
     const QByteArray contenu("[kova]\nnoQuit=yes\n");
     std::optional<FichierIllisible> illisible;
     if (fichier == u"illisible") {
@@ -76,22 +68,19 @@ void TestAvertissements::reglages()
         if (!illisible->illisible())
             QSKIP("no file can be made unreadable here");
     } else if (fichier == u"lisible") {
-        QFile ini(chemin);
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(contenu);
+        d.ecrit(QStringLiteral("kova.ini"), contenu);
     }
 
-    Programme programme(parametresDuProgramme(dossier.path()));
+    d.demarre();
+    QVERIFY(jusquAuRepos());
     const QStringList attendus = illisible ? QStringList{texteIniIllisible(chemin)} : QStringList();
-    if (illisible)
-        QTRY_COMPARE(Boites::textesMontres(), attendus);
-    // Going through the screens says nothing more.
-    for (Image* menu :
-         {programme.navigation().btn_consommateur, programme.navigation().btn_courbe, programme.navigation().btn_infos})
-        clic(menu);
-    QCoreApplication::processEvents();
     QCOMPARE(Boites::textesMontres(), attendus);
-    QCOMPARE(programme.parametres().noQuit, fichier == u"lisible");
+    // Going through the screens says nothing more.
+    for (Image* menu : {d->navigation().btn_consommateur, d->navigation().btn_courbe, d->navigation().btn_infos})
+        clic(menu);
+    QVERIFY(jusquAuRepos());
+    QCOMPARE(Boites::textesMontres(), attendus);
+    QCOMPARE(d->parametres().noQuit, fichier == u"lisible");
 }
 
 void TestAvertissements::moteurInutilisable_data()
@@ -118,28 +107,19 @@ void TestAvertissements::moteurInutilisable()
     QVERIFY(QDir(racine.path()).mkpath(QStringLiteral("bin")));
     if (!bibliotheque.isEmpty())
         QVERIFY(QFile::copy(bibliotheque, racine.filePath(QStringLiteral("bin/libcalcul.so"))));
-    QTemporaryDir dossier;
-    QFile ini(dossier.filePath(QStringLiteral("kova.ini")));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[kova]\nnoPrint=no\n");
-    ini.close();
-    const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
-    Programme programme(
-        parametresDuProgramme(dossier.path()), [pdf] { return std::make_unique<ImprimanteQt>(pdf); },
-        racine.filePath(QStringLiteral("bin")));
-    Navigation& nav = programme.navigation();
+    ProgrammeDeTest programme("[kova]\nnoPrint=no\n", racine.filePath(QStringLiteral("bin")));
+    Navigation& nav = programme->navigation();
 
-    ajouteConso(programme.session(), programme.session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
+    ajouteConso(programme->session(), programme->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
     for (Image* menu : {nav.btn_consommation, nav.btn_courbe, nav.btn_consommation, nav.btn_courbe})
         clic(menu);
     QStringList places;
     for (const QString& fichier : fichiers)
         places << racine.filePath(fichier);
-    QTRY_COMPARE(Boites::textesMontres(), QStringList{texteMoteurAbsent(places)});
-    QCoreApplication::processEvents();
-    QCOMPARE(Boites::textesMontres().size(), 1);
-    QCOMPARE(pixelsDeLaCourbe(programme.courbe().controle<ZoneDessin>(QStringLiteral("picture1"))->dessin()), 0);
-    QVERIFY(!programme.courbe().controle(QStringLiteral("LabelalcoolCourbe(0)"))->isVisible());
+    QVERIFY(jusquAuRepos());
+    QCOMPARE(Boites::textesMontres(), QStringList{texteMoteurAbsent(places)});
+    QCOMPARE(pixelsDeLaCourbe(programme->courbe().controle<ZoneDessin>(QStringLiteral("picture1"))->dessin()), 0);
+    QVERIFY(!programme->courbe().controle(QStringLiteral("LabelalcoolCourbe(0)"))->isVisible());
 
     QVERIFY(nav.btn_Impression->isVisible());
     Boites::remetAZero();
@@ -148,7 +128,7 @@ void TestAvertissements::moteurInutilisable()
     QCOMPARE(Boites::textesMontres(),
              (QStringList{QStringLiteral("Voulez-vous imprimer ?"),
                           QString::fromUtf8("Erreur d'impression : le moteur de calcul n'est pas chargé")}));
-    QVERIFY(!QFileInfo::exists(pdf));
+    QVERIFY(!QFileInfo::exists(programme.rapport()));
 }
 
 QTEST_MAIN(TestAvertissements)

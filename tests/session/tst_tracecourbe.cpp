@@ -1,8 +1,10 @@
 // The curves drawn into a picture area: scale, span, legal limit, colours, widths, the shift
 // between two consumers, and the end of a curve.
 #include "moteur.h"
+#include "moteursfactices.h"
 #include "session.h"
 #include "statscourbe.h"
+#include "surfaceenregistree.h"
 #include "tableconsos.h"
 #include "tracecourbe.h"
 
@@ -10,72 +12,12 @@
 
 namespace {
 
-using Couleur = std::array<int, 3>;
+using Trait = SurfaceEnregistree::Trait;
 
-// A picture area that records what is drawn.
-struct Trait {
-    QPointF de, a;
-    Couleur couleur;
-    int style, epaisseur;
-    qsizetype ordre;
-};
+const SurfaceEnregistree::Couleur rouge{255, 0, 0}, jaune{204, 204, 0}, bleu{189, 216, 225};
 
-class ZoneEnregistree : public SurfaceDessin {
-public:
-    void efface() override
-    {
-        ++effacements;
-        traits.clear();
-        point = {};
-    }
-    void setLargeurEchelle(float l) override { largeur = l; }
-    void setHauteurEchelle(float h) override { hauteur = h; }
-    float largeurEchelle() const override { return largeur; }
-    float hauteurEchelle() const override { return hauteur; }
-    void setGaucheEchelle(float) override {}
-    void setHautEchelle(float h) override { haut = h; }
-    void setCouleur(int r, int v, int b) override { couleur = {r, v, b}; }
-    void setStyle(int s) override { style = s; }
-    void setEpaisseur(int e) override { epaisseur = e; }
-    void setPointCourant(float x, float y) override { point = {x, y}; }
-    void ligneVers(float x, float y) override
-    {
-        traits.append({point, QPointF(x, y), couleur, style, epaisseur, traits.size()});
-        point = {x, y};
-    }
-
-    QList<Trait> traitsDe(Couleur c) const
-    {
-        QList<Trait> t;
-        for (const Trait& trait : traits)
-            if (trait.couleur == c)
-                t << trait;
-        return t;
-    }
-
-    int effacements = 0;
-    QList<Trait> traits;
-    float largeur = 0, hauteur = 0, haut = 0;
-    Couleur couleur{};
-    int style = 0, epaisseur = 1;
-    QPointF point;
-};
-
-const Couleur rouge{255, 0, 0}, jaune{204, 204, 0}, bleu{189, 216, 225};
-
-// Engine stand-ins with curves of a known shape: a peak of `sommet` g/l at the 10th sample
-// and back to zero at the 20th, or a curve that never ends.
-double sommet = 0.5;
-void pic(int32_t, int32_t, int32_t, int32_t, int32_t n, const int32_t*, const int32_t*, const double*, double* s)
-{
-    for (int k = 0; k < 3000; ++k)
-        s[k] = n <= 0 ? 0 : k < 10 ? sommet * k / 10 : k < 20 ? sommet * (20 - k) / 10 : 0;
-}
-void sansFin(int32_t, int32_t, int32_t, int32_t, int32_t, const int32_t*, const int32_t*, const double*, double* s)
-{
-    for (int k = 0; k < 3000; ++k)
-        s[k] = k == 0 ? 0 : 3.2;
-}
+// A peak of 0.5 g/l at the 10th sample, back to zero at the 20th.
+const factice::Pic demiGramme{.sommet = 0.5};
 
 // A session whose consumers drink one glass at the given times (0: no drink).
 Session session(int16_t premier, int16_t second)
@@ -98,7 +40,6 @@ class TestTraceCourbe : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { sommet = 0.5; }
     void unVerre();
     void hauteur_data();
     void hauteur();
@@ -115,8 +56,8 @@ private Q_SLOTS:
 void TestTraceCourbe::unVerre()
 {
     Session s = session(720, 0);
-    Moteur moteur(&pic);
-    ZoneEnregistree z;
+    Moteur moteur(factice::pic(demiGramme));
+    SurfaceEnregistree z;
     calculeCourbe(s, moteur, z, true, 0.5);
     QCOMPARE(s.statsCourbes[0].heureRetourZero, 820);
     QCOMPARE(z.largeur, 105.0f);
@@ -148,10 +89,9 @@ void TestTraceCourbe::hauteur()
 {
     QFETCH(double, maximum);
     QFETCH(float, hauteur);
-    sommet = maximum;
     Session s = session(720, 0);
-    Moteur moteur(&pic);
-    ZoneEnregistree z;
+    Moteur moteur(factice::pic({.sommet = maximum}));
+    SurfaceEnregistree z;
     calculeCourbe(s, moteur, z, true, 1.2);
     QCOMPARE(z.hauteur, hauteur);
     QCOMPARE(z.haut, -hauteur);
@@ -177,8 +117,8 @@ void TestTraceCourbe::deuxCourbes()
     QFETCH(double, xAutre);
     Session s = session(720, static_cast<int16_t>(autre));
     s.deuxCourbes = -1;
-    Moteur moteur(&pic);
-    ZoneEnregistree z;
+    Moteur moteur(factice::pic(demiGramme));
+    SurfaceEnregistree z;
     calculeCourbe(s, moteur, z, true, 0.5);
     QCOMPARE(z.largeur, largeur);
     const QList<Trait> courant = z.traitsDe(jaune);
@@ -196,15 +136,15 @@ void TestTraceCourbe::apercuJamaisDecale()
 {
     Session s = session(720, 660);
     s.deuxCourbes = -1;
-    Moteur moteur(&pic);
-    ZoneEnregistree z;
+    Moteur moteur(factice::pic(demiGramme));
+    SurfaceEnregistree z;
     afficheApercu(s, moteur, z, 0.5);
     QCOMPARE(z.largeur, 100.0f); // ends at the return to zero
     QVERIFY(z.traitsDe(bleu).isEmpty());
     QCOMPARE(z.traitsDe(jaune)[0].a.x(), 0.0);
     QCOMPARE(z.traitsDe(jaune)[0].epaisseur, 1);
 
-    ZoneEnregistree z2;
+    SurfaceEnregistree z2;
     calculeCourbe(s, moteur, z2, false, 0.5);
     QVERIFY(z2.traitsDe(bleu).isEmpty());
     QCOMPARE(z2.traitsDe(jaune)[0].epaisseur, 1);
@@ -216,7 +156,7 @@ void TestTraceCourbe::tableVide()
 {
     Session s = session(0, 0);
     Moteur moteur(QCoreApplication::applicationDirPath()); // the real engine
-    ZoneEnregistree z;
+    SurfaceEnregistree z;
     calculeCourbe(s, moteur, z, true, 0.5);
     QCOMPARE(s.statsCourbes[0].heureRetourZero, 5);
     QCOMPARE(z.largeur, 10.0f);
@@ -232,7 +172,7 @@ void TestTraceCourbe::nourritureSeule()
     donneProfilParDefaut(s, 0);
     ajouteConso(s, s.consommateurCourant, 720, natureRepas, 0, 0, 0, 0);
     Moteur moteur(QCoreApplication::applicationDirPath());
-    ZoneEnregistree z;
+    SurfaceEnregistree z;
     afficheApercu(s, moteur, z, 0.5);
     QCOMPARE(z.effacements, 1);
     QVERIFY(z.traits.isEmpty());
@@ -242,8 +182,8 @@ void TestTraceCourbe::nourritureSeule()
 void TestTraceCourbe::courbeSansFin()
 {
     Session s = session(720, 0);
-    Moteur moteur(&sansFin);
-    ZoneEnregistree z;
+    Moteur moteur(factice::sansFin(3.2));
+    SurfaceEnregistree z;
     calculeCourbe(s, moteur, z, true, 0.5);
     QCOMPARE(s.statsCourbes[0].heureRetourZero, 0);
     QCOMPARE(heureFinCourbe(s, 0), 720 + 14995);
@@ -259,7 +199,7 @@ void TestTraceCourbe::moteurAbsent()
     QTemporaryDir vide;
     Session s = session(720, 0);
     Moteur moteur(vide.path());
-    ZoneEnregistree z;
+    SurfaceEnregistree z;
     calculeCourbe(s, moteur, z, true, 0.5);
     afficheApercu(s, moteur, z, 0.5);
     QCOMPARE(z.effacements, 0);

@@ -1,24 +1,33 @@
-// The press-and-hold repeat of the step buttons.
+// The press-and-hold repeat of the step buttons, on a clock the test moves on, and once on Qt's.
+#include "horlogepilotee.h"
 #include "image.h"
 #include "repetition.h"
 
 #include <QtTest>
+
+#include <optional>
 
 class TestRepetition : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
     void init();
+    void cleanup();
     void maintenu();
+    void chaqueAppuiAttendDeNouveau();
     void clicCourt();
     void doubleClicCompteDeux();
     void pasImpossible();
     void testeAvantAppui();
     void codeHorsTable();
+    void minuterieDeQt();
 
 private:
-    QList<qint64> pas_; // ms since the press, one per step
+    qint64 maintenant() const { return horloge_ ? horloge_->maintenant() : depuisAppui_.elapsed(); }
+
+    std::optional<HorlogePilotee> horloge_;
     QElapsedTimer depuisAppui_;
+    QList<qint64> pas_; // when each step came, ms
     int valeur_ = 0;
     std::unique_ptr<QWidget> fenetre_;
     Image* bouton_ = nullptr;
@@ -27,6 +36,7 @@ private:
 
 void TestRepetition::init()
 {
+    horloge_.emplace();
     pas_.clear();
     valeur_ = 0;
     fenetre_ = std::make_unique<QWidget>();
@@ -40,35 +50,72 @@ void TestRepetition::init()
         5, [this] { return valeur_ < 1000; },
         [this] {
             ++valeur_;
-            pas_ << depuisAppui_.elapsed();
+            pas_ << maintenant();
         });
     repetition_->branche(bouton_, 5);
 }
 
-// A step at the press, the next 300 + 70 ms later, then one every 70 ms until the release.
-void TestRepetition::maintenu()
+void TestRepetition::cleanup()
 {
-    depuisAppui_.start();
-    QTest::mousePress(bouton_, Qt::LeftButton);
-    QCOMPARE(pas_.size(), 1);
-    QCOMPARE(repetition_->actionRepetee(), int16_t{5});
-    QTRY_VERIFY_WITH_TIMEOUT(pas_.size() >= 4, 2000);
-    QTest::mouseRelease(bouton_, Qt::LeftButton);
-    const int apresRelache = valeur_;
-    // Step k comes 300 + 70k ms after the press at the earliest; a busy machine may make one late.
-    for (int k = 1; k < 4; ++k)
-        QVERIFY2(pas_[k] >= 300 + 70 * k - 2, qPrintable(QStringLiteral("step %1 at %2 ms").arg(k).arg(pas_[k])));
-    QVERIFY2(pas_[1] < 1000, qPrintable(QString::number(pas_[1])));
-    QVERIFY(!repetition_->timer().isActive());
-    QCOMPARE(repetition_->timer().interval(), Repetition::delaiInitial);
-    QTest::qWait(200);
-    QCOMPARE(valeur_, apresRelache);
+    repetition_.reset();
+    horloge_.reset();
 }
 
+// A step at the press; the first tick, 300 ms later, only shortens the interval to 70 ms; every
+// tick after it is a step, until the release stops the timer and puts 300 ms back.
+void TestRepetition::maintenu()
+{
+    MinuterieRepetee& timer = repetition_->timer();
+    QTest::mousePress(bouton_, Qt::LeftButton);
+    QCOMPARE(pas_, QList<qint64>{0});
+    QCOMPARE(repetition_->actionRepetee(), int16_t{5});
+    QVERIFY(timer.isActive());
+    QCOMPARE(timer.interval(), 300);
+
+    horloge_->avance(299);
+    QCOMPARE(timer.interval(), 300);
+    horloge_->avance(1);
+    QCOMPARE(timer.interval(), 70);
+    QCOMPARE(pas_.size(), 1); // the first tick is no step
+    horloge_->avance(69);
+    QCOMPARE(pas_.size(), 1);
+    horloge_->avance(1);
+    QCOMPARE(pas_, (QList<qint64>{0, 370}));
+    horloge_->avance(70 * 3);
+    QCOMPARE(pas_, (QList<qint64>{0, 370, 440, 510, 580}));
+    QCOMPARE(timer.interval(), 70);
+
+    horloge_->avance(35);
+    QTest::mouseRelease(bouton_, Qt::LeftButton);
+    QVERIFY(!timer.isActive());
+    QCOMPARE(timer.interval(), 300);
+    horloge_->avance(1000);
+    QCOMPARE(valeur_, 5);
+}
+
+// Released while repeating, the next press waits the whole first delay again.
+void TestRepetition::chaqueAppuiAttendDeNouveau()
+{
+    QTest::mousePress(bouton_, Qt::LeftButton);
+    horloge_->avance(400);
+    QTest::mouseRelease(bouton_, Qt::LeftButton);
+    QCOMPARE(valeur_, 2);
+    pas_.clear();
+    const qint64 appui = horloge_->maintenant();
+    QTest::mousePress(bouton_, Qt::LeftButton);
+    horloge_->avance(369);
+    QCOMPARE(pas_, QList<qint64>{appui});
+    horloge_->avance(1);
+    QCOMPARE(pas_, (QList<qint64>{appui, appui + 370}));
+    QTest::mouseRelease(bouton_, Qt::LeftButton);
+}
+
+// Released before the first delay, or long after it: one step.
 void TestRepetition::clicCourt()
 {
     QTest::mouseClick(bouton_, Qt::LeftButton);
-    QTest::qWait(450);
+    QVERIFY(!repetition_->timer().isActive());
+    horloge_->avance(1000);
     QCOMPARE(valeur_, 1);
 }
 
@@ -79,9 +126,12 @@ void TestRepetition::doubleClicCompteDeux()
     QTest::mouseDClick(bouton_, Qt::LeftButton);
     QCOMPARE(valeur_, 2);
     QVERIFY(!repetition_->timer().isActive());
+    horloge_->avance(1000);
+    QCOMPARE(valeur_, 2);
 }
 
-// A step that may not act does nothing, but the press still stores its code and starts the timer.
+// A step that may not act does nothing, but the press still stores its code and starts the
+// timer, whose steps do nothing either.
 void TestRepetition::pasImpossible()
 {
     valeur_ = 1000;
@@ -89,10 +139,14 @@ void TestRepetition::pasImpossible()
     QCOMPARE(valeur_, 1000);
     QVERIFY(repetition_->timer().isActive());
     QCOMPARE(repetition_->actionRepetee(), int16_t{5});
+    horloge_->avance(1000);
+    QCOMPARE(valeur_, 1000);
+    QVERIFY(repetition_->timer().isActive());
     QTest::mouseRelease(bouton_, Qt::LeftButton);
 }
 
-// A code tested before its press: when the step may not act, nothing at all happens.
+// A code tested before its press: when the step may not act, nothing at all happens; held from
+// the last step before its bound, it steps once and then holds.
 void TestRepetition::testeAvantAppui()
 {
     int heure = 4320;
@@ -112,7 +166,7 @@ void TestRepetition::testeAvantAppui()
     QTest::mousePress(plus, Qt::LeftButton);
     QCOMPARE(heure, 4320);
     QCOMPARE(repetition_->actionRepetee(), int16_t{1});
-    QTest::qWait(600);
+    horloge_->avance(600);
     QTest::mouseRelease(plus, Qt::LeftButton);
     QCOMPARE(heure, 4320);
 }
@@ -123,6 +177,22 @@ void TestRepetition::codeHorsTable()
     repetition_->pas(0);
     QCOMPARE(valeur_, 0);
     repetition_->relache();
+}
+
+// On Qt's own timer the steps really come, and never early. How late a busy machine makes them is
+// not the point.
+void TestRepetition::minuterieDeQt()
+{
+    horloge_.reset();
+    depuisAppui_.start();
+    QTest::mousePress(bouton_, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(pas_.size() >= 3, 30000);
+    QTest::mouseRelease(bouton_, Qt::LeftButton);
+    // Step k is due 300 + 70k ms after the press; the elapsed time is read to the millisecond.
+    for (int k = 1; k < 3; ++k)
+        QVERIFY2(pas_[k] >= 300 + 70 * k - 2, qPrintable(QStringLiteral("step %1 at %2 ms").arg(k).arg(pas_[k])));
+    QVERIFY(!repetition_->timer().isActive());
+    QCOMPARE(repetition_->timer().interval(), 300);
 }
 
 QTEST_MAIN(TestRepetition)

@@ -1,7 +1,8 @@
 // Start-up, screen switching, the navigation panel and the End key, on the whole program.
 #include "boites.h"
 #include "bulle.h"
-#include "programme.h"
+#include "evenements.h"
+#include "programmedetest.h"
 #include "sortie.h"
 #include "tableconsos.h"
 #include "textesnombres.h"
@@ -10,27 +11,6 @@
 #include <QtTest>
 
 namespace {
-
-// A program started in a directory whose kova.ini holds `ini` (none when null); its report
-// is printed to rapport.pdf there.
-struct Demarrage {
-    QTemporaryDir dossier;
-    std::unique_ptr<Programme> programme;
-
-    explicit Demarrage(const QByteArray& ini = QByteArray(), const QString& dossierMoteur = {})
-    {
-        if (!ini.isNull()) {
-            QFile f(dossier.filePath(QStringLiteral("kova.ini")));
-            if (f.open(QIODevice::WriteOnly))
-                f.write(ini);
-        }
-        const QString pdf = dossier.filePath(QStringLiteral("rapport.pdf"));
-        programme = std::make_unique<Programme>(
-            parametresDuProgramme(dossier.path()), [pdf] { return std::make_unique<ImprimanteQt>(pdf); },
-            dossierMoteur);
-    }
-    Programme* operator->() { return programme.get(); }
-};
 
 void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
@@ -83,16 +63,9 @@ private Q_SLOTS:
 
 private:
     int sorties_ = 0;
-    QTemporaryDir configVide_;
 };
 
-void TestProgramme::initTestCase()
-{
-    // Only the kova.ini of each test's own folder is read, never the settings of the machine or of whoever runs it.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configVide_.filePath(QStringLiteral("utilisateur"))));
-    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(configVide_.filePath(QStringLiteral("systeme"))));
-    prepareApplication();
-}
+void TestProgramme::initTestCase() { ProgrammeDeTest::prepare(); }
 
 void TestProgramme::init()
 {
@@ -109,7 +82,7 @@ void TestProgramme::cleanup()
 
 void TestProgramme::demarrage()
 {
-    Demarrage d;
+    ProgrammeDeTest d;
     Navigation& nav = d->navigation();
     // One window, in the task bar as KOVA; the screens and the panel are panes of it.
     QCOMPARE(d->fenetre().windowTitle(), QStringLiteral("KOVA"));
@@ -152,7 +125,7 @@ void TestProgramme::demarrage()
 
 void TestProgramme::menus()
 {
-    Demarrage d;
+    ProgrammeDeTest d;
     Navigation& nav = d->navigation();
     const QList<std::pair<Image*, Ecran*>> menus{{nav.btn_consommateur, &d->consommateur()},
                                                  {nav.btn_consommation, &d->consommation()},
@@ -174,7 +147,7 @@ void TestProgramme::menus()
 
 void TestProgramme::ecranDejaAffiche()
 {
-    Demarrage d;
+    ProgrammeDeTest d;
     clic(d->navigation().btn_courbe);
     QSignalSpy activations(&d->courbe(), &Ecran::rafraichi);
     clic(d->navigation().btn_courbe);
@@ -186,7 +159,7 @@ void TestProgramme::ecranDejaAffiche()
 // brings them back. Tooltips are drawn in the window, dark on pale yellow, whatever the label.
 void TestProgramme::clavierEtBulles()
 {
-    Demarrage d;
+    ProgrammeDeTest d;
     Navigation& nav = d->navigation();
     clic(nav.btn_consommation);
     QCOMPARE(d->fenetre().focusWidget(), &d->consommation());
@@ -220,7 +193,7 @@ void TestProgramme::clavierEtBulles()
 
 void TestProgramme::choixDuConsommateur()
 {
-    Demarrage d;
+    ProgrammeDeTest d;
     Navigation& nav = d->navigation();
     clic(nav.btn_consommateur);
     QSignalSpy selections(&nav, &Navigation::selectionAEffacer);
@@ -253,7 +226,7 @@ void TestProgramme::copie_data()
 void TestProgramme::copie()
 {
     QFETCH(bool, oui);
-    Demarrage d;
+    ProgrammeDeTest d;
     Session& s = d->session();
     s.age[0] = 45;
     s.poids[0] = 90;
@@ -303,7 +276,7 @@ void TestProgramme::effacement()
 {
     QFETCH(int, k);
     QFETCH(bool, oui);
-    Demarrage d;
+    ProgrammeDeTest d;
     Session& s = d->session();
     for (int16_t c : {0, 1}) {
         s.consommateurCourant = c;
@@ -336,13 +309,13 @@ void TestProgramme::effacement()
 void TestProgramme::boutonsOptionnels()
 {
     {
-        Demarrage d; // defaults: never the print button
+        ProgrammeDeTest d; // defaults: never the print button
         ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
         clic(d->navigation().btn_courbe);
         QVERIFY(!d->navigation().btn_Impression->isVisible());
         QVERIFY(d->navigation().btn_quitter->isVisible());
     }
-    Demarrage d("[kova]\nnoPrint=no\nnoQuit=yes\n");
+    ProgrammeDeTest d("[kova]\nnoPrint=no\nnoQuit=yes\n");
     Navigation& nav = d->navigation();
     QVERIFY(!nav.btn_quitter->isVisible());
     clic(nav.btn_courbe);
@@ -376,7 +349,7 @@ void TestProgramme::quitter_data()
 void TestProgramme::quitter()
 {
     QFETCH(bool, oui);
-    Demarrage d;
+    ProgrammeDeTest d;
     QVERIFY(d->navigation().btn_quitter->isVisible());
     Boites::repondra({oui});
     clic(d->navigation().btn_quitter);
@@ -401,7 +374,7 @@ void TestProgramme::fermeture()
     QFETCH(QByteArray, ini);
     QFETCH(bool, oui);
     QFETCH(int, questions);
-    Demarrage d(ini);
+    ProgrammeDeTest d(ini);
     Boites::repondra({oui});
     QVERIFY(!d->fenetre().close());
     QVERIFY(d->fenetre().isVisible());
@@ -414,7 +387,7 @@ void TestProgramme::imprimer_data() { quitter_data(); }
 void TestProgramme::imprimer()
 {
     QFETCH(bool, oui);
-    Demarrage d("[kova]\nnoPrint=no\n");
+    ProgrammeDeTest d("[kova]\nnoPrint=no\n");
     ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
     clic(d->navigation().btn_courbe);
     QSignalSpy impressions(&d->navigation(), &Navigation::impressionDemandee);
@@ -422,14 +395,14 @@ void TestProgramme::imprimer()
     clic(d->navigation().btn_Impression);
     QCOMPARE(Boites::textesMontres(), QStringList{QStringLiteral("Voulez-vous imprimer ?")});
     QCOMPARE(impressions.size(), oui ? 1 : 0);
-    QCOMPARE(QFileInfo(d.dossier.filePath(QStringLiteral("rapport.pdf"))).size() > 0, oui);
+    QCOMPARE(QFileInfo(d.rapport()).size() > 0, oui);
 }
 
 // End released on any pane, or on the window when no pane holds the keys, ends the program at
 // once; other keys do nothing.
 void TestProgramme::toucheFin()
 {
-    Demarrage d;
+    ProgrammeDeTest d;
     const QList<QWidget*> fenetres{&d->navigation(),   &d->accueil(), &d->consommateur(),
                                    &d->consommation(), &d->courbe(),  &d->fenetre()};
     for (QWidget* f : fenetres) {
@@ -446,32 +419,24 @@ void TestProgramme::toucheFin()
 void TestProgramme::logo()
 {
     {
-        Demarrage d("[kova]\nlogo1024=absent.png\n");
+        ProgrammeDeTest d("[kova]\nlogo1024=absent.png\n");
         QVERIFY(d->navigation().Image1->image().isNull());
         QVERIFY(d->navigation().Image1->toolTip().isEmpty());
     }
     {
-        QTemporaryDir prepare;
-        Demarrage d;
-        QFile texte(d.dossier.filePath(QStringLiteral("pas-une-image.png")));
-        QVERIFY(texte.open(QIODevice::WriteOnly));
-        texte.write("ceci n'est pas une image");
-        texte.close();
-        QFile ini(d.dossier.filePath(QStringLiteral("kova.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[kova]\nlogo1024=pas-une-image.png\n[kova impression]\nweb=www.exemple.fr\n");
-        ini.close();
-        d.programme = std::make_unique<Programme>(parametresDuProgramme(d.dossier.path()));
+        ProgrammeDeTest d(ProgrammeDeTest::APreparer{});
+        d.ecrit(QStringLiteral("pas-une-image.png"), "ceci n'est pas une image");
+        d.ecrit(QStringLiteral("kova.ini"),
+                "[kova]\nlogo1024=pas-une-image.png\n[kova impression]\nweb=www.exemple.fr\n");
+        d.demarre();
         QVERIFY(d->navigation().Image1->image().isNull());
         QCOMPARE(d->navigation().Image1->toolTip(), QStringLiteral("www.exemple.fr"));
 
         QImage image(40, 20, QImage::Format_RGB32);
         image.fill(Qt::red);
-        QVERIFY(image.save(d.dossier.filePath(QStringLiteral("logo.png"))));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write("[kova]\nlogo1024=logo.png\n");
-        ini.close();
-        d.programme = std::make_unique<Programme>(parametresDuProgramme(d.dossier.path()));
+        QVERIFY(image.save(d.chemin(QStringLiteral("logo.png"))));
+        d.ecrit(QStringLiteral("kova.ini"), "[kova]\nlogo1024=logo.png\n");
+        d.demarre();
         QVERIFY(!d->navigation().Image1->image().isNull());
         QCOMPARE(d->navigation().Image1->toolTip(), webParDefaut());
         // Twice as wide as high, in a place of 191 x 44: 88 x 44, centred, not stretched.
@@ -504,7 +469,7 @@ void TestProgramme::glissement()
     QFETCH(QPoint, fenetre);
     QFETCH(QPoint, panneau);
     const QPoint fond(130, 40); // on the panel's background, outside every picture
-    Demarrage d(ini);
+    ProgrammeDeTest d(ini);
     Navigation& nav = d->navigation();
     clic(nav.btn_courbe);
     const QPoint depart = d->fenetre().pos();
@@ -524,12 +489,12 @@ void TestProgramme::moteurAbsent()
 {
     QTemporaryDir sansMoteur;
     Boites::repondra({});
-    Demarrage d("[kova]\nnoPrint=no\n", sansMoteur.path());
+    ProgrammeDeTest d("[kova]\nnoPrint=no\n", sansMoteur.path());
     Navigation& nav = d->navigation();
     ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
     for (Image* menu : {nav.btn_consommation, nav.btn_courbe, nav.btn_consommation, nav.btn_courbe})
         clic(menu);
-    QTRY_VERIFY(!Boites::textesMontres().isEmpty());
+    QVERIFY(jusquAuRepos());
     QCOMPARE(
         Boites::textesMontres(),
         QStringList{texteMoteurAbsent({sansMoteur.filePath(QStringLiteral("libcalcul.so")),
@@ -542,24 +507,21 @@ void TestProgramme::moteurAbsent()
     QCOMPARE(Boites::textesMontres(),
              (QStringList{QStringLiteral("Voulez-vous imprimer ?"),
                           QString::fromUtf8("Erreur d'impression : le moteur de calcul n'est pas chargé")}));
-    QVERIFY(!QFileInfo::exists(d.dossier.filePath(QStringLiteral("rapport.pdf"))));
+    QVERIFY(!QFileInfo::exists(d.rapport()));
 }
 
 // With a PDF folder in kova.ini the print button writes the report there and says where.
 void TestProgramme::rapportEnPdf()
 {
-    QTemporaryDir dossier;
-    QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("rapports")));
-    QFile ini(dossier.filePath(QStringLiteral("kova.ini")));
-    QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[kova]\nnoPrint=no\n[kova impression]\npdf=rapports\n");
-    ini.close();
-    Programme programme(parametresDuProgramme(dossier.path()));
-    ajouteConso(programme.session(), programme.session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
-    clic(programme.navigation().btn_courbe);
+    ProgrammeDeTest d(ProgrammeDeTest::APreparer{});
+    QVERIFY(QDir(d.dossier()).mkdir(QStringLiteral("rapports")));
+    d.ecrit(QStringLiteral("kova.ini"), "[kova]\nnoPrint=no\n[kova impression]\npdf=rapports\n");
+    d.demarre(ProgrammeDeTest::Rapport::CommeLeDitKovaIni);
+    ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
+    clic(d->navigation().btn_courbe);
     Boites::repondra({true});
-    clic(programme.navigation().btn_Impression);
-    const QStringList pdfs = QDir(dossier.filePath(QStringLiteral("rapports"))).entryList(QDir::Files | QDir::Hidden);
+    clic(d->navigation().btn_Impression);
+    const QStringList pdfs = QDir(d.chemin(QStringLiteral("rapports"))).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(pdfs.size(), 1);
     QVERIFY2(QRegularExpression(QStringLiteral("^KOVA \\d{4}-\\d\\d-\\d\\d \\d\\dh\\d\\d consommateur 1\\.pdf$"))
                  .match(pdfs[0])
@@ -567,18 +529,18 @@ void TestProgramme::rapportEnPdf()
              qPrintable(pdfs[0]));
     QCOMPARE(Boites::textesMontres().size(), 2);
     QVERIFY(Boites::textesMontres()[1].startsWith(QString::fromUtf8("Le rapport est enregistré dans le fichier :\n")));
-    QVERIFY(Boites::textesMontres()[1].endsWith(
-        QDir::toNativeSeparators(dossier.filePath(QStringLiteral("rapports/")) + pdfs[0])));
+    QVERIFY(
+        Boites::textesMontres()[1].endsWith(QDir::toNativeSeparators(d.chemin(QStringLiteral("rapports/")) + pdfs[0])));
 
     // The folder gone: the error box, and nothing written.
-    QVERIFY(QDir(dossier.filePath(QStringLiteral("rapports"))).removeRecursively());
+    QVERIFY(QDir(d.chemin(QStringLiteral("rapports"))).removeRecursively());
     Boites::remetAZero();
     Boites::repondra({true});
-    clic(programme.navigation().btn_Impression);
+    clic(d->navigation().btn_Impression);
     QCOMPARE(Boites::textesMontres().size(), 2);
     QVERIFY2(Boites::textesMontres()[1].startsWith(QString::fromUtf8("Erreur d'impression : le dossier « ")),
              qPrintable(Boites::textesMontres()[1]));
-    QVERIFY(!QFileInfo::exists(dossier.filePath(QStringLiteral("rapports"))));
+    QVERIFY(!QFileInfo::exists(d.chemin(QStringLiteral("rapports"))));
 }
 
 // The report computes its curve from the session: printed before the curve screen was ever shown,
@@ -587,7 +549,7 @@ void TestProgramme::rapportSansEcranDeCourbe()
 {
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is missing");
-    Demarrage d("[kova]\nnoPrint=no\n");
+    ProgrammeDeTest d("[kova]\nnoPrint=no\n");
     ajouteConso(d->session(), 0, 720, natureBoisson, 1, 25, 1, 12);
     clic(d->navigation().btn_consommation);
     Q_EMIT d->navigation().impressionDemandee();
@@ -598,7 +560,7 @@ void TestProgramme::rapportSansEcranDeCourbe()
     QVERIFY(calculeCourbeDe(attendue, moteur, 0, attendue.courbeCourante));
     QVERIFY(attendue.statsCourbes[0].tauxMax > 0.1);
     QProcess texte;
-    texte.start(QStringLiteral("pdftotext"), {d.dossier.filePath(QStringLiteral("rapport.pdf")), QStringLiteral("-")});
+    texte.start(QStringLiteral("pdftotext"), {d.rapport(), QStringLiteral("-")});
     QVERIFY(texte.waitForFinished());
     const QString lu = QString::fromUtf8(texte.readAllStandardOutput());
     const QString pic = texteAuPlusDeuxDecimales(attendue.statsCourbes[0].tauxMax) + QStringLiteral(" gr/l");
@@ -609,7 +571,7 @@ void TestProgramme::rapportSansEcranDeCourbe()
 // stop at the first and the last; a key held down walks one screen only.
 void TestProgramme::telecommande()
 {
-    Demarrage d;
+    ProgrammeDeTest d;
     for (QWidget* cible : {static_cast<QWidget*>(&d->accueil()), d->consommation().controle(QStringLiteral("ctlVerre")),
                            static_cast<QWidget*>(&d->fenetre())}) {
         QKeyEvent repetee(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier, QString(), true);
