@@ -22,7 +22,6 @@ inline void initialiseRessources() { Q_INIT_RESOURCE(resources); }
 
 namespace {
 constexpr QPoint placeTitre(50, 90);
-constexpr QPoint placeTitreKOVA(400, 90);
 } // namespace
 
 // The report of the current consumer on the printer given (tests), as a PDF file in the folder
@@ -84,7 +83,6 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
 {
     fenetre_ = std::make_unique<FenetrePrincipale>();
     accueil_ = std::make_unique<Accueil>();
-    accueil_->LabelCopyright->setTexte(mentionLegale());
 
     // Fitted to its screen, the window covers it and the layout stands centred in it.
     fenetre_->place(ecranDeDepart(), parametres_.echelleAuto);
@@ -97,7 +95,6 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
 
     accueil_->move(fenetre_->origine());
     accueil_->labelTitre()->move(placeTitre);
-    accueil_->ImageTitreKOVA->move(placeTitreKOVA);
 
     consommateur_ = std::make_unique<EcranConsommateur>(session_, navigation_->repetition());
     consommateur_->titre()->move(placeTitre);

@@ -22,9 +22,11 @@ Accueil::Accueil() : Ecran(QStringLiteral("Accueil"), QStringLiteral("titre_mode
 {
     setCouleurFond(Qt::white);
 
-    Image1 = Image::cree(this, disposition::Image1, QStringLiteral("accueil"));
-    ImageTitreKOVA = Image::cree(this, disposition::ImageTitreKOVA, QStringLiteral("titre_kova"));
-
-    LabelCopyright =
+    Image::cree(this, disposition::Image1, QStringLiteral("accueil"))->setObjectName(QStringLiteral("Image1"));
+    Image::cree(this, disposition::ImageTitreKOVA, QStringLiteral("titre_kova"))
+        ->setObjectName(QStringLiteral("ImageTitreKOVA"));
+    Etiquette* mention =
         Etiquette::cree(this, disposition::LabelCopyright, police(QStringLiteral("MS Sans Serif"), 8.25), "#FFFFFF");
+    mention->setObjectName(QStringLiteral("LabelCopyright"));
+    mention->setTexte(mentionLegale());
 }

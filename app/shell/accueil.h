@@ -11,10 +11,8 @@ class Accueil : public Ecran {
 public:
     Accueil();
 
-    // Controls, by their names in the layout.
-    Image* Image1;
-    Image* ImageTitreKOVA;
-    Etiquette* LabelCopyright;
+    // Its controls are found by their names in the layout (Fenetre::controle); the title is moved
+    // by the start-up settings.
     Image* labelTitre() const { return titre(); }
 };
 

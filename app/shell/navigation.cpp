@@ -48,28 +48,31 @@ Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& e
     setFocusPolicy(Qt::NoFocus); // a click on the panel leaves the keys with the screen shown
     setFond(imageSvg(QStringLiteral("navigation"), tailleNavigation));
 
-    const auto place = [this](const Place& p, const QString& dessin = {}, bool cliquable = true) {
+    const auto place = [this](const Place& p, const char* nom, const QString& dessin = {}, bool cliquable = true) {
         Image* image = Image::cree(this, p.rect, dessin, cliquable);
+        image->setObjectName(QLatin1String(nom));
         if (p.bulle)
             image->setToolTip(QString::fromUtf8(p.bulle));
         return image;
     };
-    Image1 = place(disposition::Image1, {}, false);
-    ImageCourbe = {place(disposition::ImageCourbe0), place(disposition::ImageCourbe1)};
-    supprimeCourbe1 = place(disposition::supprimeCourbe1);
-    supprimeCourbe2 = place(disposition::supprimeCourbe2);
-    copie1vers2 = place(disposition::copie1vers2);
-    btn_Impression = place(disposition::btn_Impression, QStringLiteral("imprimante"));
+    Image1 = place(disposition::Image1, "Image1", {}, false);
+    ImageCourbe = {place(disposition::ImageCourbe0, "ImageCourbe(0)"),
+                   place(disposition::ImageCourbe1, "ImageCourbe(1)")};
+    supprimeCourbe1 = place(disposition::supprimeCourbe1, "supprimeCourbe1");
+    supprimeCourbe2 = place(disposition::supprimeCourbe2, "supprimeCourbe2");
+    copie1vers2 = place(disposition::copie1vers2, "copie1vers2");
+    btn_Impression = place(disposition::btn_Impression, "btn_Impression", QStringLiteral("imprimante"));
     btn_Impression->hide();
-    btn_consommateur = place(disposition::btn_consommateur);
-    btn_consommation = place(disposition::btn_consommation);
-    btn_courbe = place(disposition::btn_courbe);
-    btn_infos = place(disposition::btn_infos);
-    btn_quitter = place(disposition::btn_quitter, QStringLiteral("quitter"));
+    btn_consommateur = place(disposition::btn_consommateur, "btn_consommateur");
+    btn_consommation = place(disposition::btn_consommation, "btn_consommation");
+    btn_courbe = place(disposition::btn_courbe, "btn_courbe");
+    btn_infos = place(disposition::btn_infos, "btn_infos");
+    btn_quitter = place(disposition::btn_quitter, "btn_quitter", QStringLiteral("quitter"));
     btn_quitter->hide();
 
     LabelVersion = Etiquette::cree(this, disposition::LabelVersion, police(QStringLiteral("Trebuchet MS"), 8.25),
                                    "#C0C0C0", Qt::AlignRight | Qt::AlignVCenter);
+    LabelVersion->setObjectName(QStringLiteral("LabelVersion"));
 
     const QSize tailleBouton = disposition::ImageCourbe0.rect.size();
     ImageListNCourbe.ajoute(imageSvg(QStringLiteral("consommateur1_choisi"), tailleBouton));

@@ -37,7 +37,17 @@ public:
     // the end; nothing at all when quitting is switched off (noQuit).
     void demandeQuitter();
 
-    // Controls, by their names in the layout.
+Q_SIGNALS:
+    // No entry of the consumption strip stays selected.
+    void selectionAEffacer();
+    // The consumption strip must show the current consumer's entries.
+    void listeConsosAAfficher();
+    void impressionDemandee();
+    // The mouse dragging the panel moved by this much: the panel and the screen beside it follow.
+    void deplace(QPoint decalage);
+
+private:
+    // Controls, by their names in the layout (Fenetre::controle: "btn_courbe", "ImageCourbe(1)").
     Image* Image1;
     std::array<Image*, 2> ImageCourbe;
     Image* supprimeCourbe1;
@@ -52,16 +62,6 @@ public:
     Etiquette* LabelVersion;
     ListeImages ImageListNCourbe;
 
-Q_SIGNALS:
-    // No entry of the consumption strip stays selected.
-    void selectionAEffacer();
-    // The consumption strip must show the current consumer's entries.
-    void listeConsosAAfficher();
-    void impressionDemandee();
-    // The mouse dragging the panel moved by this much: the panel and the screen beside it follow.
-    void deplace(QPoint decalage);
-
-private:
     // The print button shows on the curve screen of a consumer who has entries, when printing is
     // allowed; the quit button unless quitting is switched off. Decided at every change of screen
     // or of consumer.

@@ -1,4 +1,6 @@
 #include "programmedetest.h"
+#include "image.h"
+#include "navigation.h"
 
 #include <QFile>
 
@@ -44,3 +46,5 @@ void ProgrammeDeTest::ecrit(const QString& nom, const QByteArray& contenu) const
     if (!fichier.open(QIODevice::WriteOnly) || fichier.write(contenu) != contenu.size())
         qFatal("cannot write %s", qPrintable(fichier.fileName()));
 }
+
+Image* bouton(const Navigation& panneau, const char* nom) { return panneau.controle<Image>(QLatin1String(nom)); }

@@ -48,3 +48,8 @@ private:
     HorlogePilotee horloge_; // before the program, so that it goes after its timers
     std::unique_ptr<Programme> programme_;
 };
+
+class Image;
+class Navigation;
+// The panel's button of this name in its layout: "btn_courbe", "ImageCourbe(1)".
+Image* bouton(const Navigation& panneau, const char* nom);

@@ -14,7 +14,7 @@ struct Consommation {
     EcranConsommation& ecran = programme->consommation();
     Session& session = programme->session();
 
-    Consommation() { QTest::mouseClick(programme->navigation().btn_consommation, Qt::LeftButton); }
+    Consommation() { QTest::mouseClick(bouton(programme->navigation(), "btn_consommation"), Qt::LeftButton); }
     const ListeConsos& liste() const { return session.listeConsos[session.consommateurCourant]; }
     int16_t heure() const { return session.heureSaisie[session.consommateurCourant]; }
     void valide() { QTest::mouseClick(verre()->controle<Image>(QStringLiteral("Image4")), Qt::LeftButton); }
@@ -341,7 +341,7 @@ void TestEcranConsommation::titrages()
     Consommation c;
     clic(c.image("labelPlusTitrage"));
     QCOMPARE(c.titrage(1)->texte(), QStringLiteral("13 %"));
-    clic(c.programme->navigation().ImageCourbe[1]);
+    clic(bouton(c.programme->navigation(), "ImageCourbe(1)"));
     c.valide();
     QCOMPARE(c.session.listeConsos[1].consos[0].titrage, 13);
     clic(c.bouteille(2));

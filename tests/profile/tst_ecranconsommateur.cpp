@@ -11,7 +11,7 @@ struct Profil {
     EcranConsommateur& ecran = programme->consommateur();
     Session& session = programme->session();
 
-    Profil() { QTest::mouseClick(programme->navigation().btn_consommateur, Qt::LeftButton); }
+    Profil() { QTest::mouseClick(bouton(programme->navigation(), "btn_consommateur"), Qt::LeftButton); }
     // The screen's controls, by their names in the layout.
     Etiquette* label(const char* nom) const { return ecran.controle<Etiquette>(QLatin1String(nom)); }
     Image* image(const char* nom) const { return ecran.controle<Image>(QLatin1String(nom)); }
@@ -188,7 +188,7 @@ void TestEcranConsommateur::changementDeConsommateur()
     e.session.age[1] = 40;
     e.session.poids[1] = 55;
     e.session.taille[1] = 160;
-    clic(e.programme->navigation().ImageCourbe[1]);
+    clic(bouton(e.programme->navigation(), "ImageCourbe(1)"));
     QTRY_COMPARE(e.label("LabelAge")->texte(), QStringLiteral("40 ANS"));
     QCOMPARE(e.label("LabelPoids")->texte(), QStringLiteral("55 KG"));
     QCOMPARE(e.label("LabelSexe")->texte(), QStringLiteral("FEMININ"));
@@ -200,7 +200,7 @@ void TestEcranConsommateur::changementDeConsommateur()
 
     e.session.age[0] = 66;
     Boites::repondra({true});
-    clic(e.programme->navigation().copie1vers2);
+    clic(bouton(e.programme->navigation(), "copie1vers2"));
     QTRY_COMPARE(e.label("LabelAge")->texte(), QStringLiteral("66 ANS"));
     QCOMPARE(e.label("LabelSexe")->texte(), QStringLiteral("MASCULIN"));
     Boites::remetAZero();

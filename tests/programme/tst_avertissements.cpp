@@ -76,7 +76,8 @@ void TestAvertissements::reglages()
     const QStringList attendus = illisible ? QStringList{texteIniIllisible(chemin)} : QStringList();
     QCOMPARE(Boites::textesMontres(), attendus);
     // Going through the screens says nothing more.
-    for (Image* menu : {d->navigation().btn_consommateur, d->navigation().btn_courbe, d->navigation().btn_infos})
+    for (Image* menu : {bouton(d->navigation(), "btn_consommateur"), bouton(d->navigation(), "btn_courbe"),
+                        bouton(d->navigation(), "btn_infos")})
         clic(menu);
     QVERIFY(jusquAuRepos());
     QCOMPARE(Boites::textesMontres(), attendus);
@@ -111,7 +112,8 @@ void TestAvertissements::moteurInutilisable()
     Navigation& nav = programme->navigation();
 
     ajouteConso(programme->session(), programme->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
-    for (Image* menu : {nav.btn_consommation, nav.btn_courbe, nav.btn_consommation, nav.btn_courbe})
+    for (Image* menu : {bouton(nav, "btn_consommation"), bouton(nav, "btn_courbe"), bouton(nav, "btn_consommation"),
+                        bouton(nav, "btn_courbe")})
         clic(menu);
     QStringList places;
     for (const QString& fichier : fichiers)
@@ -121,10 +123,10 @@ void TestAvertissements::moteurInutilisable()
     QCOMPARE(pixelsDeLaCourbe(programme->courbe().controle<ZoneDessin>(QStringLiteral("picture1"))->dessin()), 0);
     QVERIFY(!programme->courbe().controle(QStringLiteral("LabelalcoolCourbe(0)"))->isVisible());
 
-    QVERIFY(nav.btn_Impression->isVisible());
+    QVERIFY(bouton(nav, "btn_Impression")->isVisible());
     Boites::remetAZero();
     Boites::repondra({true});
-    clic(nav.btn_Impression);
+    clic(bouton(nav, "btn_Impression"));
     QCOMPARE(Boites::textesMontres(),
              (QStringList{QStringLiteral("Voulez-vous imprimer ?"),
                           QString::fromUtf8("Erreur d'impression : le moteur de calcul n'est pas chargé")}));

@@ -1,7 +1,10 @@
 // Start-up, screen switching, the navigation panel and the End key, on the whole program.
+#include "apparence.h"
 #include "boites.h"
 #include "bulle.h"
+#include "etiquette.h"
 #include "evenements.h"
+#include "parametres.h"
 #include "programmedetest.h"
 #include "sortie.h"
 #include "tableconsos.h"
@@ -95,13 +98,14 @@ void TestProgramme::demarrage()
     QCOMPARE(montrees, QWidgetList{&d->fenetre()});
     QCOMPARE(nav.parentWidget(), &d->fenetre());
     QCOMPARE(nav.geometry(), QRect(749, 0, 275, 768));
-    QCOMPARE(nav.LabelVersion->texte(), QStringLiteral("V1.41b"));
+    QCOMPARE(nav.controle<Etiquette>(QStringLiteral("LabelVersion"))->texte(),
+             QStringLiteral("V%1b").arg(versionDuProgramme()));
     QCOMPARE(d->accueil().geometry(), QRect(0, 0, 749, 768));
     QVERIFY(d->accueil().isVisible());
     QCOMPARE(d->ecrans().courant(), &d->accueil());
     QCOMPARE(d->accueil().labelTitre()->pos(), QPoint(50, 90));
-    QCOMPARE(d->accueil().ImageTitreKOVA->pos(), QPoint(400, 90));
-    QVERIFY(!d->accueil().LabelCopyright->texte().isEmpty());
+    QCOMPARE(d->accueil().controle(QStringLiteral("ImageTitreKOVA"))->pos(), QPoint(400, 90));
+    QVERIFY(!d->accueil().controle<Etiquette>(QStringLiteral("LabelCopyright"))->texte().isEmpty());
     for (Ecran* e : {static_cast<Ecran*>(&d->consommateur()), static_cast<Ecran*>(&d->consommation()),
                      static_cast<Ecran*>(&d->courbe())}) {
         QVERIFY(!e->isVisible());
@@ -119,18 +123,18 @@ void TestProgramme::demarrage()
         QCOMPARE(s.heureSaisie[k], int16_t{720});
         QCOMPARE(s.listeConsos[k].nbConsos, 0);
     }
-    QVERIFY(nav.btn_quitter->isVisible());
-    QVERIFY(!nav.btn_Impression->isVisible());
+    QVERIFY(bouton(nav, "btn_quitter")->isVisible());
+    QVERIFY(!bouton(nav, "btn_Impression")->isVisible());
 }
 
 void TestProgramme::menus()
 {
     ProgrammeDeTest d;
     Navigation& nav = d->navigation();
-    const QList<std::pair<Image*, Ecran*>> menus{{nav.btn_consommateur, &d->consommateur()},
-                                                 {nav.btn_consommation, &d->consommation()},
-                                                 {nav.btn_courbe, &d->courbe()},
-                                                 {nav.btn_infos, &d->accueil()}};
+    const QList<std::pair<Image*, Ecran*>> menus{{bouton(nav, "btn_consommateur"), &d->consommateur()},
+                                                 {bouton(nav, "btn_consommation"), &d->consommation()},
+                                                 {bouton(nav, "btn_courbe"), &d->courbe()},
+                                                 {bouton(nav, "btn_infos"), &d->accueil()}};
     for (const auto& [bouton, ecran] : menus) {
         QSignalSpy activations(ecran, &Ecran::rafraichi);
         clic(bouton);
@@ -148,9 +152,9 @@ void TestProgramme::menus()
 void TestProgramme::ecranDejaAffiche()
 {
     ProgrammeDeTest d;
-    clic(d->navigation().btn_courbe);
+    clic(bouton(d->navigation(), "btn_courbe"));
     QSignalSpy activations(&d->courbe(), &Ecran::rafraichi);
-    clic(d->navigation().btn_courbe);
+    clic(bouton(d->navigation(), "btn_courbe"));
     QCOMPARE(activations.size(), 0);
     QVERIFY(d->courbe().isVisible());
 }
@@ -161,9 +165,9 @@ void TestProgramme::clavierEtBulles()
 {
     ProgrammeDeTest d;
     Navigation& nav = d->navigation();
-    clic(nav.btn_consommation);
+    clic(bouton(nav, "btn_consommation"));
     QCOMPARE(d->fenetre().focusWidget(), &d->consommation());
-    clic(nav.ImageCourbe[1]);
+    clic(bouton(nav, "ImageCourbe(1)"));
     QCOMPARE(d->fenetre().focusWidget(), &d->consommation());
     clic(d->consommation().controle(QStringLiteral("ctlVerre")));
     QCOMPARE(d->fenetre().focusWidget(), d->consommation().controle(QStringLiteral("ctlVerre")));
@@ -172,13 +176,13 @@ void TestProgramme::clavierEtBulles()
 
     QTest::mouseMove(d->consommation().controle(QStringLiteral("bouteille(4)")));
     QTRY_COMPARE(texteDeLaBulle(&d->fenetre()), QStringLiteral("cocktail"));
-    QTest::mouseMove(nav.btn_courbe);
+    QTest::mouseMove(bouton(nav, "btn_courbe"));
     QTRY_COMPARE(texteDeLaBulle(&d->fenetre()), QStringLiteral("La courbe"));
 
     // The profile under the curve is written in the curve's yellow; its tooltip is not.
-    clic(nav.ImageCourbe[0]);
+    clic(bouton(nav, "ImageCourbe(0)"));
     ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
-    clic(nav.btn_courbe);
+    clic(bouton(nav, "btn_courbe"));
     QTest::mouseMove(d->courbe().controle(QStringLiteral("LabelInfo")));
     QTRY_COMPARE(texteDeLaBulle(&d->fenetre()), QStringLiteral("Homme 30 ans, 170 cm, 70 kg"));
     QWidget* bulle = d->fenetre().findChild<QWidget*>(QStringLiteral("bulle"));
@@ -195,25 +199,29 @@ void TestProgramme::choixDuConsommateur()
 {
     ProgrammeDeTest d;
     Navigation& nav = d->navigation();
-    clic(nav.btn_consommateur);
+    clic(bouton(nav, "btn_consommateur"));
     QSignalSpy selections(&nav, &Navigation::selectionAEffacer);
     QSignalSpy activations(&d->consommateur(), &Ecran::rafraichi);
 
-    clic(nav.ImageCourbe[0]); // already chosen: nothing at all
+    clic(bouton(nav, "ImageCourbe(0)")); // already chosen: nothing at all
     QCOMPARE(selections.size(), 0);
     QCOMPARE(activations.size(), 0);
 
-    clic(nav.ImageCourbe[1]);
+    clic(bouton(nav, "ImageCourbe(1)"));
     QCOMPARE(d->session().consommateurCourant, int16_t{1});
     QCOMPARE(selections.size(), 1);
-    QCOMPARE(nav.ImageCourbe[0]->image().cacheKey(), nav.ImageListNCourbe.image(3).cacheKey());
-    QCOMPARE(nav.ImageCourbe[1]->image().cacheKey(), nav.ImageListNCourbe.image(2).cacheKey());
+    QCOMPARE(bouton(nav, "ImageCourbe(0)")->image().cacheKey(),
+             imageSvg(QStringLiteral("consommateur1_libre"), QSize(54, 54)).cacheKey());
+    QCOMPARE(bouton(nav, "ImageCourbe(1)")->image().cacheKey(),
+             imageSvg(QStringLiteral("consommateur2_choisi"), QSize(54, 54)).cacheKey());
     QCOMPARE(activations.size(), 1);
 
-    clic(nav.ImageCourbe[0]);
+    clic(bouton(nav, "ImageCourbe(0)"));
     QCOMPARE(d->session().consommateurCourant, int16_t{0});
-    QCOMPARE(nav.ImageCourbe[0]->image().cacheKey(), nav.ImageListNCourbe.image(1).cacheKey());
-    QCOMPARE(nav.ImageCourbe[1]->image().cacheKey(), nav.ImageListNCourbe.image(4).cacheKey());
+    QCOMPARE(bouton(nav, "ImageCourbe(0)")->image().cacheKey(),
+             imageSvg(QStringLiteral("consommateur1_choisi"), QSize(54, 54)).cacheKey());
+    QCOMPARE(bouton(nav, "ImageCourbe(1)")->image().cacheKey(),
+             imageSvg(QStringLiteral("consommateur2_libre"), QSize(54, 54)).cacheKey());
 }
 
 void TestProgramme::copie_data()
@@ -240,7 +248,7 @@ void TestProgramme::copie()
     QSignalSpy listes(&d->navigation(), &Navigation::listeConsosAAfficher);
 
     Boites::repondra({oui});
-    clic(d->navigation().copie1vers2);
+    clic(bouton(d->navigation(), "copie1vers2"));
     QCOMPARE(
         Boites::textesMontres(),
         QStringList{QStringLiteral("Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2")});
@@ -259,7 +267,8 @@ void TestProgramme::copie()
     QCOMPARE(s.heureSaisie[1], int16_t{600});
     QCOMPARE(s.consommateurCourant, int16_t{1});
     QCOMPARE(listes.size(), 1);
-    QCOMPARE(d->navigation().ImageCourbe[1]->image().cacheKey(), d->navigation().ImageListNCourbe.image(2).cacheKey());
+    QCOMPARE(bouton(d->navigation(), "ImageCourbe(1)")->image().cacheKey(),
+             imageSvg(QStringLiteral("consommateur2_choisi"), QSize(54, 54)).cacheKey());
 }
 
 void TestProgramme::effacement_data()
@@ -288,7 +297,7 @@ void TestProgramme::effacement()
     const Session avant = s;
 
     Boites::repondra({oui});
-    clic(k == 0 ? d->navigation().supprimeCourbe1 : d->navigation().supprimeCourbe2);
+    clic(k == 0 ? bouton(d->navigation(), "supprimeCourbe1") : bouton(d->navigation(), "supprimeCourbe2"));
     QCOMPARE(Boites::textesMontres(), QStringList{QStringLiteral("Voulez-vous effacer le consommateur %1").arg(k + 1)});
     QCOMPARE(s.consommateurCourant, int16_t{1});
     QCOMPARE(s.listeConsos[1 - k], avant.listeConsos[1 - k]);
@@ -311,26 +320,26 @@ void TestProgramme::boutonsOptionnels()
     {
         ProgrammeDeTest d; // defaults: never the print button
         ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
-        clic(d->navigation().btn_courbe);
-        QVERIFY(!d->navigation().btn_Impression->isVisible());
-        QVERIFY(d->navigation().btn_quitter->isVisible());
+        clic(bouton(d->navigation(), "btn_courbe"));
+        QVERIFY(!bouton(d->navigation(), "btn_Impression")->isVisible());
+        QVERIFY(bouton(d->navigation(), "btn_quitter")->isVisible());
     }
     ProgrammeDeTest d("[kova]\nnoPrint=no\nnoQuit=yes\n");
     Navigation& nav = d->navigation();
-    QVERIFY(!nav.btn_quitter->isVisible());
-    clic(nav.btn_courbe);
-    QVERIFY(!nav.btn_Impression->isVisible()); // no entry yet
-    clic(nav.btn_infos);
+    QVERIFY(!bouton(nav, "btn_quitter")->isVisible());
+    clic(bouton(nav, "btn_courbe"));
+    QVERIFY(!bouton(nav, "btn_Impression")->isVisible()); // no entry yet
+    clic(bouton(nav, "btn_infos"));
     ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
-    const auto imprimante = [&nav] { return nav.btn_Impression->isVisible(); };
+    const auto imprimante = [&nav] { return bouton(nav, "btn_Impression")->isVisible(); };
     const QList<std::pair<std::function<void()>, bool>> etapes{
-        {[&] { clic(nav.btn_courbe); }, true},
-        {[&] { clic(nav.btn_consommation); }, false},
+        {[&] { clic(bouton(nav, "btn_courbe")); }, true},
+        {[&] { clic(bouton(nav, "btn_consommation")); }, false},
         {[&] { QTest::keyClick(&d->consommation(), Qt::Key_PageDown); }, true}, // the remote
-        {[&] { clic(nav.ImageCourbe[1]); }, false},                             // consumer 2 has nothing
-        {[&] { clic(nav.ImageCourbe[0]); }, true},
-        {[&] { Boites::repondra({true}), clic(nav.copie1vers2); }, true}, // consumer 2 has it now
-        {[&] { Boites::repondra({true}), clic(nav.supprimeCourbe2); }, false},
+        {[&] { clic(bouton(nav, "ImageCourbe(1)")); }, false},                  // consumer 2 has nothing
+        {[&] { clic(bouton(nav, "ImageCourbe(0)")); }, true},
+        {[&] { Boites::repondra({true}), clic(bouton(nav, "copie1vers2")); }, true}, // consumer 2 has it now
+        {[&] { Boites::repondra({true}), clic(bouton(nav, "supprimeCourbe2")); }, false},
         {[&] { QTest::keyClick(&d->courbe(), Qt::Key_PageUp); }, false},
     };
     for (qsizetype i = 0; i < etapes.size(); ++i) {
@@ -350,9 +359,9 @@ void TestProgramme::quitter()
 {
     QFETCH(bool, oui);
     ProgrammeDeTest d;
-    QVERIFY(d->navigation().btn_quitter->isVisible());
+    QVERIFY(bouton(d->navigation(), "btn_quitter")->isVisible());
     Boites::repondra({oui});
-    clic(d->navigation().btn_quitter);
+    clic(bouton(d->navigation(), "btn_quitter"));
     QCOMPARE(Boites::textesMontres(), QStringList{QStringLiteral("Voulez-vous quitter ?")});
     QCOMPARE(sorties_, oui ? 1 : 0);
 }
@@ -389,10 +398,10 @@ void TestProgramme::imprimer()
     QFETCH(bool, oui);
     ProgrammeDeTest d("[kova]\nnoPrint=no\n");
     ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
-    clic(d->navigation().btn_courbe);
+    clic(bouton(d->navigation(), "btn_courbe"));
     QSignalSpy impressions(&d->navigation(), &Navigation::impressionDemandee);
     Boites::repondra({oui});
-    clic(d->navigation().btn_Impression);
+    clic(bouton(d->navigation(), "btn_Impression"));
     QCOMPARE(Boites::textesMontres(), QStringList{QStringLiteral("Voulez-vous imprimer ?")});
     QCOMPARE(impressions.size(), oui ? 1 : 0);
     QCOMPARE(QFileInfo(d.rapport()).size() > 0, oui);
@@ -420,8 +429,8 @@ void TestProgramme::logo()
 {
     {
         ProgrammeDeTest d("[kova]\nlogo1024=absent.png\n");
-        QVERIFY(d->navigation().Image1->image().isNull());
-        QVERIFY(d->navigation().Image1->toolTip().isEmpty());
+        QVERIFY(bouton(d->navigation(), "Image1")->image().isNull());
+        QVERIFY(bouton(d->navigation(), "Image1")->toolTip().isEmpty());
     }
     {
         ProgrammeDeTest d(ProgrammeDeTest::APreparer{});
@@ -429,18 +438,18 @@ void TestProgramme::logo()
         d.ecrit(QStringLiteral("kova.ini"),
                 "[kova]\nlogo1024=pas-une-image.png\n[kova impression]\nweb=www.exemple.fr\n");
         d.demarre();
-        QVERIFY(d->navigation().Image1->image().isNull());
-        QCOMPARE(d->navigation().Image1->toolTip(), QStringLiteral("www.exemple.fr"));
+        QVERIFY(bouton(d->navigation(), "Image1")->image().isNull());
+        QCOMPARE(bouton(d->navigation(), "Image1")->toolTip(), QStringLiteral("www.exemple.fr"));
 
         QImage image(40, 20, QImage::Format_RGB32);
         image.fill(Qt::red);
         QVERIFY(image.save(d.chemin(QStringLiteral("logo.png"))));
         d.ecrit(QStringLiteral("kova.ini"), "[kova]\nlogo1024=logo.png\n");
         d.demarre();
-        QVERIFY(!d->navigation().Image1->image().isNull());
-        QCOMPARE(d->navigation().Image1->toolTip(), webParDefaut());
+        QVERIFY(!bouton(d->navigation(), "Image1")->image().isNull());
+        QCOMPARE(bouton(d->navigation(), "Image1")->toolTip(), webParDefaut());
         // Twice as wide as high, in a place of 191 x 44: 88 x 44, centred, not stretched.
-        const QImage vu = d->navigation().Image1->grab().toImage();
+        const QImage vu = bouton(d->navigation(), "Image1")->grab().toImage();
         QCOMPARE(vu.size(), QSize(191, 44));
         QCOMPARE(vu.pixelColor(95, 22), QColor(Qt::red));
         QVERIFY(vu.pixelColor(10, 22) != QColor(Qt::red));
@@ -471,7 +480,7 @@ void TestProgramme::glissement()
     const QPoint fond(130, 40); // on the panel's background, outside every picture
     ProgrammeDeTest d(ini);
     Navigation& nav = d->navigation();
-    clic(nav.btn_courbe);
+    clic(bouton(nav, "btn_courbe"));
     const QPoint depart = d->fenetre().pos();
     QTest::mousePress(&nav, Qt::LeftButton, {}, fond);
     QMouseEvent deplacement(QEvent::MouseMove, QPointF(fond), QPointF(nav.mapToGlobal(fond) + QPoint(-300, 40)),
@@ -492,7 +501,8 @@ void TestProgramme::moteurAbsent()
     ProgrammeDeTest d("[kova]\nnoPrint=no\n", sansMoteur.path());
     Navigation& nav = d->navigation();
     ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
-    for (Image* menu : {nav.btn_consommation, nav.btn_courbe, nav.btn_consommation, nav.btn_courbe})
+    for (Image* menu : {bouton(nav, "btn_consommation"), bouton(nav, "btn_courbe"), bouton(nav, "btn_consommation"),
+                        bouton(nav, "btn_courbe")})
         clic(menu);
     QVERIFY(jusquAuRepos());
     QCOMPARE(
@@ -503,7 +513,7 @@ void TestProgramme::moteurAbsent()
 
     Boites::remetAZero();
     Boites::repondra({true});
-    clic(nav.btn_Impression);
+    clic(bouton(nav, "btn_Impression"));
     QCOMPARE(Boites::textesMontres(),
              (QStringList{QStringLiteral("Voulez-vous imprimer ?"),
                           QString::fromUtf8("Erreur d'impression : le moteur de calcul n'est pas chargé")}));
@@ -518,9 +528,9 @@ void TestProgramme::rapportEnPdf()
     d.ecrit(QStringLiteral("kova.ini"), "[kova]\nnoPrint=no\n[kova impression]\npdf=rapports\n");
     d.demarre(ProgrammeDeTest::Rapport::CommeLeDitKovaIni);
     ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
-    clic(d->navigation().btn_courbe);
+    clic(bouton(d->navigation(), "btn_courbe"));
     Boites::repondra({true});
-    clic(d->navigation().btn_Impression);
+    clic(bouton(d->navigation(), "btn_Impression"));
     const QStringList pdfs = QDir(d.chemin(QStringLiteral("rapports"))).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(pdfs.size(), 1);
     QVERIFY2(QRegularExpression(QStringLiteral("^KOVA \\d{4}-\\d\\d-\\d\\d \\d\\dh\\d\\d consommateur 1\\.pdf$"))
@@ -536,7 +546,7 @@ void TestProgramme::rapportEnPdf()
     QVERIFY(QDir(d.chemin(QStringLiteral("rapports"))).removeRecursively());
     Boites::remetAZero();
     Boites::repondra({true});
-    clic(d->navigation().btn_Impression);
+    clic(bouton(d->navigation(), "btn_Impression"));
     QCOMPARE(Boites::textesMontres().size(), 2);
     QVERIFY2(Boites::textesMontres()[1].startsWith(QString::fromUtf8("Erreur d'impression : le dossier « ")),
              qPrintable(Boites::textesMontres()[1]));
@@ -551,7 +561,7 @@ void TestProgramme::rapportSansEcranDeCourbe()
         QSKIP("pdftotext (poppler-utils) is missing");
     ProgrammeDeTest d("[kova]\nnoPrint=no\n");
     ajouteConso(d->session(), 0, 720, natureBoisson, 1, 25, 1, 12);
-    clic(d->navigation().btn_consommation);
+    clic(bouton(d->navigation(), "btn_consommation"));
     Q_EMIT d->navigation().impressionDemandee();
     QCOMPARE(Boites::textesMontres(), QStringList());
 
