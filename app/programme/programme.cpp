@@ -5,6 +5,7 @@
 #include "echelle.h"
 #include "icone.h"
 #include "imprimante.h"
+#include "raccourci.h"
 #include "rapport.h"
 #include "tracecourbe.h"
 
@@ -143,6 +144,8 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
     QObject::connect(fenetre_.get(), &FenetrePrincipale::toucheRelachee, &testeToucheFin);
     QObject::connect(fenetre_.get(), &FenetrePrincipale::toucheRelachee, navigation_.get(),
                      &Navigation::toucheDeTelecommande);
+    // The keys of the presentation, from whatever holds the keys (ajouteRaccourci).
+
     // A click on the backdrop gives the keys back to the screen shown.
     QObject::connect(fenetre_.get(), &FenetrePrincipale::fondClique, navigation_.get(), [this] {
         if (Ecran* ecran = ecrans_.courant())
