@@ -11,7 +11,8 @@
 
 int main(int argc, char* argv[])
 {
-    if (const std::optional<int> fin = traiteLigneDeCommande(argc, argv))
+    QString soiree;
+    if (const std::optional<int> fin = traiteLigneDeCommande(argc, argv, soiree))
         return *fin;
     // Before anything that would make an application object, which aborts without a display.
     VerificationAffichage affichage;
@@ -27,5 +28,7 @@ int main(int argc, char* argv[])
     affichage.lache(); // the application object holds its own connection now
     prepareApplication();
     Programme programme(std::move(parametres));
+    if (!soiree.isEmpty())
+        programme.ouvreAuDemarrage(soiree);
     return QApplication::exec();
 }

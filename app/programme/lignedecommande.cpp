@@ -12,17 +12,26 @@ constexpr int codeUsage = 2; // the usual status of a command line that cannot b
 
 QString aide(const QString& programme)
 {
-    return QString::fromUtf8("Utilisation : %1 [OPTION]\n"
+    return QString::fromUtf8("Utilisation : %1 [OPTION] [SOIRÉE.kova]\n"
                              "KOVA, démonstrateur d'alcoolémie pour la prévention : un ou deux consommateurs,\n"
                              "ce qu'ils boivent et mangent, et leur courbe d'alcoolémie face au taux légal.\n"
                              "\n"
                              "  -h, --help      affiche cette aide et quitte\n"
                              "  -v, --version   affiche la version et quitte\n"
                              "\n"
+                             "SOIRÉE.kova : une soirée enregistrée, ouverte au démarrage.\n"
+                             "\n"
+                             "Touches :\n"
+                             "  Page suivante, Page précédente   écran suivant, écran précédent\n"
+                             "  F5            rejoue la soirée sur la courbe ; F5 ou Échap l'arrête\n"
+                             "  . ou B        écran noir ; une touche ou un clic le lève\n"
+                             "  Ctrl+S        enregistre la soirée dans un fichier\n"
+                             "  Ctrl+O        ouvre une soirée enregistrée\n"
+                             "  Fin           quitte le programme\n"
+                             "\n"
                              "Réglages : kova.ini, lu dans le dossier courant, sinon dans\n"
                              "~/.config/kova/ ($XDG_CONFIG_HOME/kova/), sinon dans /etc/xdg/kova/\n"
                              "(ou les dossiers de $XDG_CONFIG_DIRS).\n"
-                             "La touche Fin quitte le programme.\n"
                              "\n"
                              "Code de retour : 0 à la fin normale, %2 sans affichage graphique (ni DISPLAY\n"
                              "ni WAYLAND_DISPLAY utilisable), %3 pour une ligne de commande refusée.\n")
@@ -45,8 +54,10 @@ void ecrit(std::FILE* flux, const QString& texte)
 }
 } // namespace
 
-std::optional<ReponseLigneDeCommande> repondLigneDeCommande(const QString& programme, const QStringList& arguments)
+std::optional<ReponseLigneDeCommande> repondLigneDeCommande(const QString& programme, const QStringList& arguments,
+                                                            QString* soiree)
 {
+    QString fichier;
     bool demandeAide = false;
     bool demandeVersion = false;
     bool finDesOptions = false;
@@ -60,9 +71,16 @@ std::optional<ReponseLigneDeCommande> repondLigneDeCommande(const QString& progr
             demandeVersion = true;
         else if (!finDesOptions && argument.startsWith(QLatin1Char('-')) && argument != u"-")
             return refus(programme, QString::fromUtf8("option inconnue « %1 »").arg(argument));
+        else if (argument.isEmpty() || argument == u"-")
+            return refus(programme, QString::fromUtf8("argument inattendu « %1 » : il faut le nom d'un fichier "
+                                                      "de soirée")
+                                        .arg(argument));
+        else if (!fichier.isEmpty())
+            return refus(
+                programme,
+                QString::fromUtf8("argument inattendu « %1 » : KOVA n'ouvre qu'une soirée à la fois").arg(argument));
         else
-            return refus(programme,
-                         QString::fromUtf8("argument inattendu « %1 » : KOVA n'ouvre aucun fichier").arg(argument));
+            fichier = argument;
     }
     if (demandeAide)
         return ReponseLigneDeCommande{0, aide(programme), {}};
@@ -72,19 +90,25 @@ std::optional<ReponseLigneDeCommande> repondLigneDeCommande(const QString& progr
                                           QString::fromUtf8("Logiciel libre sous licence GPL-3.0 ou ultérieure, "
                                                             "sans aucune garantie.\n"),
                                       {}};
+    if (soiree)
+        *soiree = fichier;
     return std::nullopt;
 }
 
-std::optional<int> traiteLigneDeCommande(int argc, char* argv[])
+std::optional<int> traiteLigneDeCommande(int argc, char* argv[], QString& soiree)
 {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     // The name it was started by: the command on the PATH, or the program itself.
     const QString nom = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QString();
-    const auto reponse = repondLigneDeCommande(nom.isEmpty() ? QStringLiteral("KOVAb") : nom, arguments);
-    if (!reponse)
+    const auto reponse = repondLigneDeCommande(nom.isEmpty() ? QStringLiteral("KOVAb") : nom, arguments, &soiree);
+    if (!reponse) {
+        // Where it was started from: the program keeps no current folder of its own for it.
+        if (!soiree.isEmpty())
+            soiree = QFileInfo(soiree).absoluteFilePath();
         return std::nullopt;
+    }
     ecrit(stdout, reponse->sortie);
     ecrit(stderr, reponse->erreur);
     return reponse->code;

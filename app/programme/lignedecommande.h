@@ -1,5 +1,6 @@
 // The command line, read before the application object and any window exist, so that it answers
-// without a display: --help and --version print and end the program, anything else is refused.
+// without a display: --help and --version print and end the program, one file names the evening to
+// open, anything else is refused.
 #pragma once
 
 #include <QString>
@@ -14,9 +15,11 @@ struct ReponseLigneDeCommande {
 };
 
 // What `arguments` (argv without the program) ask of the program started as `programme`: nothing
-// when the windows should open, or the answer that ends it.
-std::optional<ReponseLigneDeCommande> repondLigneDeCommande(const QString& programme, const QStringList& arguments);
+// when the windows should open, with the evening file to open in `soiree` (empty for none), or the
+// answer that ends it.
+std::optional<ReponseLigneDeCommande> repondLigneDeCommande(const QString& programme, const QStringList& arguments,
+                                                            QString* soiree = nullptr);
 
 // Reads argv, prints the answer if there is one and gives its exit status; nothing when the
-// program should start.
-std::optional<int> traiteLigneDeCommande(int argc, char* argv[]);
+// program should start, with the evening file to open in `soiree`.
+std::optional<int> traiteLigneDeCommande(int argc, char* argv[], QString& soiree);

@@ -145,6 +145,15 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
     QObject::connect(fenetre_.get(), &FenetrePrincipale::toucheRelachee, navigation_.get(),
                      &Navigation::toucheDeTelecommande);
     // The keys of the presentation, from whatever holds the keys (ajouteRaccourci).
+    soirees_ = std::make_unique<Soirees>(
+        session_, [this] { return static_cast<QWidget*>(ecrans_.courant()); },
+        [this] { navigation_->sessionRemplacee(); });
+    ajouteRaccourci(fenetre_.get(), QKeySequence::Save, [this] { soirees_->enregistre(); });
+    ajouteRaccourci(fenetre_.get(), QKeySequence::Open, [this] { soirees_->ouvre(); });
+    rideau_ = new Rideau(fenetre_.get());
+    for (const QKeySequence& noir :
+         {QKeySequence(Qt::Key_Period), QKeySequence(Qt::KeypadModifier | Qt::Key_Period), QKeySequence(Qt::Key_B)})
+        ajouteRaccourci(fenetre_.get(), noir, [this] { rideau_->baisse(); });
 
     // A click on the backdrop gives the keys back to the screen shown.
     QObject::connect(fenetre_.get(), &FenetrePrincipale::fondClique, navigation_.get(), [this] {
@@ -166,6 +175,11 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
             Boites::signaleErreur(ecrans_.courant(), texteIniIllisible(parametres_.iniIllisible),
                                   QStringLiteral("KOVA"));
         });
+}
+
+void Programme::ouvreAuDemarrage(const QString& soiree)
+{
+    QTimer::singleShot(0, navigation_.get(), [this, soiree] { soirees_->ouvreFichier(soiree); });
 }
 
 void Programme::deplaceDisposition(QPoint decalage)

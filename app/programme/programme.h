@@ -12,7 +12,9 @@
 #include "moteur.h"
 #include "navigation.h"
 #include "parametres.h"
+#include "rideau.h"
 #include "session.h"
+#include "soirees.h"
 
 #include <functional>
 #include <memory>
@@ -37,6 +39,10 @@ public:
     EcranConsommateur& consommateur() { return *consommateur_; }
     EcranConsommation& consommation() { return *consommation_; }
     EcranCourbe& courbe() { return *courbe_; }
+    Soirees& soirees() { return *soirees_; }
+    // The evening named on the command line, opened once the window shows.
+    void ouvreAuDemarrage(const QString& soiree);
+    Rideau& rideau() { return *rideau_; }
 
 private:
     void imprimeLeRapport();
@@ -55,6 +61,8 @@ private:
     std::unique_ptr<EcranConsommateur> consommateur_;
     std::unique_ptr<EcranConsommation> consommation_;
     std::unique_ptr<EcranCourbe> courbe_;
+    std::unique_ptr<Soirees> soirees_;
+    Rideau* rideau_ = nullptr; // the window's
 };
 
 // What the program says, once, when it cannot use its engine library: `fichiers` are the places

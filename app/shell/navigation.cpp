@@ -182,8 +182,13 @@ void Navigation::copie()
             ecrans_.courant(),
             QStringLiteral("Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2")))
         return;
-    Q_EMIT selectionAEffacer();
     copieLeConsommateur1Sur2(session_);
+    sessionRemplacee();
+}
+
+void Navigation::sessionRemplacee()
+{
+    Q_EMIT selectionAEffacer();
     Q_EMIT listeConsosAAfficher();
     montreConsommateurChoisi();
     montreBoutons();

@@ -37,6 +37,10 @@ public:
     // the end; nothing at all when quitting is switched off (noQuit).
     void demandeQuitter();
 
+    // The session changed as a whole (a consumer copied, an evening opened): the panel's buttons,
+    // the consumption strip and the screen shown are drawn again from it.
+    void sessionRemplacee();
+
 Q_SIGNALS:
     // No entry of the consumption strip stays selected.
     void selectionAEffacer();

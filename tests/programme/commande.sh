@@ -29,10 +29,10 @@ verifie() {
 
 verifie "$kova" --version 0 "KOVA $version" ""
 verifie "$kova" -v 0 "KOVA $version" ""
-verifie "$kova" --help 0 "Utilisation : KOVAb [OPTION]" ""
-verifie "$travail/kova" --help 0 "Utilisation : kova [OPTION]" ""
+verifie "$kova" --help 0 "Utilisation : KOVAb [OPTION] [SOIRÉE.kova]" ""
+verifie "$travail/kova" --help 0 "Utilisation : kova [OPTION] [SOIRÉE.kova]" ""
 verifie "$kova" --plein-ecran 2 "" "KOVAb : option inconnue « --plein-ecran »"
-verifie "$travail/kova" kova.ini 2 "" "kova : argument inattendu « kova.ini » : KOVA n'ouvre aucun fichier"
+verifie "$travail/kova" "a.kova b.kova" 2 "" "kova : argument inattendu « b.kova » : KOVA n'ouvre qu'une soirée à la fois"
 verifie "$kova" "--version --bavard" 2 "" "KOVAb : option inconnue « --bavard »"
 
 [ $echecs -eq 0 ] || exit 1

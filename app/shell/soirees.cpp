@@ -1,0 +1,85 @@
+#include "soirees.h"
+
+#include "boites.h"
+#include "soiree.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+const QString suffixe = QStringLiteral("kova");
+} // namespace
+
+Soirees::Soirees(Session& session, std::function<QWidget*()> dessus, std::function<void()> remplacee)
+    : session_(session), dessus_(std::move(dessus)), remplacee_(std::move(remplacee)),
+      demande_(demandeFichierParDialogue)
+{
+}
+
+QString Soirees::dossier() const
+{
+    if (!dernierDossier_.isEmpty() && QFileInfo(dernierDossier_).isDir())
+        return dernierDossier_;
+    const QString documents = QDir::home().filePath(QStringLiteral("Documents"));
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+void Soirees::enregistre()
+{
+    QString chemin = demande_(dessus_(), Dialogue::Enregistrer, dossier());
+    if (chemin.isEmpty())
+        return;
+    if (QFileInfo(chemin).suffix().compare(suffixe, Qt::CaseInsensitive) != 0)
+        chemin += QLatin1Char('.') + suffixe;
+    QString raison;
+    if (!enregistreSoiree(session_, chemin, raison)) {
+        Boites::signaleErreur(dessus_(), QStringLiteral("Erreur d'enregistrement : ") + raison, QStringLiteral("KOVA"));
+        return;
+    }
+    dernierDossier_ = QFileInfo(chemin).absolutePath();
+}
+
+void Soirees::ouvre()
+{
+    const QString chemin = demande_(dessus_(), Dialogue::Ouvrir, dossier());
+    if (!chemin.isEmpty())
+        ouvreFichier(chemin);
+}
+
+bool Soirees::ouvreFichier(const QString& chemin)
+{
+    // Read into a copy first: the evening in progress changes only once the whole file is good.
+    Session lue = session_;
+    QString probleme;
+    if (!ouvreSoiree(chemin, lue, probleme)) {
+        Boites::signaleErreur(dessus_(), QStringLiteral("Impossible d'ouvrir la soirée : ") + probleme,
+                              QStringLiteral("KOVA"));
+        return false;
+    }
+    const bool enCours = session_.listeConsos[0].nbConsos > 0 || session_.listeConsos[1].nbConsos > 0;
+    if (enCours &&
+        !Boites::demande(dessus_(), QStringLiteral("Remplacer la soirée en cours ?"), QStringLiteral("KOVA")))
+        return false;
+    session_ = lue;
+    dernierDossier_ = QFileInfo(chemin).absolutePath();
+    remplacee_();
+    return true;
+}
+
+QString demandeFichierParDialogue(QWidget* dessus, Soirees::Dialogue dialogue, const QString& dossier)
+{
+    const bool enregistrer = dialogue == Soirees::Dialogue::Enregistrer;
+    QFileDialog boite(dessus ? dessus->window() : nullptr,
+                      enregistrer ? QStringLiteral("Enregistrer la soirée") : QStringLiteral("Ouvrir une soirée"),
+                      dossier, QStringLiteral("Soirées KOVA (*.kova)"));
+    boite.setObjectName(QStringLiteral("dialogueSoiree"));
+    boite.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    boite.setFileMode(enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    boite.setDefaultSuffix(suffixe);
+    // Qt's own dialog, the same on every desktop, and in French with the program's translations.
+    boite.setOption(QFileDialog::DontUseNativeDialog);
+    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
+        return {};
+    return boite.selectedFiles().constFirst();
+}

@@ -1,0 +1,48 @@
+// Evenings kept in files: Ctrl+S saves the evening under a name the presenter gives, Ctrl+O or the
+// command line opens one in place of the evening in progress. An evening opened replaces the
+// session whole; one that cannot be read leaves it as it was and says why.
+#pragma once
+
+#include "session.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+class Soirees {
+public:
+    enum class Dialogue { Enregistrer, Ouvrir };
+    // Which file to save to or to open, asked in `dossier`: a file dialog, or what a test gives.
+    // Empty when the presenter cancels.
+    using DemandeDeFichier = std::function<QString(QWidget* dessus, Dialogue dialogue, const QString& dossier)>;
+
+    // `dessus`: what the dialogs and boxes stand over, the screen shown. `remplacee`: what is done
+    // once an evening has replaced the session (the panel and the screen shown drawn again).
+    Soirees(Session& session, std::function<QWidget*()> dessus, std::function<void()> remplacee);
+    // The dialogs by default; tests answer in their place.
+    void setDemande(DemandeDeFichier demande) { demande_ = std::move(demande); }
+
+    // Ctrl+S: asks for a name (".kova" added when missing) and writes the evening whole or not at all.
+    void enregistre();
+    // Ctrl+O: asks for a file, then opens it.
+    void ouvre();
+    // Opens `chemin` in place of the evening in progress, asking first when that one has entries.
+    // False when nothing was opened.
+    bool ouvreFichier(const QString& chemin);
+
+    // The folder the dialogs start in: that of the last evening opened or saved, else ~/Documents
+    // when there is one, else the home folder.
+    QString dossier() const;
+
+private:
+    Session& session_;
+    std::function<QWidget*()> dessus_;
+    std::function<void()> remplacee_;
+    DemandeDeFichier demande_;
+    QString dernierDossier_;
+};
+
+// The file dialogs, in French, on *.kova files.
+QString demandeFichierParDialogue(QWidget* dessus, Soirees::Dialogue dialogue, const QString& dossier);

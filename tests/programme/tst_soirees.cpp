@@ -1,0 +1,229 @@
+// Evenings saved and opened from the program (Ctrl+S, Ctrl+O, the command line) and the blank
+// screen, on the whole program with its file dialogs answered by the test.
+#include "apparence.h"
+#include "boites.h"
+#include "evenements.h"
+#include "programmedetest.h"
+#include "soiree.h"
+#include "sortie.h"
+#include "tableconsos.h"
+#include "tracecourbe.h"
+
+#include <QtTest>
+
+namespace {
+void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+
+void uneSoiree(Session& s)
+{
+    ajouteConso(s, 0, 1200, natureBoisson, 1, 25, 1, 5);
+    ajouteConso(s, 0, 1230, natureRepas, 0, 0, 0, 0);
+    ajouteConso(s, 1, 1260, natureBoisson, 2, 12, 2, 12);
+    s.consommateurCourant = 1;
+    s.deuxCourbes = drapeauVrai;
+    s.age[1] = 52;
+}
+
+// The evening's own fields, what a file keeps.
+bool memeSoiree(const Session& a, const Session& b)
+{
+    return a.listeConsos == b.listeConsos && a.sexe == b.sexe && a.age == b.age && a.poids == b.poids &&
+           a.taille == b.taille && a.heureSaisie == b.heureSaisie && a.consommateurCourant == b.consommateurCourant &&
+           a.deuxCourbes == b.deuxCourbes;
+}
+
+// Ctrl+S or Ctrl+O, as the presenter presses them over the screen shown.
+void raccourci(ProgrammeDeTest& d, QKeySequence::StandardKey touches)
+{
+    const QKeyCombination combinaison = QKeySequence(touches)[0];
+    QTest::keyClick(d->ecrans().courant(), combinaison.key(), combinaison.keyboardModifiers());
+}
+} // namespace
+
+class TestSoirees : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { ProgrammeDeTest::prepare(); }
+    void init();
+    void cleanup();
+    void enregistreEtRouvre();
+    void remplacement_data();
+    void remplacement();
+    void echecs();
+    void rideau();
+
+private:
+    int sorties_ = 0;
+    QStringList dossiersDemandes_;
+    // What the next dialog answers: a path, or empty as Cancel.
+    QString reponse_;
+    void repond(ProgrammeDeTest& d)
+    {
+        d->soirees().setDemande([this](QWidget*, Soirees::Dialogue, const QString& dossier) {
+            dossiersDemandes_ << dossier;
+            return reponse_;
+        });
+    }
+};
+
+void TestSoirees::init()
+{
+    sorties_ = 0;
+    dossiersDemandes_.clear();
+    remplaceSortie([this] { ++sorties_; });
+    Boites::remetAZero();
+}
+
+void TestSoirees::cleanup()
+{
+    remplaceSortie({});
+    Boites::remetAZero();
+}
+
+void TestSoirees::enregistreEtRouvre()
+{
+    ProgrammeDeTest d("[kova]\nnoPrint=no\n");
+    QVERIFY(QTest::qWaitForWindowActive(&d->fenetre()));
+    repond(d);
+    uneSoiree(d->session());
+    const Session avant = d->session();
+    d->ecrans().afficheEcran(d->courbe());
+    const CourbeAlcool courbeAvant = d->session().courbeCourante;
+
+    // Saved under a name without its suffix: the suffix is added, and the next dialog starts there.
+    Boites::repondra({});
+    reponse_ = d.chemin(QStringLiteral("samedi"));
+    raccourci(d, QKeySequence::Save);
+    QVERIFY(QFileInfo::exists(d.chemin(QStringLiteral("samedi.kova"))));
+    QVERIFY(Boites::textesMontres().isEmpty());
+
+    // The evening erased, then opened again: asked nothing (no entry left), the same curves.
+    Boites::repondra({true, true});
+    clic(bouton(d->navigation(), "supprimeCourbe1"));
+    clic(bouton(d->navigation(), "supprimeCourbe2"));
+    QCOMPARE(d->session().listeConsos[1].nbConsos, 0);
+    Boites::remetAZero();
+    Boites::repondra({});
+    QSignalSpy rafraichi(&d->courbe(), &Ecran::rafraichi);
+    reponse_ = d.chemin(QStringLiteral("samedi.kova"));
+    raccourci(d, QKeySequence::Open);
+    QVERIFY(Boites::textesMontres().isEmpty());
+    QVERIFY(memeSoiree(d->session(), avant));
+    QCOMPARE(rafraichi.size(), 1);
+    QVERIFY(d->session().courbeCourante == courbeAvant);
+    QCOMPARE(dossiersDemandes_.size(), 2);
+    QCOMPARE(dossiersDemandes_[1], d.dossier());
+    // The panel shows consumer 2 chosen, and the print button for his curve.
+    QVERIFY(bouton(d->navigation(), "btn_Impression")->isVisible());
+    QCOMPARE(bouton(d->navigation(), "ImageCourbe(1)")->image().cacheKey(),
+             imageSvg(QStringLiteral("consommateur2_choisi"), QSize(54, 54)).cacheKey());
+
+    // A cancelled dialog does nothing.
+    reponse_.clear();
+    raccourci(d, QKeySequence::Open);
+    raccourci(d, QKeySequence::Save);
+    QVERIFY(Boites::textesMontres().isEmpty());
+    QVERIFY(memeSoiree(d->session(), avant));
+}
+
+void TestSoirees::remplacement_data()
+{
+    QTest::addColumn<bool>("enCours");
+    QTest::addColumn<QList<bool>>("reponses");
+    QTest::addColumn<bool>("remplacee");
+    QTest::addColumn<QStringList>("questions");
+
+    const QStringList question{QStringLiteral("Remplacer la soirée en cours ?")};
+    QTest::newRow("nothing entered: no question") << false << QList<bool>{} << true << QStringList();
+    QTest::newRow("entries, Oui") << true << QList<bool>{true} << true << question;
+    QTest::newRow("entries, Non") << true << QList<bool>{false} << false << question;
+}
+
+void TestSoirees::remplacement()
+{
+    QFETCH(bool, enCours);
+    QFETCH(QList<bool>, reponses);
+    QFETCH(bool, remplacee);
+    QFETCH(QStringList, questions);
+
+    ProgrammeDeTest d;
+    Session fichier = d->session();
+    uneSoiree(fichier);
+    QString raison;
+    QVERIFY(enregistreSoiree(fichier, d.chemin(QStringLiteral("f.kova")), raison));
+    if (enCours)
+        ajouteConso(d->session(), 0, 720, natureBoisson, 1, 25, 1, 5);
+    const Session avant = d->session();
+
+    Boites::repondra(reponses);
+    QCOMPARE(d->soirees().ouvreFichier(d.chemin(QStringLiteral("f.kova"))), remplacee);
+    QCOMPARE(Boites::textesMontres(), questions);
+    QVERIFY(memeSoiree(d->session(), remplacee ? fichier : avant));
+}
+
+void TestSoirees::echecs()
+{
+    ProgrammeDeTest d;
+    repond(d);
+    ajouteConso(d->session(), 0, 720, natureBoisson, 1, 25, 1, 5);
+    const Session avant = d->session();
+
+    // A file that is no evening: said, nothing asked, nothing changed.
+    d.ecrit(QStringLiteral("faux.kova"), "pas une soirée");
+    Boites::repondra({true});
+    QVERIFY(!d->soirees().ouvreFichier(d.chemin(QStringLiteral("faux.kova"))));
+    QCOMPARE(Boites::textesMontres().size(), 1);
+    QVERIFY2(Boites::textesMontres()[0].startsWith(QStringLiteral("Impossible d'ouvrir la soirée : ")),
+             qPrintable(Boites::textesMontres()[0]));
+    QVERIFY(memeSoiree(d->session(), avant));
+
+    // Saved where no file can be made (in no folder, or over a folder): said.
+    QDir(d.dossier()).mkdir(QStringLiteral("dossier.kova"));
+    for (const QString& ou :
+         {d.chemin(QStringLiteral("absent/soiree.kova")), d.chemin(QStringLiteral("dossier.kova"))}) {
+        Boites::remetAZero();
+        Boites::repondra({});
+        reponse_ = ou;
+        d->soirees().enregistre();
+        QCOMPARE(Boites::textesMontres().size(), 1);
+        QVERIFY2(Boites::textesMontres()[0].startsWith(QStringLiteral("Erreur d'enregistrement : ")),
+                 qPrintable(Boites::textesMontres()[0]));
+    }
+}
+
+void TestSoirees::rideau()
+{
+    ProgrammeDeTest d;
+    QVERIFY(QTest::qWaitForWindowActive(&d->fenetre()));
+    Rideau& rideau = d->rideau();
+    Ecran* ecran = d->ecrans().courant();
+
+    // "." lowers it over the whole display; its own release does not lift it.
+    QTest::keyPress(ecran, Qt::Key_Period);
+    QVERIFY(rideau.estBaisse());
+    QCOMPARE(rideau.geometry(), d->fenetre().screen()->geometry());
+    QTest::keyRelease(&rideau, Qt::Key_Period);
+    QVERIFY(rideau.estBaisse());
+
+    // Page Down lifts it and does nothing else.
+    QTest::keyClick(&rideau, Qt::Key_PageDown);
+    QVERIFY(!rideau.estBaisse());
+    QVERIFY(jusquAuRepos());
+    QCOMPARE(d->ecrans().courant(), ecran);
+
+    // B lowers it too; a click lifts it.
+    QTest::keyClick(ecran, Qt::Key_B);
+    QVERIFY(rideau.estBaisse());
+    QTest::mouseClick(&rideau, Qt::LeftButton);
+    QVERIFY(!rideau.estBaisse());
+    QCOMPARE(d->ecrans().courant(), ecran);
+
+    // End still ends the program.
+    QTest::keyClick(ecran, Qt::Key_Period);
+    QTest::keyClick(&rideau, Qt::Key_End);
+    QCOMPARE(sorties_, 1);
+}
+
+QTEST_MAIN(TestSoirees)
+#include "tst_soirees.moc"
