@@ -94,9 +94,10 @@ gerees() {
   done
   return 0
 }
-# The program, started in $travail (where a kova.ini may stand), until its window shows the home screen.
+# The program, started in $travail (where a kova.ini may stand) with the arguments given, until its
+# window shows the home screen.
 demarre() {
-  (cd "$travail" && KOVA_TEMOIN=1 exec "$kova") >"$travail/kova.log" 2>&1 &
+  (cd "$travail" && KOVA_TEMOIN=1 exec "$kova" "$@") >"$travail/kova.log" 2>&1 &
   kova_pid=$!
   pids+=("$kova_pid")
   attend_ecran Accueil
