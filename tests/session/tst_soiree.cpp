@@ -138,6 +138,9 @@ void compareSoiree(const Session& lue, const Session& attendue)
     }
 }
 
+// A level to the hundredth of a g/l, as the README gives it.
+double centiemes(double taux) { return std::round(taux * 100) / 100; }
+
 // `texte` with its one occurrence of `avant` replaced.
 QByteArray remplace(QByteArray texte, const QByteArray& avant, const QByteArray& apres)
 {
@@ -686,7 +689,7 @@ void TestSoiree::soireesPreparees()
     CourbeAlcool courbe{};
     QVERIFY(calculeCourbeDe(s, moteur, k, courbe));
     const StatsCourbe& stats = s.statsCourbes[k];
-    QCOMPARE(std::round(stats.tauxMax * 100) / 100, pic);
+    QCOMPARE(centiemes(stats.tauxMax), pic);
     QCOMPARE(libelleJour(static_cast<int16_t>(stats.heureMax)) + u' ' + formatHeure(stats.heureMax), heurePic);
 }
 
@@ -717,6 +720,8 @@ void TestSoiree::ceQueChacuneMontre()
     QVERIFY(calculeCourbeDe(sansRepas, moteur, 0, sans));
     for (int32_t heure : {1230, 1260})
         QCOMPARE_LT(taux(diner, 0, avec, heure) + 0.1, taux(sansRepas, 0, sans, heure));
+    QCOMPARE(centiemes(taux(diner, 0, avec, 1230)), 0.50); // as the README says
+    QCOMPARE(centiemes(taux(sansRepas, 0, sans, 1230)), 0.62);
     QCOMPARE_LT(diner.statsCourbes[0].tauxMax, sansRepas.statsCourbes[0].tauxMax);
 
     // The same drinks, body and age: the woman's level is higher all along, both curves shown.
@@ -742,6 +747,7 @@ void TestSoiree::ceQueChacuneMontre()
     CourbeAlcool nuit{};
     QVERIFY(calculeCourbeDe(matin, moteur, 0, nuit));
     QCOMPARE_GT(taux(matin, 0, nuit, petitDejeuner.heure), 0.5);
+    QCOMPARE(centiemes(taux(matin, 0, nuit, petitDejeuner.heure)), 0.74);
 }
 
 QTEST_GUILESS_MAIN(TestSoiree)
