@@ -582,15 +582,20 @@ void TestSoiree::echecDEcriture()
     else
         chemin = dossier.filePath(QStringLiteral("fichier/soirée.kova"));
     QVERIFY(QFile::setPermissions(protege, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+    const auto rendLeDossier =
+        qScopeGuard([&] { QFile::setPermissions(protege, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
     {
         const SansPassePartout sansPassePartout;
+        if (QFile essai(QDir(protege).filePath(QStringLiteral("essai"))); essai.open(QIODevice::WriteOnly)) {
+            essai.remove();
+            QSKIP("this system writes into the folder whatever its mode");
+        }
         QString dit;
         QVERIFY(!enregistreSoiree(sessionEnCours(), chemin, dit));
         QCOMPARE(dit, raison);
     }
     QCOMPARE(lisFichier(ancienne), QString::fromUtf8(reference));
     QCOMPARE(QDir(protege).entryList(QDir::Files), QStringList{QStringLiteral("soirée.kova")});
-    QVERIFY(QFile::setPermissions(protege, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 // An evening the screens could not have made is not written: it would not open again.
