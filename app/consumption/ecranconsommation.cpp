@@ -43,30 +43,40 @@ int gaucheLabelBouteille(int i) { return static_cast<int>(std::lround(104.0 + 2.
 int gaucheMoinsTitrage(int i) { return static_cast<int>(std::lround(100.0 + (93.0 + 1.0 / 3) * i)); }
 int gauchePlusTitrage(int i) { return static_cast<int>(std::lround(148.0 + 2.0 / 3 + (93.0 + 1.0 / 3) * i)); }
 
-// The bottles, with their glasses; the tooltip of each is its drink's name (nomBouteille).
-struct Bouteille {
-    const char* nom;   // label under the bottle
-    int titrage;       // % vol at start
-    const char* verre; // key of its glass
-    const char* tagVerre;
+// The label under each bottle (its tooltip is its drink's name, nomBouteille), and where the
+// liquid goes in its glass: "top,height" in pixels. What the bottle pours is the session's
+// (bouteilles.h).
+struct DessinBouteille {
+    const char* nom;
+    const char* liquide;
 };
-constexpr Bouteille bouteilles[7] = {
-    {"", 0, "", ""},
-    {"vin", 12, "verre à vin", "4,43,15,12"},
-    {"apéritif", 43, "verre à whisky", "26,59,25,5"},
-    {"digestif", 43, "verre à digestif", "44,43,5,2"},
-    {"vin cuit", 16, "verre à cocktail", "4,53,15,12"},
-    {"bière", 4, "verre à bière", "4,82,50,25"},
-    {"prémix", 12, "verre à prémix", "26,59,50,25"},
+constexpr DessinBouteille dessinsBouteilles[nbBouteilles + 1] = {
+    {"", ""},          {"vin", "4,43"},     {"apéritif", "26,59"}, {"digestif", "44,43"}, {"vin cuit", "4,53"},
+    {"bière", "4,82"}, {"prémix", "26,59"},
 };
+
+// The glass pictures are listed in the bottles' order: bottle i pours into glass i.
+static_assert([] {
+    for (int i = 1; i <= nbBouteilles; ++i)
+        if (bouteilles[i].indexVerre != i)
+            return false;
+    return true;
+}());
+
+// The glass selector's tag of a bottle's glass: "liquid top,liquid height,largest volume,default volume".
+QString tagVerre(int i)
+{
+    return QStringLiteral("%1,%2,%3")
+        .arg(QLatin1String(dessinsBouteilles[i].liquide))
+        .arg(bouteilles[i].contenanceMax)
+        .arg(bouteilles[i].contenanceParDefaut);
+}
 
 // Action codes of the press-and-hold repeat.
 constexpr int16_t codeHeurePlus = 1;
 constexpr int16_t codeHeureMoins = 2;
 constexpr int16_t codeTitragePlus = 9;
 constexpr int16_t codeTitrageMoins = 10;
-constexpr int16_t heureMax = 4320; // 00:00 of the fourth day
-constexpr int16_t heureMin = 5;
 
 // A small bordered button with a sign, in the system's window colours.
 QPixmap boutonSigne(const QString& signe)
@@ -109,7 +119,7 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
     jour->setAlignement(Qt::AlignLeft | Qt::AlignVCenter);
     image(disposition::Image4, QStringLiteral("Image4"), QStringLiteral("legende_boisson"), false);
 
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= nbBouteilles; ++i) {
         bouteille[i] = image({QPoint(gaucheBouteille(i), disposition::hautBouteille), disposition::tailleBouteille},
                              indexe("bouteille", i), QStringLiteral("bouteille%1").arg(i), true);
         bouteille[i]->setToolTip(nomBouteille(i));
@@ -117,11 +127,11 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
         Etiquette* alcool =
             label({x, disposition::hautAlcool, disposition::largeurLabelBouteille, disposition::hauteurLabelBouteille},
                   indexe("alcool", i), 9.75, false);
-        alcool->setTexte(QString::fromUtf8(bouteilles[i].nom));
+        alcool->setTexte(QString::fromUtf8(dessinsBouteilles[i].nom));
         titrage[i] =
             label({x, disposition::hautTitrage, disposition::largeurLabelBouteille, disposition::hauteurLabelBouteille},
                   indexe("titrage", i), 9.75, false);
-        titrages_[i] = bouteilles[i].titrage;
+        titrages_[i] = bouteilles[i].titrageInitial;
         montreTitrage(i);
         connect(bouteille[i], &Image::clic, this, [this, i] { selectionneBouteille(static_cast<int16_t>(i)); });
     }
@@ -153,9 +163,9 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
     connect(bandeau_, &BandeauConsos::suppressionDemandee, this, &EcranConsommation::supprimeEntree);
     connect(bandeau_, &BandeauConsos::effacementDemande, this, &EcranConsommation::effaceTout);
 
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= nbBouteilles; ++i)
         listeImageVerres.ajoute(imageSvg(QStringLiteral("verre%1").arg(i), QSize(120, 100)),
-                                QString::fromUtf8(bouteilles[i].verre), QString::fromUtf8(bouteilles[i].tagVerre));
+                                QString::fromUtf8(bouteilles[i].nomVerre), tagVerre(i));
     ctlVerre = new UserControl1(this);
     ctlVerre->setObjectName(QStringLiteral("ctlVerre"));
     ctlVerre->move(disposition::ctlVerre);
@@ -171,29 +181,29 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
     auto& heure = session_.heureSaisie;
     const auto courant = [this] { return session_.consommateurCourant; };
     repetition.enregistre(
-        codeHeurePlus, [&heure, courant] { return heure[courant()] < heureMax; },
+        codeHeurePlus, [&heure, courant] { return heure[courant()] < heureSaisieMax; },
         [this, &heure, courant] {
-            heure[courant()] = static_cast<int16_t>(heure[courant()] + 5);
+            heure[courant()] = static_cast<int16_t>(heure[courant()] + pasHeureSaisie);
             montreHeure();
         },
         true);
     repetition.enregistre(
-        codeHeureMoins, [&heure, courant] { return heure[courant()] > heureMin; },
+        codeHeureMoins, [&heure, courant] { return heure[courant()] > heureSaisieMin; },
         [this, &heure, courant] {
-            heure[courant()] = static_cast<int16_t>(heure[courant()] - 5);
+            heure[courant()] = static_cast<int16_t>(heure[courant()] - pasHeureSaisie);
             montreHeure();
         });
     const auto titrageCourant = [this]() -> int& { return titrages_[session_.bouteilleCourante]; };
     repetition.enregistre(
         codeTitragePlus,
-        [this, titrageCourant] { return bouteilleValide(session_.bouteilleCourante) && titrageCourant() < 62; },
+        [this, titrageCourant] { return bouteilleValide(session_.bouteilleCourante) && titrageCourant() < titrageMax; },
         [this, titrageCourant] {
             ++titrageCourant();
             montreTitrage(session_.bouteilleCourante);
         });
     repetition.enregistre(
         codeTitrageMoins,
-        [this, titrageCourant] { return bouteilleValide(session_.bouteilleCourante) && titrageCourant() > 1; },
+        [this, titrageCourant] { return bouteilleValide(session_.bouteilleCourante) && titrageCourant() > titrageMin; },
         [this, titrageCourant] {
             --titrageCourant();
             montreTitrage(session_.bouteilleCourante);
@@ -239,7 +249,7 @@ void EcranConsommation::selectionneBouteille(int16_t i)
     cadre_bouteille->show();
     cadre_bouteille->raise();
     session_.bouteilleCourante = i;
-    ctlVerre->setIndexVerre(i);
+    ctlVerre->setIndexVerre(static_cast<int16_t>(bouteilles[i].indexVerre));
     labelMoinsTitrage->move(gaucheMoinsTitrage(i), disposition::hautTitrage);
     labelPlusTitrage->move(gauchePlusTitrage(i), disposition::hautTitrage);
     labelMoinsTitrage->raise();
@@ -268,7 +278,7 @@ void EcranConsommation::entre(int32_t nature)
     if (ajoute() < 0)
         return;
     afficheListeConsos();
-    session_.heureSaisie[k] = static_cast<int16_t>(session_.heureSaisie[k] + 15);
+    session_.heureSaisie[k] = static_cast<int16_t>(session_.heureSaisie[k] + avanceApresEntree);
     montreHeure();
 }
 

@@ -1,6 +1,7 @@
 #include "selecteurverre.h"
 
 #include "apparence.h"
+#include "bouteilles.h"
 #include "fenetre.h"
 #include "nombres.h"
 
@@ -118,7 +119,7 @@ void UserControl1::afficheVerreCourant()
 
 bool UserControl1::pas(int16_t sens)
 {
-    if (sens == versLeBas ? CTL_ <= 1 : CTL_ >= MAX_CTL_)
+    if (sens == versLeBas ? CTL_ <= contenanceMin : CTL_ >= MAX_CTL_)
         return false;
     CTL_ += sens == versLeBas ? -1 : 1;
     afficheVerreCourant();
@@ -127,7 +128,7 @@ bool UserControl1::pas(int16_t sens)
 
 void UserControl1::appui(int16_t sens)
 {
-    if (sens == versLeBas ? CTL_ <= 1 : CTL_ >= MAX_CTL_)
+    if (sens == versLeBas ? CTL_ <= contenanceMin : CTL_ >= MAX_CTL_)
         return;
     direction_ = sens;
     pas(sens);

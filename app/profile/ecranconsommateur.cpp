@@ -72,18 +72,18 @@ EcranConsommateur::EcranConsommateur(Session& session, Repetition& repetition)
     ImageTaillePlus = image(disposition::ImageTaillePlus, "ImageTaillePlus", "plus", true);
     LabelTaille = label(disposition::LabelTaille, "LabelTaille", QStringLiteral("110 CMS"));
 
-    age_ = {LabelAge, &Session::age, 15, 120, QStringLiteral(" ANS")};
-    poids_ = {LabelPoids, &Session::poids, 40, 150, QStringLiteral(" KG")};
-    taille_ = {LabelTaille, &Session::taille, 140, 250, QStringLiteral(" CM")};
+    age_ = {LabelAge, &Session::age, bornesAge.bas, bornesAge.haut, QStringLiteral(" ANS")};
+    poids_ = {LabelPoids, &Session::poids, bornesPoids.bas, bornesPoids.haut, QStringLiteral(" KG")};
+    taille_ = {LabelTaille, &Session::taille, bornesTaille.bas, bornesTaille.haut, QStringLiteral(" CM")};
     for (const Ligne* ligne : {&age_, &poids_, &taille_})
         connect(ligne->label, &Etiquette::texteChange, this, [this, ligne] { changeLigne(*ligne); });
 
     connect(Imagefemme, &Image::relache, this, [this] {
         LabelSexe->setTexte(feminin());
-        session_.sexe[session_.consommateurCourant] = 2;
+        session_.sexe[session_.consommateurCourant] = sexeFemme;
     });
     connect(Imagehomme, &Image::relache, this, [this] {
-        session_.sexe[session_.consommateurCourant] = 1;
+        session_.sexe[session_.consommateurCourant] = sexeHomme;
         LabelSexe->setTexte(masculin());
     });
 
@@ -104,7 +104,7 @@ void EcranConsommateur::redessine()
     const int16_t k = session_.consommateurCourant;
     LabelAge->setTexte(QString::number(session_.age[k]));
     LabelPoids->setTexte(QString::number(session_.poids[k]));
-    LabelSexe->setTexte(session_.sexe[k] == 1 ? masculin() : feminin());
+    LabelSexe->setTexte(session_.sexe[k] == sexeHomme ? masculin() : feminin());
     LabelTaille->setTexte(QString::number(session_.taille[k]));
 }
 

@@ -2,7 +2,7 @@
 
 void donneProfilParDefaut(Session& session, int16_t consommateur)
 {
-    session.sexe[consommateur] = 1;
+    session.sexe[consommateur] = sexeHomme;
     session.age[consommateur] = 30;
     session.poids[consommateur] = 70;
     session.taille[consommateur] = 170;

@@ -9,6 +9,25 @@ inline constexpr int nbMaxConsos = 25;      // entries of a table, and of the en
 inline constexpr int nbEchantillons = 3000; // samples of a curve, 5 minutes apart
 inline constexpr int16_t minutesParJour = 1440;
 
+// The entry times of the consumption screen's steps: 00:05 of the first day to 00:00 of the fourth,
+// 5 minutes apart. After each entry the screen moves the time on by a quarter of an hour.
+inline constexpr int16_t heureSaisieMin = 5;
+inline constexpr int16_t heureSaisieMax = 4320;
+inline constexpr int16_t pasHeureSaisie = 5;
+inline constexpr int16_t avanceApresEntree = 15;
+
+// The profile screen's values: `sexe`, and the bounds its steps keep age (years), weight (kg) and
+// height (cm) within.
+inline constexpr int16_t sexeHomme = 1;
+inline constexpr int16_t sexeFemme = 2;
+struct Bornes {
+    int16_t bas;
+    int16_t haut;
+};
+inline constexpr Bornes bornesAge{15, 120};
+inline constexpr Bornes bornesPoids{40, 150};
+inline constexpr Bornes bornesTaille{140, 250};
+
 // One consumption. `heure` 0 marks an empty entry.
 struct Conso {
     int32_t heure = 0;

@@ -1,16 +1,13 @@
-// A file that exists but cannot be read, even by root. Root reads any file whatever its mode,
-// through two capabilities of its effective set: while the fixture lives, the calling thread
-// puts them down (they stay permitted, and are taken up again at its end), so that the mode
-// 000 holds for it as for anyone. Tests read the file on that thread.
+// A file that exists but cannot be read, even by root (SansPassePartout while the fixture lives).
 #pragma once
+
+#include "sanspassepartout.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
+#include <optional>
 
 class FichierIllisible {
 public:
@@ -21,19 +18,8 @@ public:
             fichier.write(contenu);
         fichier.close();
         fichier.setPermissions({});
-        if (syscall(SYS_capget, &entete_, avant_) != 0)
-            return;
-        __user_cap_data_struct sans[2] = {avant_[0], avant_[1]};
-        sans[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH));
-        abaisse_ = syscall(SYS_capset, &entete_, sans) == 0;
+        sansPassePartout_.emplace();
     }
-    ~FichierIllisible()
-    {
-        if (abaisse_)
-            syscall(SYS_capset, &entete_, avant_);
-    }
-    FichierIllisible(const FichierIllisible&) = delete;
-    FichierIllisible& operator=(const FichierIllisible&) = delete;
 
     // Whether the file really is there and unreadable here; a test skips otherwise.
     bool illisible() const
@@ -45,7 +31,5 @@ public:
 
 private:
     QString chemin_;
-    __user_cap_header_struct entete_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct avant_[2]{};
-    bool abaisse_ = false;
+    std::optional<SansPassePartout> sansPassePartout_;
 };

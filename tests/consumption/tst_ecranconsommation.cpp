@@ -1,6 +1,7 @@
 // The consumption screen and its strip, through the mouse events a presenter sends.
 #include "boites.h"
 #include "programmedetest.h"
+#include "soiree.h"
 #include "tableconsos.h"
 
 #include <QtTest>
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void apercu();
     void boutonsDHeure();
     void titrages();
+    void ceQuIlEntreSeRelit();
 };
 
 void TestEcranConsommation::chargement()
@@ -354,6 +356,47 @@ void TestEcranConsommation::titrages()
     QCOMPARE(c.titrage(5)->texte(), QStringLiteral("1 %"));
     c.valide();
     QCOMPARE(c.session.listeConsos[1].consos[1].titrage, 1);
+}
+
+// Whatever the screen enters, an evening file holds and gives back: every bottle at the smallest and
+// the largest volume of its glass and strength of the steps, at the first and the last time step,
+// and the entry time moved on past the last step.
+void TestEcranConsommation::ceQuIlEntreSeRelit()
+{
+    Consommation c;
+    const auto clics = [](QWidget* bouton) {
+        for (int i = 0; i < 70; ++i)
+            clic(bouton);
+    };
+    c.session.heureSaisie[0] = 10;
+    c.ecran.rafraichit();
+    clic(c.image("Image3"));
+    QCOMPARE(c.heure(), int16_t{5});
+    for (int b = 1; b <= 6; ++b) {
+        clic(c.bouteille(b));
+        clics(c.verre()->controle<Image>(QStringLiteral("Image2")));
+        clics(c.image("labelMoinsTitrage"));
+        QCOMPARE(c.verre()->CTL(), 1);
+        QCOMPARE(c.titrage(b)->texte(), QStringLiteral("1 %"));
+        c.valide();
+        clics(c.verre()->controle<Image>(QStringLiteral("Image3")));
+        clics(c.image("labelPlusTitrage"));
+        QCOMPARE(c.verre()->CTL(), c.verre()->MAX_CTL());
+        QCOMPARE(c.titrage(b)->texte(), QStringLiteral("62 %"));
+        c.valide();
+    }
+    c.session.heureSaisie[0] = 4315;
+    c.ecran.rafraichit();
+    clic(c.image("Image2"));
+    c.valide();
+    QCOMPARE(c.liste().nbConsos, 13);
+    QCOMPARE(c.heure(), int16_t{4335});
+
+    Session lue;
+    QString probleme;
+    QVERIFY2(litSoiree(texteDeSoiree(c.session), lue, probleme), qPrintable(probleme));
+    QCOMPARE(lue.listeConsos[0], c.liste());
+    QCOMPARE(lue.heureSaisie, c.session.heureSaisie);
 }
 
 QTEST_MAIN(TestEcranConsommation)

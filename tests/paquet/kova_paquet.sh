@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a user gets it, without installing anything: made by CPack from this build
-# into a temporary folder, unpacked there with dpkg-deb; its fields, its layout, its menu entry, its
-# metadata and Debian's rules (lintian, when present) checked; then the unpacked program started
+# into a temporary folder, unpacked there with dpkg-deb; its fields, its layout, its menu entry, the
+# evening file's MIME type, the prepared evenings, its metadata and Debian's rules (lintian, when
+# present) checked; then the unpacked program started
 # under Xvfb and openbox from an unrelated folder, with a home of its own: it finds its engine in
 # its private folder, draws a drink's curve, and ends on End, its window icon shown and Qt's SVG
 # plugins never loaded (Debian 13 and later ship them apart). The package's Version, the changelog's
@@ -82,14 +83,48 @@ taille=$(champ Installed-Size)
 zcat "$racine/usr/share/doc/kova/changelog.gz" | head -n 1 | grep -q "^kova ($version) " ||
   echec "the changelog's last entry is not $version"
 
-# The menu entry: valid, starting a command of the package, with an icon of the package.
+# The menu entry: valid, starting a command of the package with the file it is given, with an icon
+# of the package.
 entree=$racine/usr/share/applications/$id.desktop
 [ -f "$entree" ] || echec "no menu entry $id.desktop"
 avis=$(desktop-file-validate "$entree" 2>&1) || echec "desktop-file-validate: $avis"
 [ -z "$avis" ] || echec "desktop-file-validate: $avis"
 cle() { sed -n "s/^$1=//p" "$entree"; }
-[ -x "$racine/usr/bin/$(cle Exec)" ] || echec "the entry starts '$(cle Exec)', which the package lacks"
+commande=$(cle Exec)
+[ "${commande#* }" = %f ] || echec "the entry starts '$commande', not the command and one file (%f)"
+commande=${commande%% *}
+[ -x "$racine/usr/bin/$commande" ] || echec "the entry starts '$commande', which the package lacks"
 [ -f "$racine/usr/share/icons/hicolor/scalable/apps/$(cle Icon).svg" ] || echec "no icon $(cle Icon)"
+
+# The evening file's type: well-formed, taken by update-mime-database into a database of its own
+# as *.kova, JSON underneath, with the program's icon under the type's name; the type the menu
+# entry opens, and the one the metadata names.
+types=$racine/usr/share/mime/packages/$id.xml
+[ -f "$types" ] || echec "no MIME type file $id.xml"
+avis=$(xmllint --noout "$types" 2>&1) || echec "xmllint: $avis"
+type=$(xmllint --xpath 'string(//*[local-name()="mime-type"]/@type)' "$types")
+[ "$type" = application/x-kova-soiree ] || echec "the MIME type file gives the type '$type'"
+base=$travail/mime
+mkdir -p "$base/packages"
+cp "$types" "$base/packages/"
+avis=$(XDG_DATA_DIRS=$base update-mime-database "$base" 2>&1 >/dev/null) || echec "update-mime-database: $avis"
+! grep -qiE 'fail|error|warn' <<<"$avis" || echec "update-mime-database: $avis"
+grep -qx "50:$type:\*.kova" "$base/globs2" || echec "update-mime-database took no *.kova: $(cat "$base/globs2")"
+grep -qx "$type application/json" "$base/subclasses" || echec "$type is not JSON underneath"
+for c in "Soirée KOVA" "KOVA evening"; do
+  grep -qF ">$c</comment>" "$types" || echec "the type has no comment '$c'"
+done
+icone=$racine/usr/share/icons/hicolor/scalable/mimetypes/${type/\//-}.svg
+[ -f "$icone" ] || echec "no icon ${type/\//-} for the type"
+cmp -s "$icone" "$racine/usr/share/icons/hicolor/scalable/apps/$(cle Icon).svg" || echec "the type's icon is not the program's"
+[ "$(cle MimeType)" = "$type;" ] || echec "the entry opens '$(cle MimeType)', not $type"
+
+# The prepared evenings, as the repository holds them.
+soirees=$racine/usr/share/kova/soirees
+for soiree in "$(dirname "$0")"/../../soirees/*.kova; do
+  cmp -s "$soiree" "$soirees/$(basename "$soiree")" || echec "no prepared evening $(basename "$soiree") in $soirees"
+done
+[ "$(find "$soirees" -name '*.kova' | wc -l)" -eq 3 ] || echec "$(find "$soirees" -type f | wc -l) prepared evenings, not 3"
 
 # The metadata: valid, for this version, launched by that entry.
 meta=$racine/usr/share/metainfo/$id.metainfo.xml
@@ -98,6 +133,7 @@ avis=$(appstreamcli validate --no-net "$meta" 2>&1) || echec "appstreamcli: $avi
 ! grep -qE '^[EW]:' <<<"$avis" || echec "appstreamcli: $avis"
 grep -q "<release version=\"$version\"" "$meta" || echec "the metadata's last release is not $version"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || echec "the metadata launch no $id.desktop"
+grep -q "<mediatype>$type</mediatype>" "$meta" || echec "the metadata name no $type"
 
 # Debian's rules: no error.
 if command -v lintian >/dev/null; then
@@ -114,7 +150,7 @@ fi
 export HOME=$travail/maison XDG_CACHE_HOME=$travail/maison/.cache
 unset LD_LIBRARY_PATH QT_PLUGIN_PATH QT_QPA_PLATFORM
 mkdir -p "$HOME"
-kova=$racine/usr/bin/$(cle Exec)
+kova=$racine/usr/bin/$commande
 ouvre_affichage 1024x768
 demarre
 [ "$(temoin version)" = "V${version}b" ] || echec "the panel's label is '$(temoin version)', not V${version}b"

@@ -1,0 +1,541 @@
+#include "soiree.h"
+
+#include "bouteilles.h"
+#include "lecteurjson.h"
+#include "tableconsos.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <initializer_list>
+#include <optional>
+
+namespace {
+
+const QString nomFormat = QStringLiteral("kova-soiree");
+constexpr int64_t versionFormat = 1;
+// An evening of two full tables takes about 8 KiB; anything much larger is not one.
+constexpr qsizetype tailleMax = 1024 * 1024;
+// A heureSaisie may lie a quarter of an hour past the last step: the screen moves it on after an
+// entry at 00:00 of the fourth day.
+constexpr int32_t heureSaisieMaxLue = heureSaisieMax + avanceApresEntree;
+
+const QString homme = QStringLiteral("homme");
+const QString femme = QStringLiteral("femme");
+const QString boisson = QStringLiteral("boisson");
+const QString repas = QStringLiteral("repas");
+const QString sandwich = QStringLiteral("sandwich");
+
+int64_t divisionPlancher(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
+
+// "journée 1 20:30": the day and the clock as the consumption screen shows them.
+QString texteHeure(int64_t minutes)
+{
+    const int64_t jour = divisionPlancher(minutes, minutesParJour);
+    const int64_t dansLeJour = minutes - jour * minutesParJour;
+    return QStringLiteral("journée %1 %2:%3")
+        .arg(jour + 1)
+        .arg(dansLeJour / 60, 2, 10, QLatin1Char('0'))
+        .arg(dansLeJour % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The minutes of a time written as texteHeure writes it (days of up to three digits), or nothing.
+std::optional<int64_t> heureDuTexte(QStringView texte)
+{
+    const QStringView debut = u"journée ";
+    if (!texte.startsWith(debut))
+        return std::nullopt;
+    texte = texte.sliced(debut.size());
+    const qsizetype espace = texte.indexOf(u' ');
+    if (espace < 1 || espace > 3 || texte.size() != espace + 6 || texte[espace + 3] != u':')
+        return std::nullopt;
+    const auto nombre = [](QStringView chiffres) -> std::optional<int64_t> {
+        int64_t n = 0;
+        for (const QChar c : chiffres) {
+            if (c < u'0' || c > u'9')
+                return std::nullopt;
+            n = n * 10 + (c.unicode() - u'0');
+        }
+        return n;
+    };
+    const auto jour = nombre(texte.first(espace));
+    const auto heures = nombre(texte.sliced(espace + 1, 2));
+    const auto minutes = nombre(texte.sliced(espace + 4, 2));
+    if (!jour || !heures || !minutes || (espace > 1 && texte[0] == u'0') || *heures > 23 || *minutes > 59)
+        return std::nullopt;
+    return (*jour - 1) * minutesParJour + *heures * 60 + *minutes;
+}
+
+// A number as written, shortened for a message.
+QString ecrit(const QString& nombre) { return nombre.size() > 40 ? nombre.first(40) + u'…' : nombre; }
+
+// The evening's fields only: what the file holds.
+bool memeSoiree(const Session& a, const Session& b)
+{
+    if (a.consommateurCourant != b.consommateurCourant || a.deuxCourbes != b.deuxCourbes || a.sexe != b.sexe ||
+        a.age != b.age || a.poids != b.poids || a.taille != b.taille || a.heureSaisie != b.heureSaisie)
+        return false;
+    for (int k = 0; k < 2; ++k) {
+        const ListeConsos& la = a.listeConsos[k];
+        const ListeConsos& lb = b.listeConsos[k];
+        if (la.nbConsos != lb.nbConsos || la.nbConsos < 0 || la.nbConsos > nbMaxConsos)
+            return false;
+        for (int i = 0; i < la.nbConsos; ++i)
+            if (la.consos[i] != lb.consos[i])
+                return false;
+    }
+    return true;
+}
+
+// Reads the evening's JSON tree into a fresh session, or says what is wrong and where.
+class Lecture {
+public:
+    explicit Lecture(QString& probleme) : probleme_(probleme) {}
+
+    bool soiree(const json::Valeur& racine, Session& lue)
+    {
+        using Type = json::Valeur::Type;
+        if (racine.type != Type::Objet)
+            return echec(QStringLiteral("ce n'est pas une soirée KOVA : le texte n'est pas un objet JSON"));
+        const json::Valeur* format = racine.membre(u"format");
+        if (!format)
+            return echec(QStringLiteral("ce n'est pas une soirée KOVA : « format » manque"));
+        if (format->type != Type::Texte || format->texte != nomFormat)
+            return echec(QStringLiteral("ce n'est pas une soirée KOVA : « format » n'est pas « %1 »").arg(nomFormat));
+        int64_t version = 0;
+        QString versionEcrite;
+        if (!entier(racine, "version", version, versionEcrite))
+            return false;
+        if (version > versionFormat)
+            return echec(QStringLiteral("version %1 plus récente que celle du programme (%2)")
+                             .arg(ecrit(versionEcrite))
+                             .arg(versionFormat));
+        if (version < versionFormat)
+            return echec(QStringLiteral("version %1 inconnue").arg(ecrit(versionEcrite)));
+        if (!clesConnues(racine, {"format", "version", "consommateurCourant", "deuxCourbes", "consommateurs"}))
+            return false;
+
+        int64_t courant = 0;
+        QString courantEcrit;
+        if (!entier(racine, "consommateurCourant", courant, courantEcrit))
+            return false;
+        if (courant != 1 && courant != 2)
+            return echec(QStringLiteral("consommateur courant %1 impossible (1 ou 2)").arg(ecrit(courantEcrit)));
+        const json::Valeur* deux = champ(racine, "deuxCourbes", Type::Booleen, "true ou false");
+        if (!deux)
+            return false;
+        const json::Valeur* consommateurs = champ(racine, "consommateurs", Type::Tableau, "une liste");
+        if (!consommateurs)
+            return false;
+        if (consommateurs->elements.size() != 2)
+            return echec(QStringLiteral("2 consommateurs attendus, pas %1").arg(consommateurs->elements.size()));
+        for (int16_t k = 0; k < 2; ++k) {
+            lieu_ = QStringLiteral("consommateur %1").arg(k + 1);
+            if (!consommateur(consommateurs->elements[static_cast<size_t>(k)], lue, k))
+                return false;
+        }
+        lue.consommateurCourant = static_cast<int16_t>(courant - 1);
+        lue.deuxCourbes = deux->booleen ? drapeauVrai : drapeauFaux;
+        return true;
+    }
+
+private:
+    bool echec(const QString& quoi)
+    {
+        probleme_ = lieu_.isEmpty() ? quoi : lieu_ + QStringLiteral(" : ") + quoi;
+        return false;
+    }
+
+    static QString nomCle(const char* cle) { return QStringLiteral("« %1 »").arg(QLatin1String(cle)); }
+
+    // The member `cle` of `objet`, present and of type `type` (`attendu` names it), or nullptr.
+    const json::Valeur* champ(const json::Valeur& objet, const char* cle, json::Valeur::Type type, const char* attendu)
+    {
+        const json::Valeur* v = objet.membre(QLatin1String(cle));
+        if (!v) {
+            echec(QStringLiteral("%1 manque").arg(nomCle(cle)));
+            return nullptr;
+        }
+        if (v->type != type) {
+            echec(QStringLiteral("%1 doit être %2").arg(nomCle(cle), QString::fromUtf8(attendu)));
+            return nullptr;
+        }
+        return v;
+    }
+
+    // A whole number written without fraction or exponent. Beyond 12 digits it counts as
+    // ±10^12, outside every range the caller checks; `ecrit` keeps it as written.
+    bool entier(const json::Valeur& objet, const char* cle, int64_t& n, QString& ecritAinsi)
+    {
+        const json::Valeur* v = champ(objet, cle, json::Valeur::Type::Nombre, "un nombre entier");
+        if (!v)
+            return false;
+        ecritAinsi = v->texte;
+        QStringView chiffres(v->texte);
+        const bool negatif = chiffres.startsWith(u'-');
+        if (negatif)
+            chiffres = chiffres.sliced(1);
+        n = 0;
+        for (const QChar c : chiffres) {
+            if (c < u'0' || c > u'9')
+                return echec(
+                    QStringLiteral("%1 vaut %2, un nombre entier est attendu").arg(nomCle(cle), ecrit(v->texte)));
+            n = n * 10 + (c.unicode() - u'0');
+            if (n > 1'000'000'000'000)
+                n = 1'000'000'000'000;
+        }
+        if (negatif)
+            n = -n;
+        return true;
+    }
+
+    bool clesConnues(const json::Valeur& objet, std::initializer_list<const char*> cles)
+    {
+        for (const auto& [nom, valeur] : objet.membres) {
+            bool connue = false;
+            for (const char* cle : cles)
+                connue = connue || nom == QLatin1String(cle);
+            if (!connue)
+                return echec(QStringLiteral("clé %1 inconnue").arg(json::cite(nom)));
+        }
+        return true;
+    }
+
+    // A time of the evening, from the first step to `plusTard`, on the screen's 5-minute steps.
+    bool heure(const json::Valeur& objet, const char* cle, const QString& nom, int32_t plusTard, int32_t& minutes)
+    {
+        const json::Valeur* v = champ(objet, cle, json::Valeur::Type::Texte, "un texte comme « journée 1 20:30 »");
+        if (!v)
+            return false;
+        const std::optional<int64_t> m = heureDuTexte(v->texte);
+        if (!m)
+            return echec(
+                QStringLiteral("%1 %2 illisible (écrite comme « journée 1 20:30 »)").arg(nom, json::cite(v->texte)));
+        if (*m < heureSaisieMin || *m > plusTard)
+            return echec(QStringLiteral("%1 %2 hors de la soirée (de « %3 » à « %4 »)")
+                             .arg(nom, json::cite(v->texte), texteHeure(heureSaisieMin), texteHeure(plusTard)));
+        if (*m % pasHeureSaisie != 0)
+            return echec(QStringLiteral("%1 %2 impossible : les heures vont de %3 en %3 minutes")
+                             .arg(nom, json::cite(v->texte))
+                             .arg(pasHeureSaisie));
+        minutes = static_cast<int32_t>(*m);
+        return true;
+    }
+
+    // A profile value within the profile screen's bounds.
+    bool valeurProfil(const json::Valeur& objet, const char* cle, const char* nom, const char* unite, Bornes bornes,
+                      int16_t& valeur)
+    {
+        int64_t n = 0;
+        QString ecritAinsi;
+        if (!entier(objet, cle, n, ecritAinsi))
+            return false;
+        if (n < bornes.bas || n > bornes.haut)
+            return echec(QStringLiteral("%1 %2 %3 impossible (%4 à %5 %3)")
+                             .arg(QString::fromUtf8(nom), ecrit(ecritAinsi), QLatin1String(unite))
+                             .arg(bornes.bas)
+                             .arg(bornes.haut));
+        valeur = static_cast<int16_t>(n);
+        return true;
+    }
+
+    bool consommateur(const json::Valeur& v, Session& lue, int16_t k)
+    {
+        using Type = json::Valeur::Type;
+        if (v.type != Type::Objet)
+            return echec(QStringLiteral("un objet JSON est attendu"));
+        if (!clesConnues(v, {"sexe", "age", "poids", "taille", "heureSaisie", "consommations"}))
+            return false;
+        const json::Valeur* sexe = champ(v, "sexe", Type::Texte, "« homme » ou « femme »");
+        if (!sexe)
+            return false;
+        if (sexe->texte != homme && sexe->texte != femme)
+            return echec(QStringLiteral("sexe %1 inconnu (« homme » ou « femme »)").arg(json::cite(sexe->texte)));
+        lue.sexe[k] = sexe->texte == homme ? sexeHomme : sexeFemme;
+        int32_t heureSaisie = 0;
+        if (!valeurProfil(v, "age", "âge", "ans", bornesAge, lue.age[k]) ||
+            !valeurProfil(v, "poids", "poids", "kg", bornesPoids, lue.poids[k]) ||
+            !valeurProfil(v, "taille", "taille", "cm", bornesTaille, lue.taille[k]) ||
+            !heure(v, "heureSaisie", QStringLiteral("heure de saisie"), heureSaisieMaxLue, heureSaisie))
+            return false;
+        lue.heureSaisie[k] = static_cast<int16_t>(heureSaisie);
+        const json::Valeur* consommations = champ(v, "consommations", Type::Tableau, "une liste");
+        if (!consommations)
+            return false;
+        if (consommations->elements.size() > nbMaxConsos)
+            return echec(
+                QStringLiteral("%1 consommations, %2 au plus").arg(consommations->elements.size()).arg(nbMaxConsos));
+        const QString consommateurLieu = lieu_;
+        for (size_t i = 0; i < consommations->elements.size(); ++i) {
+            lieu_ = QStringLiteral("%1, consommation %2").arg(consommateurLieu).arg(i + 1);
+            if (!consommation(consommations->elements[i], lue, k))
+                return false;
+        }
+        lieu_ = consommateurLieu;
+        return true;
+    }
+
+    bool consommation(const json::Valeur& v, Session& lue, int16_t k)
+    {
+        using Type = json::Valeur::Type;
+        if (v.type != Type::Objet)
+            return echec(QStringLiteral("un objet JSON est attendu"));
+        int32_t minutes = 0;
+        if (!heure(v, "heure", QStringLiteral("heure"), heureSaisieMax, minutes))
+            return false;
+        const json::Valeur* nature = champ(v, "nature", Type::Texte, "« boisson », « repas » ou « sandwich »");
+        if (!nature)
+            return false;
+        if (nature->texte == repas || nature->texte == sandwich) {
+            for (const auto& [nom, valeur] : v.membres)
+                if (nom != QLatin1String("heure") && nom != QLatin1String("nature"))
+                    return echec(QStringLiteral("clé %1 inattendue pour un %2").arg(json::cite(nom), nature->texte));
+            const int32_t code = nature->texte == repas ? natureRepas : natureSandwich;
+            ajouteConso(lue, k, static_cast<int16_t>(minutes), code, 0, 0, 0, 0);
+            return true;
+        }
+        if (nature->texte != boisson)
+            return echec(QStringLiteral("nature %1 inconnue (« boisson », « repas » ou « sandwich »)")
+                             .arg(json::cite(nature->texte)));
+        if (!clesConnues(v, {"heure", "nature", "bouteille", "verre", "contenance", "titrage"}))
+            return false;
+        int64_t typeAlcool = 0, indexVerre = 0, contenance = 0, titrage = 0;
+        QString ecritAinsi;
+        if (!entier(v, "bouteille", typeAlcool, ecritAinsi))
+            return false;
+        const Bouteille* b = donneesBouteille(static_cast<int>(std::clamp<int64_t>(typeAlcool, -1, nbBouteilles + 1)));
+        if (!b)
+            return echec(QStringLiteral("bouteille %1 inconnue (1 à %2)").arg(ecrit(ecritAinsi)).arg(nbBouteilles));
+        if (!entier(v, "verre", indexVerre, ecritAinsi))
+            return false;
+        if (indexVerre != b->indexVerre)
+            return echec(QStringLiteral("verre %1 impossible pour la bouteille %2 (verre %3)")
+                             .arg(ecrit(ecritAinsi))
+                             .arg(typeAlcool)
+                             .arg(b->indexVerre));
+        if (!entier(v, "contenance", contenance, ecritAinsi))
+            return false;
+        if (contenance < contenanceMin || contenance > b->contenanceMax)
+            return echec(QStringLiteral("contenance %1 cl impossible pour ce verre (%2 à %3 cl)")
+                             .arg(ecrit(ecritAinsi))
+                             .arg(contenanceMin)
+                             .arg(b->contenanceMax));
+        if (!entier(v, "titrage", titrage, ecritAinsi))
+            return false;
+        if (titrage < titrageMin || titrage > titrageMax)
+            return echec(QStringLiteral("titrage %1 % impossible (%2 à %3 %)")
+                             .arg(ecrit(ecritAinsi))
+                             .arg(titrageMin)
+                             .arg(titrageMax));
+        ajouteConso(lue, k, static_cast<int16_t>(minutes), natureBoisson, static_cast<int32_t>(indexVerre),
+                    static_cast<int32_t>(contenance), static_cast<int16_t>(typeAlcool), static_cast<double>(titrage));
+        return true;
+    }
+
+    QString& probleme_;
+    QString lieu_; // "consommateur 2, consommation 3": where the reading is
+};
+
+// The French for what the system answered, found by its text (Qt words a file's error as the
+// system's message for its errno); the system's own words when it is none of these.
+QString raisonSysteme(const QFileDevice& fichier)
+{
+    const QString message = fichier.errorString();
+    const std::initializer_list<std::pair<int, const char*>> raisons{
+        {EACCES, "accès refusé"},
+        {EPERM, "opération non permise"},
+        {ENOENT, "le dossier ou le fichier n'existe pas"},
+        {ENOTDIR, "un élément du chemin n'est pas un dossier"},
+        {EISDIR, "c'est un dossier"},
+        {ENOSPC, "plus de place sur le disque"},
+        {EDQUOT, "quota de disque dépassé"},
+        {EROFS, "support en lecture seule"},
+        {EFBIG, "fichier trop grand pour le support"},
+        {ENAMETOOLONG, "nom trop long"},
+        {ELOOP, "trop de liens symboliques"},
+        {EIO, "erreur de lecture ou d'écriture du support"},
+        {EMFILE, "trop de fichiers ouverts"},
+        {ENFILE, "trop de fichiers ouverts"},
+        {EBUSY, "fichier occupé"},
+        {ETXTBSY, "fichier occupé"},
+        {ENXIO, "périphérique absent"},
+        {ENODEV, "périphérique absent"},
+    };
+    for (const auto& [code, raison] : raisons)
+        if (message == qt_error_string(code))
+            return QString::fromUtf8(raison);
+    return QStringLiteral("erreur du système (%1)").arg(message);
+}
+
+QString tropGrand(qint64 octets)
+{
+    return QStringLiteral("trop grand pour une soirée (%1 Kio, %2 Kio au plus)")
+        .arg((octets + 1023) / 1024)
+        .arg(tailleMax / 1024);
+}
+
+} // namespace
+
+QByteArray texteDeSoiree(const Session& session)
+{
+    // A value of the session as the file words it, or its number when the screens could not have
+    // set it (such a file does not read back).
+    const auto mot = [](auto valeur, std::initializer_list<std::pair<int, const QString*>> mots) {
+        for (const auto& [v, m] : mots)
+            if (valeur == v)
+                return QStringLiteral("\"%1\"").arg(*m);
+        return QString::number(valeur);
+    };
+    QString t;
+    t += QStringLiteral("{\n");
+    t += QStringLiteral("  \"format\": \"%1\",\n").arg(nomFormat);
+    t += QStringLiteral("  \"version\": %1,\n").arg(versionFormat);
+    t += QStringLiteral("  \"consommateurCourant\": %1,\n").arg(session.consommateurCourant + 1);
+    t += QStringLiteral("  \"deuxCourbes\": %1,\n")
+             .arg(session.deuxCourbes == drapeauVrai   ? QStringLiteral("true")
+                  : session.deuxCourbes == drapeauFaux ? QStringLiteral("false")
+                                                       : QString::number(session.deuxCourbes));
+    t += QStringLiteral("  \"consommateurs\": [\n");
+    for (int k = 0; k < 2; ++k) {
+        t += QStringLiteral("    {\n");
+        t += QStringLiteral("      \"sexe\": %1,\n")
+                 .arg(mot(session.sexe[k], {{sexeHomme, &homme}, {sexeFemme, &femme}}));
+        t += QStringLiteral("      \"age\": %1,\n").arg(session.age[k]);
+        t += QStringLiteral("      \"poids\": %1,\n").arg(session.poids[k]);
+        t += QStringLiteral("      \"taille\": %1,\n").arg(session.taille[k]);
+        t += QStringLiteral("      \"heureSaisie\": \"%1\",\n").arg(texteHeure(session.heureSaisie[k]));
+        const ListeConsos& liste = session.listeConsos[k];
+        const int n = std::clamp(liste.nbConsos, 0, nbMaxConsos);
+        t += QStringLiteral("      \"consommations\": [");
+        for (int i = 0; i < n; ++i) {
+            const Conso& c = liste.consos[i];
+            t += i == 0 ? QStringLiteral("\n") : QStringLiteral(",\n");
+            t += QStringLiteral("        {\"heure\": \"%1\", \"nature\": %2")
+                     .arg(texteHeure(c.heure),
+                          mot(c.nature,
+                              {{natureBoisson, &boisson}, {natureRepas, &repas}, {natureSandwich, &sandwich}}));
+            if (c.nature == natureBoisson)
+                t += QStringLiteral(", \"bouteille\": %1, \"verre\": %2, \"contenance\": %3, \"titrage\": %4")
+                         .arg(c.typeAlcool)
+                         .arg(c.indexVerre)
+                         .arg(c.contenance)
+                         .arg(c.titrage);
+            t += u'}';
+        }
+        t += n == 0 ? QStringLiteral("]\n") : QStringLiteral("\n      ]\n");
+        t += k == 0 ? QStringLiteral("    },\n") : QStringLiteral("    }\n");
+    }
+    t += QStringLiteral("  ]\n}\n");
+    return t.toUtf8();
+}
+
+bool litSoiree(const QByteArray& texte, Session& session, QString& probleme)
+{
+    if (texte.size() > tailleMax) {
+        probleme = QStringLiteral("texte ") + tropGrand(texte.size());
+        return false;
+    }
+    if (texte.trimmed().isEmpty()) {
+        probleme = QStringLiteral("le texte est vide");
+        return false;
+    }
+    json::Valeur racine;
+    json::Erreur erreur;
+    if (!json::lit(texte, racine, erreur)) {
+        probleme = QStringLiteral("JSON invalide, ligne %1, colonne %2 : %3")
+                       .arg(erreur.ligne)
+                       .arg(erreur.colonne)
+                       .arg(erreur.quoi);
+        return false;
+    }
+    Session lue; // its tables empty, as a fresh session's
+    if (!Lecture(probleme).soiree(racine, lue))
+        return false;
+    session.sexe = lue.sexe;
+    session.age = lue.age;
+    session.poids = lue.poids;
+    session.taille = lue.taille;
+    session.heureSaisie = lue.heureSaisie;
+    session.listeConsos = lue.listeConsos;
+    session.consommateurCourant = lue.consommateurCourant;
+    session.deuxCourbes = lue.deuxCourbes;
+    return true;
+}
+
+bool enregistreSoiree(const Session& session, const QString& chemin, QString& raison)
+{
+    const QByteArray texte = texteDeSoiree(session);
+    // What is written opens again, to the same evening.
+    {
+        Session relue = session;
+        QString probleme;
+        if (!litSoiree(texte, relue, probleme)) {
+            raison = QStringLiteral("cette soirée ne pourrait pas être rouverte : ") + probleme;
+            return false;
+        }
+        if (!memeSoiree(relue, session)) {
+            raison = QStringLiteral("cette soirée ne pourrait pas être rouverte telle quelle");
+            return false;
+        }
+    }
+    const QFileInfo info(chemin);
+    if (info.isDir()) {
+        raison = QStringLiteral("c'est un dossier");
+        return false;
+    }
+    if (info.exists() && !info.isWritable()) {
+        raison = QStringLiteral("le fichier existant est protégé en écriture");
+        return false;
+    }
+    QSaveFile fichier(chemin);
+    if (!fichier.open(QIODevice::WriteOnly)) {
+        raison = raisonSysteme(fichier);
+        return false;
+    }
+    if (fichier.write(texte) != texte.size()) {
+        raison = raisonSysteme(fichier);
+        fichier.cancelWriting();
+        return false;
+    }
+    if (!fichier.commit()) {
+        raison = raisonSysteme(fichier);
+        return false;
+    }
+    return true;
+}
+
+bool ouvreSoiree(const QString& chemin, Session& session, QString& probleme)
+{
+    const QFileInfo info(chemin);
+    if (!info.exists()) {
+        probleme = QStringLiteral("le fichier n'existe pas");
+        return false;
+    }
+    if (info.isDir()) {
+        probleme = QStringLiteral("c'est un dossier");
+        return false;
+    }
+    if (!info.isFile()) {
+        probleme = QStringLiteral("ce n'est pas un fichier ordinaire");
+        return false;
+    }
+    if (info.size() > tailleMax) {
+        probleme = QStringLiteral("fichier ") + tropGrand(info.size());
+        return false;
+    }
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        probleme = raisonSysteme(fichier);
+        return false;
+    }
+    // No more than an evening can take, even from a file that grows meanwhile.
+    const QByteArray texte = fichier.read(tailleMax + 1);
+    if (fichier.error() != QFileDevice::NoError) {
+        probleme = raisonSysteme(fichier);
+        return false;
+    }
+    return litSoiree(texte, session, probleme);
+}
