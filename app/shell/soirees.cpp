@@ -9,6 +9,12 @@
 
 namespace {
 const QString suffixe = QStringLiteral("kova");
+
+// The file a box speaks of, on a line of its own under the reason.
+QString nomme(const QString& chemin)
+{
+    return QStringLiteral("\n\nFichier : ") + QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath());
+}
 } // namespace
 
 Soirees::Soirees(Session& session, std::function<QWidget*()> dessus, std::function<void()> remplacee)
@@ -34,7 +40,8 @@ void Soirees::enregistre()
         chemin += QLatin1Char('.') + suffixe;
     QString raison;
     if (!enregistreSoiree(session_, chemin, raison)) {
-        Boites::signaleErreur(dessus_(), QStringLiteral("Erreur d'enregistrement : ") + raison, QStringLiteral("KOVA"));
+        Boites::signaleErreur(dessus_(), QStringLiteral("Erreur d'enregistrement : ") + raison + nomme(chemin),
+                              QStringLiteral("KOVA"));
         return;
     }
     dernierDossier_ = QFileInfo(chemin).absolutePath();
@@ -53,7 +60,7 @@ bool Soirees::ouvreFichier(const QString& chemin)
     Session lue = session_;
     QString probleme;
     if (!ouvreSoiree(chemin, lue, probleme)) {
-        Boites::signaleErreur(dessus_(), QStringLiteral("Impossible d'ouvrir la soirée : ") + probleme,
+        Boites::signaleErreur(dessus_(), QStringLiteral("Impossible d'ouvrir la soirée : ") + probleme + nomme(chemin),
                               QStringLiteral("KOVA"));
         return false;
     }

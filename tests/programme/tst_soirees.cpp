@@ -16,9 +16,9 @@ void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
 void uneSoiree(Session& s)
 {
-    ajouteConso(s, 0, 1200, natureBoisson, 1, 25, 1, 5);
+    ajouteConso(s, 0, 1200, natureBoisson, 1, 12, 1, 12);
     ajouteConso(s, 0, 1230, natureRepas, 0, 0, 0, 0);
-    ajouteConso(s, 1, 1260, natureBoisson, 2, 12, 2, 12);
+    ajouteConso(s, 1, 1260, natureBoisson, 2, 4, 2, 40);
     s.consommateurCourant = 1;
     s.deuxCourbes = drapeauVrai;
     s.age[1] = 52;
