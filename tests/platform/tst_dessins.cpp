@@ -37,6 +37,12 @@ bool memeDansToutesLesLangues(const QString& mot)
            mot == QLatin1String("menu");
 }
 
+// Pictures partly covered on their screen: only this part of them shows. The curve screen's
+// comparison button stands over its title's picture from x = 257 on the screen, 207 in the picture.
+const QHash<QString, QRectF> partieVisible = {
+    {QStringLiteral("titre_courbe"), QRectF(0, 0, 207, 40)},
+};
+
 const QList<QLocale::Language> langues = {QLocale::French, QLocale::English, QLocale::German, QLocale::Dutch,
                                           QLocale::Italian};
 
@@ -257,7 +263,7 @@ void TestDessins::motsALeurPlace_data()
 }
 
 // Every word is drawn whole inside its picture (the program draws the picture at its place and size
-// on the screen, and nothing beyond it), inside the smallest rectangle under its middle (a button,
+// on the screen, and nothing beyond it) where the screen leaves it uncovered, inside the smallest rectangle under its middle (a button,
 // a frame, a band), and clear of every other word. The shadow of a word repeats that word: the two
 // may overlap. Text is laid out by Qt Svg at a fixed size and then scaled, so what holds here holds
 // at every factor of the display.
@@ -269,7 +275,7 @@ void TestDessins::motsALeurPlace()
     const QString source = QString::fromUtf8(lu);
     const QSizeF taille = QSvgRenderer(lu).viewBoxF().size();
     QVERIFY(!taille.isEmpty());
-    const QRectF image(QPointF(0, 0), taille);
+    const QRectF image = partieVisible.value(nom, QRectF(QPointF(0, 0), taille));
 
     const QList<Element> liste = elements(source);
     struct Mot {
@@ -290,7 +296,7 @@ void TestDessins::motsALeurPlace()
     for (const Mot& mot : mots) {
         const QString qui = mot.mots + QStringLiteral(" at ") + texteDe(mot.encre);
         QVERIFY2(!mot.encre.isEmpty(), qPrintable(mot.mots + QStringLiteral(": nothing drawn")));
-        QVERIFY2(contient(image, mot.encre), qPrintable(qui + QStringLiteral(" leaves the picture")));
+        QVERIFY2(contient(image, mot.encre), qPrintable(qui + QStringLiteral(" leaves the picture's visible part ") + texteDe(image)));
         const QPointF milieu = mot.encre.center();
         const QRectF* sous = nullptr;
         for (const QRectF& r : rectangles)
