@@ -5,6 +5,11 @@
 #include "heure.h"
 #include "tracecourbe.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <cmath>
+
 namespace {
 
 // The layout of the curve screen: name and place (x, y, width, height); inside a picture area,
@@ -52,11 +57,14 @@ Image* image(QWidget* parent, const QString& nom, const QRect& place, const QStr
     return i;
 }
 
+// The replay's time in whole milliseconds.
+int millisecondes(double secondes) { return static_cast<int>(std::lround(secondes * 1000)); }
+
 } // namespace
 
-EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLegal)
+EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLegal, double secondesRejeu)
     : Ecran(QStringLiteral("courbe"), QStringLiteral("titre_courbe"), disposition::titre), session_(session),
-      moteur_(moteur), tauxLegal_(tauxLegal)
+      moteur_(moteur), tauxLegal_(tauxLegal), rejeu_(millisecondes(secondesRejeu))
 {
     const QFont grand = police(QStringLiteral("MS Sans Serif"), 18, true);
 
@@ -92,7 +100,15 @@ EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLeg
 
     connect(this, &Fenetre::toucheRelachee, this, &EcranCourbe::flecheRelachee);
     connect(Image2, &Image::clic, this, &EcranCourbe::basculeDeuxCourbes);
-    connect(picture1, &ZoneDessin::sourisDeplacee, this, [this](QPointF p) { curseur(p.x()); });
+    connect(picture1, &ZoneDessin::sourisDeplacee, this, [this](QPointF p) {
+        // The presenter takes the cursor back: the move that stops the replay leaves it where it
+        // was, the next ones move it.
+        if (enRejeu())
+            return arreteRejeu();
+        curseur(p.x());
+    });
+    connect(&rejeu_, &Rejeu::position, this, &EcranCourbe::curseur);
+    connect(&rejeu_, &Rejeu::arrive, this, [this] { qApp->removeEventFilter(this); });
 }
 
 bool EcranCourbe::aDesConsos(int16_t k) const { return premiereHeure(session_, k) != 0; }
@@ -113,6 +129,7 @@ int32_t EcranCourbe::finAxe() const
 
 void EcranCourbe::redessine()
 {
+    arreteRejeu(); // the span may change
     const int16_t c = session_.consommateurCourant;
     const int16_t autre = ::autre(c);
     if (!aDesConsos(c) || !aDesConsos(autre)) {
@@ -154,6 +171,49 @@ void EcranCourbe::redessine()
     bandeTemps_->ecritBornes(formatHeure(t0), formatHeure(t1));
     bandeTemps_->ecritProfil(0, session_, c);
     bandeTemps_->ecritProfil(1, session_, autre);
+}
+
+void EcranCourbe::demarreRejeu()
+{
+    arreteRejeu();
+    if (!courbeCalculee_ || !aDesConsos(session_.consommateurCourant))
+        return;
+    const int32_t etendue = finAxe() - debutAxe(); // minutes
+    if (etendue <= 0)
+        return; // a flat curve: nowhere to go
+    qApp->installEventFilter(this);
+    rejeu_.demarre(0, etendue);
+}
+
+void EcranCourbe::arreteRejeu()
+{
+    rejeu_.arrete();
+    qApp->removeEventFilter(this);
+}
+
+void EcranCourbe::hideEvent(QHideEvent* evenement)
+{
+    arreteRejeu();
+    Ecran::hideEvent(evenement);
+}
+
+bool EcranCourbe::eventFilter(QObject* objet, QEvent* evenement)
+{
+    switch (evenement->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        arreteRejeu();
+        break;
+    case QEvent::KeyPress: {
+        const int cle = static_cast<QKeyEvent*>(evenement)->key();
+        if (cle == Qt::Key_PageDown || cle == Qt::Key_PageUp)
+            arreteRejeu(); // the key still walks the screens
+        break;
+    }
+    default:
+        break;
+    }
+    return Ecran::eventFilter(objet, evenement);
 }
 
 void EcranCourbe::eteintRisques()

@@ -1,5 +1,6 @@
 // The curve screen: strips, markers, the comparison of two consumers, the cursor readout.
 #include "ecrancourbe.h"
+#include "horlogepilotee.h"
 #include "moteursfactices.h"
 #include "tableconsos.h"
 
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void rienNeCouvreLesMarqueurs();
     void consommateurSansEntree();
     void sansMoteur();
+    void rejeuJusquAuBoutDuDessin();
 };
 
 void TestEcranCourbe::initTestCase() { Q_INIT_RESOURCE(resources); }
@@ -436,6 +438,35 @@ void TestEcranCourbe::sansMoteur()
     QVERIFY(controle(ecran, "LabelalcoolCourbe", 0)->texte().endsWith(QStringLiteral(" gr/l")));
     QVERIFY(controle<Forme>(ecran, "niveau")->isVisible());
     QVERIFY(controle<Image>(ecran, "imageVerre", 0)->isVisible());
+}
+
+// A curve never back to zero is replayed to the end of what is drawn, its last sample; without an
+// engine nothing runs.
+void TestEcranCourbe::rejeuJusquAuBoutDuDessin()
+{
+    HorlogePilotee horloge;
+    Courbe c(factice::sansFin(0.6));
+    c.boit(0, {720});
+    c.ecran.rafraichit();
+    c.ecran.demarreRejeu();
+    QCOMPARE(c.ecran.curX(), int16_t{0});
+    horloge.avance(10000);
+    QVERIFY(std::abs(c.ecran.curX() - 1500) <= 1);
+    horloge.avance(10000);
+    QCOMPARE(c.ecran.curX(), int16_t{2999});
+    QCOMPARE(c.ctl("LabelHeureCourbe")->texte(), QStringLiteral("21:55"));
+    QVERIFY(!c.ecran.enRejeu());
+
+    QTemporaryDir sansBibliotheque;
+    Session session;
+    donneProfilParDefaut(session, 0);
+    ajouteConso(session, 0, 720, natureBoisson, 1, 25, 1, 5);
+    Moteur moteur(sansBibliotheque.path());
+    double tauxLegal = 0.5;
+    EcranCourbe ecran(session, moteur, tauxLegal);
+    ecran.rafraichit();
+    ecran.demarreRejeu();
+    QVERIFY(!ecran.enRejeu());
 }
 
 QTEST_MAIN(TestEcranCourbe)
