@@ -3,6 +3,7 @@
 #include "apparence.h"
 #include "etiquettes.h"
 #include "heure.h"
+#include "statscourbe.h"
 #include "tracecourbe.h"
 
 #include <QApplication>
@@ -23,6 +24,12 @@ constexpr QRect LabelalcoolCourbe1{497, 43, 57, 29};
 constexpr QRect niveau{1, 0, 567, 388};
 constexpr QRect LabelRisque0{235, 700, 348, 25};
 constexpr QRect LabelRisque1{235, 735, 347, 25};
+// Between the title's band and the curve: the consumer shown over the left half of the strips,
+// the other one over the right half, each in his curve's colour.
+constexpr QRect LabelSousLimite0{41, 166, 300, 24};
+constexpr QRect LabelAlcoolemieNulle0{41, 194, 300, 24};
+constexpr QRect LabelSousLimite1{366, 166, 300, 24};
+constexpr QRect LabelAlcoolemieNulle1{366, 194, 300, 24};
 constexpr QRect Image2{257, 72, 57, 56};
 constexpr QRect Image1{544, 14, 170, 102}; // 12 px wider than the layout: the housing holds the lights
 constexpr QRect SignalcRouge{697, 58, 7, 7};
@@ -55,6 +62,16 @@ Image* image(QWidget* parent, const QString& nom, const QRect& place, const QStr
     Image* i = Image::cree(parent, place, dessin, cliquable);
     i->setObjectName(nom);
     return i;
+}
+
+// A time of a curve against the limit, in the curve's colour.
+Etiquette* heureDeCourbe(QWidget* parent, const char* nom, int i, const QRect& place, CouleurCourbe couleur)
+{
+    Etiquette* l = etiquette(parent, nomElement(nom, i), place, "#000000", nullptr, false,
+                             police(QStringLiteral("MS Sans Serif"), 12, true), Qt::AlignLeft | Qt::AlignVCenter);
+    l->setCouleurTexte(QColor(couleur.rouge, couleur.vert, couleur.bleu));
+    l->hide();
+    return l;
 }
 
 // The replay's time in whole milliseconds.
@@ -90,6 +107,14 @@ EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLeg
                                risque, Qt::AlignLeft | Qt::AlignVCenter);
     LabelRisque[1] = etiquette(this, nomElement("LabelRisque", 1), disposition::LabelRisque1, "#FFFFFF", nullptr, false,
                                risque, Qt::AlignLeft | Qt::AlignVCenter);
+
+    LabelSousLimite[0] =
+        heureDeCourbe(this, "LabelSousLimite", 0, disposition::LabelSousLimite0, couleurCourbeCourante);
+    LabelAlcoolemieNulle[0] =
+        heureDeCourbe(this, "LabelAlcoolemieNulle", 0, disposition::LabelAlcoolemieNulle0, couleurCourbeCourante);
+    LabelSousLimite[1] = heureDeCourbe(this, "LabelSousLimite", 1, disposition::LabelSousLimite1, couleurCourbeAutre);
+    LabelAlcoolemieNulle[1] =
+        heureDeCourbe(this, "LabelAlcoolemieNulle", 1, disposition::LabelAlcoolemieNulle1, couleurCourbeAutre);
 
     Image2 = image(this, QStringLiteral("Image2"), disposition::Image2, QStringLiteral("deux_courbes"), true);
     Image2->setToolTip(QStringLiteral("Afficher les deux courbes"));
@@ -171,6 +196,26 @@ void EcranCourbe::redessine()
     bandeTemps_->ecritBornes(formatHeure(t0), formatHeure(t1));
     bandeTemps_->ecritProfil(0, session_, c);
     bandeTemps_->ecritProfil(1, session_, autre);
+    ecritHeuresLimite();
+}
+
+// Each curve shown with entries: when it comes back under the limit for good, and to zero.
+void EcranCourbe::ecritHeuresLimite()
+{
+    const int16_t c = session_.consommateurCourant;
+    for (int courbe : {0, 1}) {
+        const auto i = static_cast<size_t>(courbe);
+        const int16_t k = courbe == 0 ? c : autre(c);
+        const bool montree = courbeCalculee_ && (courbe == 0 || deux()) && aDesConsos(k);
+        if (montree) {
+            const HeuresLimite heures = heuresLimite(courbe == 0 ? session_.courbeCourante : session_.courbeAutre,
+                                                     premiereHeure(session_, k), tauxLegal_);
+            LabelSousLimite[i]->setTexte(texteSousLimite(heures));
+            LabelAlcoolemieNulle[i]->setTexte(texteAlcoolemieNulle(heures));
+        }
+        for (Etiquette* l : {LabelSousLimite[i], LabelAlcoolemieNulle[i]})
+            l->setVisible(montree && !l->texte().isEmpty());
+    }
 }
 
 void EcranCourbe::demarreRejeu()
@@ -229,6 +274,7 @@ void EcranCourbe::eteintRisques()
 void EcranCourbe::sansCourbe()
 {
     eteintRisques();
+    ecritHeuresLimite();
     for (QWidget* w : std::initializer_list<QWidget*>{LabelHeureCourbe, LabelalcoolCourbe[0], LabelalcoolCourbe[1],
                                                       niveau, niveauphoto})
         w->hide();

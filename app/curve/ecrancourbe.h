@@ -1,8 +1,9 @@
 // The curve screen: the current consumer's curve (or both consumers') against the legal limit,
 // with the level strip at its left, the time strip under it with a marker for every entry, and
-// a cursor that reads out the time, the levels, three lights and the risk of an accident. The
-// evening replayed runs the cursor along the curve by itself. Its controls are found by their
-// names in the layout (Fenetre::controle).
+// a cursor that reads out the time, the levels, three lights and the risk of an accident, and
+// for each curve shown the times it comes back under the legal limit and to zero. The evening
+// replayed runs the cursor along the curve by itself. Its controls are found by their names in
+// the layout (Fenetre::controle).
 #pragma once
 
 #include "bandeniveaux.h"
@@ -45,7 +46,8 @@ Q_SIGNALS:
     void panneauARelever();
 
 protected:
-    // The activation sequence: curves, strips, markers, cursor on the maximum, profiles.
+    // The activation sequence: curves, strips, markers, cursor on the maximum, profiles, the
+    // times under the limit and at zero.
     void redessine() override;
     void hideEvent(QHideEvent* evenement) override;
     // While the evening is replayed: the clicks and the page keys of the whole program stop it.
@@ -67,6 +69,7 @@ private:
     void montreNiveau(int courbe, double taux);
     void eteintRisques();
     void sansCourbe();
+    void ecritHeuresLimite();
 
     ZoneDessin* picture1;
     Etiquette* LabelHeureCourbe;
@@ -76,6 +79,9 @@ private:
     BandeNiveaux* bandeNiveaux_;
     BandeTemps* bandeTemps_;
     std::array<Etiquette*, 2> LabelRisque{};
+    // By curve: the consumer shown, the other one.
+    std::array<Etiquette*, 2> LabelSousLimite{};
+    std::array<Etiquette*, 2> LabelAlcoolemieNulle{};
     Image* Image2;
     Image* Image1;
     Forme* SignalcRouge;
