@@ -1,6 +1,8 @@
-// The curve screen: one activation with both consumers at 25 entries over three days, and one
-// cursor move to a new sample. Runs on the offscreen platform.
+// The curve screen: one activation with both consumers at 25 entries over three days, one
+// cursor move to a new sample, and one frame of the evening replayed, with and without painting
+// what it changed. Runs on the offscreen platform.
 #include "ecrancourbe.h"
+#include "horlogepilotee.h"
 #include "tableconsos.h"
 
 #include <QApplication>
@@ -57,10 +59,34 @@ void deplacementDuCurseur(benchmark::State& etat)
     }
 }
 
+// One frame of the replay: its clock moves on 16 ms, the cursor to the place of that time, the
+// readout with it; over three days nearly every frame reaches a new sample. With `peinte`, the
+// window's changed parts are painted too, as the screen shows them.
+void imageDuRejeu(benchmark::State& etat, bool peinte)
+{
+    HorlogePilotee horloge;
+    Ecran e;
+    e.ecran->rafraichit();
+    QApplication::processEvents();
+    e.ecran->demarreRejeu();
+    for (auto _ : etat) {
+        horloge.avance(Rejeu::intervalle);
+        if (peinte)
+            QApplication::processEvents();
+        if (!e.ecran->enRejeu()) {
+            etat.PauseTiming();
+            e.ecran->demarreRejeu();
+            etat.ResumeTiming();
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(activation)->Unit(benchmark::kMillisecond);
 BENCHMARK(deplacementDuCurseur)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(imageDuRejeu, lecture, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(imageDuRejeu, peinte, true)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -108,11 +108,13 @@ void EcranCourbe::curseur(double x)
     placeLectures();
 }
 
-// Left: one sample earlier; right: one later; within the samples of the axis span.
+// Left: one sample earlier; right: one later; within the samples of the axis span. The presenter
+// takes the cursor from the evening replayed.
 void EcranCourbe::flecheRelachee(int16_t code)
 {
     if ((code != touche::gauche && code != touche::droite) || !courbeCalculee_)
         return;
+    arreteRejeu();
     const int dernier = std::min(dernierEchantillon, std::max(0, (finAxe() - debutAxe()) / 5));
     const int vise = curX_ + (code == touche::gauche ? -1 : 1);
     if (vise < 0 || vise > dernier)

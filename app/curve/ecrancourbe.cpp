@@ -3,7 +3,13 @@
 #include "apparence.h"
 #include "etiquettes.h"
 #include "heure.h"
+#include "statscourbe.h"
 #include "tracecourbe.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <cmath>
 
 namespace {
 
@@ -18,6 +24,12 @@ constexpr QRect LabelalcoolCourbe1{497, 43, 57, 29};
 constexpr QRect niveau{1, 0, 567, 388};
 constexpr QRect LabelRisque0{235, 700, 348, 25};
 constexpr QRect LabelRisque1{235, 735, 347, 25};
+// Between the title's band and the curve: the consumer shown over the left half of the strips,
+// the other one over the right half, each in his curve's colour.
+constexpr QRect LabelSousLimite0{41, 166, 300, 24};
+constexpr QRect LabelAlcoolemieNulle0{41, 194, 300, 24};
+constexpr QRect LabelSousLimite1{366, 166, 300, 24};
+constexpr QRect LabelAlcoolemieNulle1{366, 194, 300, 24};
 constexpr QRect Image2{257, 72, 57, 56};
 constexpr QRect Image1{544, 14, 170, 102}; // 12 px wider than the layout: the housing holds the lights
 constexpr QRect SignalcRouge{697, 58, 7, 7};
@@ -52,11 +64,24 @@ Image* image(QWidget* parent, const QString& nom, const QRect& place, const QStr
     return i;
 }
 
+// A time of a curve against the limit, in the curve's colour.
+Etiquette* heureDeCourbe(QWidget* parent, const char* nom, int i, const QRect& place, CouleurCourbe couleur)
+{
+    Etiquette* l = etiquette(parent, nomElement(nom, i), place, "#000000", nullptr, false,
+                             police(QStringLiteral("MS Sans Serif"), 12, true), Qt::AlignLeft | Qt::AlignVCenter);
+    l->setCouleurTexte(QColor(couleur.rouge, couleur.vert, couleur.bleu));
+    l->hide();
+    return l;
+}
+
+// The replay's time in whole milliseconds.
+int millisecondes(double secondes) { return static_cast<int>(std::lround(secondes * 1000)); }
+
 } // namespace
 
-EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLegal)
+EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLegal, double secondesRejeu)
     : Ecran(QStringLiteral("courbe"), QStringLiteral("titre_courbe"), disposition::titre), session_(session),
-      moteur_(moteur), tauxLegal_(tauxLegal)
+      moteur_(moteur), tauxLegal_(tauxLegal), rejeu_(millisecondes(secondesRejeu))
 {
     const QFont grand = police(QStringLiteral("MS Sans Serif"), 18, true);
 
@@ -83,6 +108,14 @@ EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLeg
     LabelRisque[1] = etiquette(this, nomElement("LabelRisque", 1), disposition::LabelRisque1, "#FFFFFF", nullptr, false,
                                risque, Qt::AlignLeft | Qt::AlignVCenter);
 
+    LabelSousLimite[0] =
+        heureDeCourbe(this, "LabelSousLimite", 0, disposition::LabelSousLimite0, couleurCourbeCourante);
+    LabelAlcoolemieNulle[0] =
+        heureDeCourbe(this, "LabelAlcoolemieNulle", 0, disposition::LabelAlcoolemieNulle0, couleurCourbeCourante);
+    LabelSousLimite[1] = heureDeCourbe(this, "LabelSousLimite", 1, disposition::LabelSousLimite1, couleurCourbeAutre);
+    LabelAlcoolemieNulle[1] =
+        heureDeCourbe(this, "LabelAlcoolemieNulle", 1, disposition::LabelAlcoolemieNulle1, couleurCourbeAutre);
+
     Image2 = image(this, QStringLiteral("Image2"), disposition::Image2, QStringLiteral("deux_courbes"), true);
     Image2->setToolTip(QStringLiteral("Afficher les deux courbes"));
     Image1 = image(this, QStringLiteral("Image1"), disposition::Image1, QStringLiteral("feux"));
@@ -92,7 +125,15 @@ EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLeg
 
     connect(this, &Fenetre::toucheRelachee, this, &EcranCourbe::flecheRelachee);
     connect(Image2, &Image::clic, this, &EcranCourbe::basculeDeuxCourbes);
-    connect(picture1, &ZoneDessin::sourisDeplacee, this, [this](QPointF p) { curseur(p.x()); });
+    connect(picture1, &ZoneDessin::sourisDeplacee, this, [this](QPointF p) {
+        // The presenter takes the cursor back: the move that stops the replay leaves it where it
+        // was, the next ones move it.
+        if (enRejeu())
+            return arreteRejeu();
+        curseur(p.x());
+    });
+    connect(&rejeu_, &Rejeu::position, this, &EcranCourbe::curseur);
+    connect(&rejeu_, &Rejeu::arrive, this, [this] { qApp->removeEventFilter(this); });
 }
 
 bool EcranCourbe::aDesConsos(int16_t k) const { return premiereHeure(session_, k) != 0; }
@@ -113,6 +154,7 @@ int32_t EcranCourbe::finAxe() const
 
 void EcranCourbe::redessine()
 {
+    arreteRejeu(); // the span may change
     const int16_t c = session_.consommateurCourant;
     const int16_t autre = ::autre(c);
     if (!aDesConsos(c) || !aDesConsos(autre)) {
@@ -154,6 +196,69 @@ void EcranCourbe::redessine()
     bandeTemps_->ecritBornes(formatHeure(t0), formatHeure(t1));
     bandeTemps_->ecritProfil(0, session_, c);
     bandeTemps_->ecritProfil(1, session_, autre);
+    ecritHeuresLimite();
+}
+
+// Each curve shown with entries: when it comes back under the limit for good, and to zero.
+void EcranCourbe::ecritHeuresLimite()
+{
+    const int16_t c = session_.consommateurCourant;
+    for (int courbe : {0, 1}) {
+        const auto i = static_cast<size_t>(courbe);
+        const int16_t k = courbe == 0 ? c : autre(c);
+        const bool montree = courbeCalculee_ && (courbe == 0 || deux()) && aDesConsos(k);
+        if (montree) {
+            const HeuresLimite heures = heuresLimite(courbe == 0 ? session_.courbeCourante : session_.courbeAutre,
+                                                     premiereHeure(session_, k), tauxLegal_);
+            LabelSousLimite[i]->setTexte(texteSousLimite(heures));
+            LabelAlcoolemieNulle[i]->setTexte(texteAlcoolemieNulle(heures));
+        }
+        for (Etiquette* l : {LabelSousLimite[i], LabelAlcoolemieNulle[i]})
+            l->setVisible(montree && !l->texte().isEmpty());
+    }
+}
+
+void EcranCourbe::demarreRejeu()
+{
+    arreteRejeu();
+    if (!courbeCalculee_ || !aDesConsos(session_.consommateurCourant))
+        return;
+    const int32_t etendue = finAxe() - debutAxe(); // minutes
+    if (etendue <= 0)
+        return; // a flat curve: nowhere to go
+    qApp->installEventFilter(this);
+    rejeu_.demarre(0, etendue);
+}
+
+void EcranCourbe::arreteRejeu()
+{
+    rejeu_.arrete();
+    qApp->removeEventFilter(this);
+}
+
+void EcranCourbe::hideEvent(QHideEvent* evenement)
+{
+    arreteRejeu();
+    Ecran::hideEvent(evenement);
+}
+
+bool EcranCourbe::eventFilter(QObject* objet, QEvent* evenement)
+{
+    switch (evenement->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        arreteRejeu();
+        break;
+    case QEvent::KeyPress: {
+        const int cle = static_cast<QKeyEvent*>(evenement)->key();
+        if (cle == Qt::Key_PageDown || cle == Qt::Key_PageUp)
+            arreteRejeu(); // the key still walks the screens
+        break;
+    }
+    default:
+        break;
+    }
+    return Ecran::eventFilter(objet, evenement);
 }
 
 void EcranCourbe::eteintRisques()
@@ -169,6 +274,7 @@ void EcranCourbe::eteintRisques()
 void EcranCourbe::sansCourbe()
 {
     eteintRisques();
+    ecritHeuresLimite();
     for (QWidget* w : std::initializer_list<QWidget*>{LabelHeureCourbe, LabelalcoolCourbe[0], LabelalcoolCourbe[1],
                                                       niveau, niveauphoto})
         w->hide();

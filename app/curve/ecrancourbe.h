@@ -1,7 +1,9 @@
 // The curve screen: the current consumer's curve (or both consumers') against the legal limit,
 // with the level strip at its left, the time strip under it with a marker for every entry, and
-// a cursor that reads out the time, the levels, three lights and the risk of an accident.
-// Its controls are found by their names in the layout (Fenetre::controle).
+// a cursor that reads out the time, the levels, three lights and the risk of an accident, and
+// for each curve shown the times it comes back under the legal limit and to zero. The evening
+// replayed runs the cursor along the curve by itself. Its controls are found by their names in
+// the layout (Fenetre::controle).
 #pragma once
 
 #include "bandeniveaux.h"
@@ -11,6 +13,8 @@
 #include "forme.h"
 #include "image.h"
 #include "moteur.h"
+#include "parametres.h"
+#include "rejeu.h"
 #include "session.h"
 #include "zonedessin.h"
 
@@ -20,7 +24,8 @@ class EcranCourbe : public Ecran {
     Q_OBJECT
 
 public:
-    EcranCourbe(Session& session, Moteur& moteur, const double& tauxLegal);
+    // The evening replayed takes `secondesRejeu`.
+    EcranCourbe(Session& session, Moteur& moteur, const double& tauxLegal, double secondesRejeu = Parametres{}.rejeu);
 
     // The readout at a position of the cursor, in minutes since the axis start: what a move of
     // the mouse over the curve does.
@@ -28,13 +33,25 @@ public:
     // The sample under the cursor.
     int16_t curX() const { return curX_; }
 
+    // The evening replayed: the cursor runs by itself from the axis start to its end, the end of
+    // the curves drawn, in the replay's time, and the readout follows it as it follows the mouse.
+    // Nothing without a curve. Esc, F5, a move of the mouse over the curve, a click, an arrow, Page
+    // Down or Page Up, and leaving or drawing the screen again stop it where it is.
+    void demarreRejeu();
+    void arreteRejeu();
+    bool enRejeu() const { return rejeu_.enCours(); }
+
 Q_SIGNALS:
     // The navigation panel must stand above the screen.
     void panneauARelever();
 
 protected:
-    // The activation sequence: curves, strips, markers, cursor on the maximum, profiles.
+    // The activation sequence: curves, strips, markers, cursor on the maximum, profiles, the
+    // times under the limit and at zero.
     void redessine() override;
+    void hideEvent(QHideEvent* evenement) override;
+    // While the evening is replayed: the clicks and the page keys of the whole program stop it.
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
     // Draws both strips and every marker; stops early when there is no span to draw.
@@ -52,6 +69,7 @@ private:
     void montreNiveau(int courbe, double taux);
     void eteintRisques();
     void sansCourbe();
+    void ecritHeuresLimite();
 
     ZoneDessin* picture1;
     Etiquette* LabelHeureCourbe;
@@ -61,6 +79,9 @@ private:
     BandeNiveaux* bandeNiveaux_;
     BandeTemps* bandeTemps_;
     std::array<Etiquette*, 2> LabelRisque{};
+    // By curve: the consumer shown, the other one.
+    std::array<Etiquette*, 2> LabelSousLimite{};
+    std::array<Etiquette*, 2> LabelAlcoolemieNulle{};
     Image* Image2;
     Image* Image1;
     Forme* SignalcRouge;
@@ -72,4 +93,5 @@ private:
     const double& tauxLegal_;
     int16_t curX_ = 0;
     bool courbeCalculee_ = false; // the cursor reads the curves only once they are computed
+    Rejeu rejeu_;
 };

@@ -1,8 +1,9 @@
 // The timer of a button held down: started at the press, its first tick only shortens the
-// interval, every later tick is a step; stopping it puts the first delay back. It ticks on a
+// interval, every later tick is a step; stopping it puts the first delay back. With one interval it
+// is a steady timer, a step at every tick (the frames of the evening replayed). It ticks on a
 // precise Qt timer, so a step is never early (the delays are the feel of the buttons), unless a
 // clock of the tests' own is set: tests move that clock on by hand and check the delays exactly,
-// without waiting.
+// without waiting; the time that clock tells (maintenant()) is then the tests' too.
 #pragma once
 
 #include <QObject>
@@ -18,6 +19,8 @@ public:
         // `minuterie` ticks `ms` from now, then every interval(), until it is disarmed or armed again.
         virtual void arme(MinuterieRepetee& minuterie, int ms) = 0;
         virtual void desarme(MinuterieRepetee& minuterie) = 0;
+        // Milliseconds on this clock, from any origin of its own.
+        virtual qint64 maintenant() const = 0;
 
     protected:
         ~Horloge() = default;
@@ -25,8 +28,12 @@ public:
     };
     // The clock of every repeat timer started from now on; null gives Qt's timers back.
     static void setHorloge(Horloge* horloge);
+    // Milliseconds on the clock the timers tick on: a monotonic clock of the machine, or the tests'.
+    static qint64 maintenant();
 
     MinuterieRepetee(int delaiInitial, int delaiRepete, QObject* parent = nullptr);
+    // A steady timer: a step every `intervalle` ms from the start.
+    explicit MinuterieRepetee(int intervalle, QObject* parent = nullptr);
     ~MinuterieRepetee() override;
 
     void start();

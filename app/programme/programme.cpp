@@ -104,7 +104,7 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
         std::make_unique<EcranConsommation>(session_, moteur_, parametres_.tauxLegal, navigation_->repetition());
     consommation_->titre()->move(placeTitre);
 
-    courbe_ = std::make_unique<EcranCourbe>(session_, moteur_, parametres_.tauxLegal);
+    courbe_ = std::make_unique<EcranCourbe>(session_, moteur_, parametres_.tauxLegal, parametres_.rejeu);
     courbe_->titre()->move(placeTitre);
 
     // The five panes of the one window; a screen shows only when it becomes the current one, and
@@ -154,6 +154,13 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
     for (const QKeySequence& noir :
          {QKeySequence(Qt::Key_Period), QKeySequence(Qt::KeypadModifier | Qt::Key_Period), QKeySequence(Qt::Key_B)})
         ajouteRaccourci(fenetre_.get(), noir, [this] { rideau_->baisse(); });
+    ajouteRaccourci(fenetre_.get(), QKeySequence(Qt::Key_F5), [this] {
+        if (courbe_->enRejeu())
+            return courbe_->arreteRejeu();
+        ecrans_.afficheEcran(*courbe_);
+        courbe_->demarreRejeu();
+    });
+    ajouteRaccourci(fenetre_.get(), QKeySequence(Qt::Key_Escape), [this] { courbe_->arreteRejeu(); });
 
     // A click on the backdrop gives the keys back to the screen shown.
     QObject::connect(fenetre_.get(), &FenetrePrincipale::fondClique, navigation_.get(), [this] {

@@ -5,6 +5,7 @@
 #include "bouteilles.h"
 #include "heure.h"
 #include "nombres.h"
+#include "statscourbe.h"
 #include "textesnombres.h"
 #include "tracecourbe.h"
 
@@ -284,9 +285,17 @@ double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
     const double marge = arrondiInt32(imp.largeurTexte(QStringLiteral(" 10.00 gr ")));
     const double largeur = bordDroit(imp) - 2 * marge;
     const double haut = imp.y();
+    // Under the chart, when the level is back under the limit for good and at zero: two lines of
+    // 10 points, half a line under the times.
+    const HeuresLimite heures = heuresLimite(s.courbeCourante, premiereHeure(s, c), tauxLegal);
+    const QStringList textesLimite{texteSousLimite(heures), texteAlcoolemieNulle(heures)};
+    imp.setTaillePolice(10);
+    const double ligneLimite = imp.hauteurTexte(QStringLiteral("M"));
+    imp.setTaillePolice(8);
     // The chart is 0.7 of its width high, less on a page too short for it: under the time axis go
-    // at most two lines of times, above the footer.
-    const double hauteur = std::min(0.7 * largeur, imp.hauteurPage() - 9 * hM - 3 * hM - haut);
+    // at most two lines of times and the two lines of the limit, above the footer.
+    const double hauteur =
+        std::min(0.7 * largeur, imp.hauteurPage() - 9 * hM - 3 * hM - hM / 2 - 2 * ligneLimite - haut);
     if (hauteur < 0.2 * largeur)
         throw ErreurImpression(QString::fromUtf8("la page est trop petite pour le rapport"));
     imp.ligne(marge, haut, marge, haut + hauteur);
@@ -348,6 +357,16 @@ double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
     }
     etiquetteCentree(imp, marge, yB + hM, debut);
     etiquetteCentree(imp, xDe(fin), yB + hM, finale);
+
+    imp.setTaillePolice(10);
+    imp.setY(yB + 3 * hM + hM / 2);
+    for (const QString& texte : textesLimite) {
+        if (texte.isEmpty())
+            continue;
+        imp.setX(marge);
+        imp.imprimeLigne(texte);
+    }
+    imp.setTaillePolice(8);
     return hM;
 }
 

@@ -1,5 +1,5 @@
 // The one-page handout of the current consumer: header, profile, drinks and meals, his curve
-// against the legal limit, and a footer.
+// against the legal limit with the times he is back under it and at zero, and a footer.
 #pragma once
 
 #include "imprimante.h"

@@ -20,7 +20,15 @@ QString formatHeure(int32_t minutes)
     return texte;
 }
 
-QString libelleJour(int16_t minutes)
+QString libelleJour(int32_t minutes)
 {
     return QStringLiteral("journée ") + QString::number(divisionPlancher(minutes, minutesParJour) + 1);
+}
+
+QString heureEtJour(int32_t minutes)
+{
+    const QString heure = formatHeure(minutes);
+    if (minutes >= 0 && minutes < minutesParJour)
+        return heure;
+    return heure + QStringLiteral(" (") + libelleJour(minutes) + QLatin1Char(')');
 }

@@ -9,4 +9,8 @@
 QString formatHeure(int32_t minutes);
 
 // "journée " and the day number: 0 to 1439 give "journée 1".
-QString libelleJour(int16_t minutes);
+QString libelleJour(int32_t minutes);
+
+// The clock text, with the day after it when it is not the first: 155 gives "02:35", 1595
+// "02:35 (journée 2)".
+QString heureEtJour(int32_t minutes);

@@ -1,5 +1,7 @@
 #include "statscourbe.h"
 
+#include "heure.h"
+
 void calculeStats(Session& session, const CourbeAlcool& courbe, int16_t consommateur)
 {
     StatsCourbe& stats = session.statsCourbes[consommateur];
@@ -18,4 +20,35 @@ void calculeStats(Session& session, const CourbeAlcool& courbe, int16_t consomma
         else if (x > 0 && stats.heureRetourZero > 0)
             stats.heureRetourZero = 0;
     }
+}
+
+HeuresLimite heuresLimite(const CourbeAlcool& courbe, int32_t origine, double limite)
+{
+    HeuresLimite heures;
+    const auto dernier = [&courbe](auto auDessus) {
+        int i = nbEchantillons - 1;
+        while (i >= 0 && !auDessus(courbe[static_cast<size_t>(i)]))
+            --i;
+        return i; // -1: none
+    };
+    const int auDessusDeLaLimite = dernier([limite](double x) { return x > limite; });
+    const int positif = dernier([](double x) { return x > 0; });
+    heures.auDessus = auDessusDeLaLimite >= 0;
+    if (heures.auDessus && auDessusDeLaLimite < nbEchantillons - 1)
+        heures.sousLimite = origine + 5 * (auDessusDeLaLimite + 1);
+    if (positif < nbEchantillons - 1)
+        heures.nulle = origine + 5 * (positif + 1);
+    return heures;
+}
+
+QString texteSousLimite(const HeuresLimite& heures)
+{
+    if (!heures.auDessus)
+        return QStringLiteral("Jamais au-dessus de la limite");
+    return heures.sousLimite ? QString::fromUtf8("Sous la limite à ") + heureEtJour(*heures.sousLimite) : QString();
+}
+
+QString texteAlcoolemieNulle(const HeuresLimite& heures)
+{
+    return heures.nulle ? QString::fromUtf8("Alcoolémie nulle à ") + heureEtJour(*heures.nulle) : QString();
 }

@@ -7,8 +7,6 @@
 namespace {
 
 constexpr int rouge[] = {255, 0, 0};
-constexpr int bleuPale[] = {189, 216, 225};
-constexpr int jaune[] = {204, 204, 0};
 
 void ligneLegale(SurfaceDessin& zone, double tauxLegal)
 {
@@ -87,7 +85,7 @@ bool calculeCourbe(Session& s, Moteur& moteur, SurfaceDessin& zone, bool ecranCo
         zone.setEpaisseur(3);
 
     if (deux) {
-        zone.setCouleur(bleuPale[0], bleuPale[1], bleuPale[2]);
+        zone.setCouleur(couleurCourbeAutre.rouge, couleurCourbeAutre.vert, couleurCourbeAutre.bleu);
         zone.setStyle(SurfaceDessin::Tirets);
         zone.setEpaisseur(3);
         zone.setPointCourant(0, 0);
@@ -96,7 +94,7 @@ bool calculeCourbe(Session& s, Moteur& moteur, SurfaceDessin& zone, bool ecranCo
         traceCourbe(zone, s.courbeAutre, decalage > 0 ? decalage : 0, heureFinCourbe(s, autre));
     }
 
-    zone.setCouleur(jaune[0], jaune[1], jaune[2]);
+    zone.setCouleur(couleurCourbeCourante.rouge, couleurCourbeCourante.vert, couleurCourbeCourante.bleu);
     zone.setStyle(SurfaceDessin::Plein);
     zone.setPointCourant(decalage < 0 ? -decalage : 0, 0);
     traceCourbe(zone, s.courbeCourante, decalage < 0 ? -decalage : 0, heureFinCourbe(s, c));
@@ -119,7 +117,7 @@ bool afficheApercu(Session& s, Moteur& moteur, SurfaceDessin& zone, double tauxL
     zone.setHautEchelle(-zone.hauteurEchelle());
 
     ligneLegale(zone, tauxLegal);
-    zone.setCouleur(jaune[0], jaune[1], jaune[2]);
+    zone.setCouleur(couleurCourbeCourante.rouge, couleurCourbeCourante.vert, couleurCourbeCourante.bleu);
     zone.setStyle(SurfaceDessin::Plein);
     zone.setPointCourant(0, 0);
     traceCourbe(zone, s.courbeCourante, 0, heureFinCourbe(s, c));

@@ -7,6 +7,13 @@
 #include "session.h"
 #include "surfacedessin.h"
 
+// The colours the curves are drawn in: the current consumer's, and the other one's.
+struct CouleurCourbe {
+    int rouge, vert, bleu;
+};
+inline constexpr CouleurCourbe couleurCourbeCourante{204, 204, 0};
+inline constexpr CouleurCourbe couleurCourbeAutre{189, 216, 225};
+
 // Computes a consumer's curve into `courbe` and his statistics into the session, from his table as
 // it stands; false when no curve could be computed (no engine).
 bool calculeCourbeDe(Session& session, Moteur& moteur, int16_t consommateur, CourbeAlcool& courbe);

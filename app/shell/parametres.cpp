@@ -82,6 +82,9 @@ void lireParametres(Parametres& p, const QString& dossierCourant)
     const double facteur = nombreEnTete(QString(echelle).replace(u',', u'.'));
     p.echelle = !p.echelleAuto && facteur >= echelleMin && facteur <= echelleMax ? facteur : 1.0;
 
+    const double rejeu = nombreEnTete(lit("kova", "rejeu", QString()).replace(u',', u'.'));
+    p.rejeu = rejeu >= rejeuMin && rejeu <= rejeuMax ? rejeu : Parametres{}.rejeu;
+
     const QString pdf = lit("kova impression", "pdf", QString());
     p.dossierPdf = pdf.isEmpty() ? QString() : QDir::cleanPath(QDir(dossier).filePath(sansTilde(pdf)));
 }

@@ -16,12 +16,15 @@ struct Parametres {
     // `echelleAuto`, at the largest factor that fits the screen, centred on it over a backdrop.
     double echelle = 1;
     bool echelleAuto = false;
+    double rejeu = 20;    // seconds the evening replayed (F5) takes, from the first entry to the return to zero
     QString dossierPdf;   // the report is written as a PDF file into this folder instead of printed
     QString iniIllisible; // the kova.ini found but not readable, whose settings are lost: said once at start-up
 };
 
 inline constexpr double echelleMin = 0.5;
 inline constexpr double echelleMax = 4;
+inline constexpr double rejeuMin = 5;
+inline constexpr double rejeuMax = 120;
 
 // The version the project states (CMakeLists.txt), as the panel and --version show it.
 QString versionDuProgramme();
@@ -39,7 +42,7 @@ QString fichierParametres(const QString& dossierCourant);
 // defaults of their keys. A missing file or key leaves the default, silently; a file that exists
 // but cannot be read leaves every default and is named in `iniIllisible`. A limit that is not a
 // finite number reads as 0; a scale that is not "auto" nor a number from 0.5 to 4 (with a decimal
-// point or comma) reads as 1.
+// point or comma) reads as 1, and a replay time that is not a number of seconds from 5 to 120 as 20.
 void lireParametres(Parametres& parametres, const QString& dossierCourant);
 
 // The program's settings for a program started in `dossierCourant`: its version, the built-in title

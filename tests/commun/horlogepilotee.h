@@ -19,7 +19,7 @@ public:
     // Moves time on by `ms`, ticking the timers due on the way.
     void avance(int ms);
     // Milliseconds since it was made.
-    qint64 maintenant() const { return maintenant_; }
+    qint64 maintenant() const override { return maintenant_; }
 
     void arme(MinuterieRepetee& minuterie, int ms) override;
     void desarme(MinuterieRepetee& minuterie) override;

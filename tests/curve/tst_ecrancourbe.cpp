@@ -1,9 +1,14 @@
 // The curve screen: strips, markers, the comparison of two consumers, the cursor readout.
+#include "apparence.h"
 #include "ecrancourbe.h"
+#include "horlogepilotee.h"
 #include "moteursfactices.h"
 #include "tableconsos.h"
+#include "tracecourbe.h"
 
 #include <QtTest>
+
+Q_DECLARE_METATYPE(factice::Pic)
 
 namespace {
 
@@ -85,9 +90,17 @@ private Q_SLOTS:
     void rienNeCouvreLesMarqueurs();
     void consommateurSansEntree();
     void sansMoteur();
+    void heuresDeLaLimite_data();
+    void heuresDeLaLimite();
+    void heuresDeLaLimiteALEcart();
+    void rejeuJusquAuBoutDuDessin();
 };
 
-void TestEcranCourbe::initTestCase() { Q_INIT_RESOURCE(resources); }
+void TestEcranCourbe::initTestCase()
+{
+    Q_INIT_RESOURCE(resources);
+    installePolices();
+}
 
 void TestEcranCourbe::init() { QLocale::setDefault(QLocale::c()); }
 
@@ -436,6 +449,127 @@ void TestEcranCourbe::sansMoteur()
     QVERIFY(controle(ecran, "LabelalcoolCourbe", 0)->texte().endsWith(QStringLiteral(" gr/l")));
     QVERIFY(controle<Forme>(ecran, "niveau")->isVisible());
     QVERIFY(controle<Image>(ecran, "imageVerre", 0)->isVisible());
+}
+
+void TestEcranCourbe::heuresDeLaLimite_data()
+{
+    QTest::addColumn<factice::Pic>("pic");
+    QTest::addColumn<bool>("deuxCourbes");
+    QTest::addColumn<bool>("entrees"); // the consumer shown has some
+    // Row 0 (the consumer shown) and row 1 (the other one): under the limit, at zero; "-" hidden.
+    QTest::addColumn<QStringList>("textes");
+    const QString sous = QStringLiteral("Sous la limite à 13:10");
+    const QString nulle = QStringLiteral("Alcoolémie nulle à 13:40");
+    const QString jamais = QStringLiteral("Jamais au-dessus de la limite");
+    const QString cache = QStringLiteral("-");
+    // From 12:00, 0.8 at sample 10, back to zero at 20: above 0.5 up to sample 13.
+    QTest::newRow("une courbe") << factice::Pic{} << false << true << QStringList{sous, nulle, cache, cache};
+    QTest::newRow("jamais au-dessus") << factice::Pic{.sommet = 0.4} << false << true
+                                      << QStringList{jamais, nulle, cache, cache};
+    // The other one, a woman, starts an hour earlier and peaks at 0.4.
+    QTest::newRow("deux courbes") << factice::Pic{.sommetFemme = 0.4} << true << true
+                                  << QStringList{sous, nulle, jamais, QStringLiteral("Alcoolémie nulle à 12:40")};
+    QTest::newRow("sans entrée") << factice::Pic{} << false << false << QStringList{cache, cache, cache, cache};
+}
+
+// For each curve shown, in its colour: when it is back under the limit for good, and at zero.
+void TestEcranCourbe::heuresDeLaLimite()
+{
+    QFETCH(factice::Pic, pic);
+    QFETCH(bool, deuxCourbes);
+    QFETCH(bool, entrees);
+    QFETCH(QStringList, textes);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    Courbe c(factice::pic(pic));
+    if (entrees)
+        c.boit(0, {720});
+    c.session.sexe[1] = 2;
+    c.boit(1, {660});
+    if (deuxCourbes)
+        QTest::mouseClick(c.ctl<Image>("Image2"), Qt::LeftButton);
+    c.ecran.rafraichit();
+    QStringList vus;
+    for (int i : {0, 1})
+        for (const char* nom : {"LabelSousLimite", "LabelAlcoolemieNulle"})
+            vus << (c.ctl(nom, i)->isVisible() ? c.ctl(nom, i)->texte() : QStringLiteral("-"));
+    QCOMPARE(vus, textes);
+    // The curves' own colours, drawn in the curve area.
+    const QImage courbe = c.ctl<ZoneDessin>("picture1")->dessin().toImage();
+    for (int i : {0, 1}) {
+        Etiquette* l = c.ctl("LabelSousLimite", i);
+        if (!l->isVisible())
+            continue;
+        const CouleurCourbe rvb = i == 0 ? couleurCourbeCourante : couleurCourbeAutre;
+        const QColor couleur(rvb.rouge, rvb.vert, rvb.bleu);
+        const QImage texte = l->grab().toImage();
+        int pixels = 0;
+        for (int y = 0; y < texte.height(); ++y)
+            for (int x = 0; x < texte.width(); ++x)
+                pixels += texte.pixelColor(x, y) == couleur;
+        QVERIFY2(pixels > 30, qPrintable(l->texte()));
+        bool dansLaCourbe = false;
+        for (int y = 0; y < courbe.height() && !dansLaCourbe; ++y)
+            for (int x = 0; x < courbe.width() && !dansLaCourbe; ++x)
+                dansLaCourbe = courbe.pixelColor(x, y) == couleur;
+        QVERIFY(dansLaCourbe);
+    }
+}
+
+// The longest texts, days after the first, both curves: each fits its label, and no label covers
+// anything else the screen shows.
+void TestEcranCourbe::heuresDeLaLimiteALEcart()
+{
+    Courbe c(factice::pic({.sommet = 3.5, .retour = 2900}));
+    c.boit(0, {4315});
+    c.boit(1, {4300});
+    QTest::mouseClick(c.ctl<Image>("Image2"), Qt::LeftButton);
+    c.ecran.rafraichit();
+    QList<QWidget*> heures;
+    for (int i : {0, 1})
+        for (const char* nom : {"LabelSousLimite", "LabelAlcoolemieNulle"})
+            heures << c.ctl(nom, i);
+    for (QWidget* w : std::as_const(heures)) {
+        const auto* l = static_cast<Etiquette*>(w);
+        QVERIFY2(l->isVisible() && l->texte().contains(QStringLiteral("(journée 1")), qPrintable(l->texte()));
+        QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->texte()) <= l->width(), qPrintable(l->texte()));
+        for (QWidget* autre : c.ecran.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (autre->isVisible() && !heures.contains(autre))
+                QVERIFY2(!l->geometry().intersects(autre->geometry()),
+                         qPrintable(l->texte() + QStringLiteral(" / ") + autre->objectName()));
+    }
+}
+
+// A curve never back to zero is replayed to the end of what is drawn, its last sample; without an
+// engine nothing runs.
+void TestEcranCourbe::rejeuJusquAuBoutDuDessin()
+{
+    HorlogePilotee horloge;
+    Courbe c(factice::sansFin(0.6));
+    c.boit(0, {720});
+    c.ecran.rafraichit();
+    c.ecran.demarreRejeu();
+    QCOMPARE(c.ecran.curX(), int16_t{0});
+    horloge.avance(10000);
+    QVERIFY(std::abs(c.ecran.curX() - 1500) <= 1);
+    horloge.avance(10000);
+    QCOMPARE(c.ecran.curX(), int16_t{2999});
+    QCOMPARE(c.ctl("LabelHeureCourbe")->texte(), QStringLiteral("21:55"));
+    QVERIFY(!c.ecran.enRejeu());
+    // Still above the limit at its last sample: no time to tell.
+    QVERIFY(!c.ctl("LabelSousLimite", 0)->isVisible());
+    QVERIFY(!c.ctl("LabelAlcoolemieNulle", 0)->isVisible());
+
+    QTemporaryDir sansBibliotheque;
+    Session session;
+    donneProfilParDefaut(session, 0);
+    ajouteConso(session, 0, 720, natureBoisson, 1, 25, 1, 5);
+    Moteur moteur(sansBibliotheque.path());
+    double tauxLegal = 0.5;
+    EcranCourbe ecran(session, moteur, tauxLegal);
+    ecran.rafraichit();
+    ecran.demarreRejeu();
+    QVERIFY(!ecran.enRejeu());
+    QVERIFY(!controle(ecran, "LabelSousLimite", 0)->isVisible());
 }
 
 QTEST_MAIN(TestEcranCourbe)

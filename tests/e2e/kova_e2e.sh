@@ -3,7 +3,8 @@
 # entries, the quit question answered Non then Oui, the End key, a tooltip drawn in the window, the
 # readout of a consumer without entries, a question that stays while its window is withdrawn from
 # outside, a close request, a held remote key, the print button however the curve screen is reached,
-# and, with a task bar, one entry for the program, minimised and restored whole.
+# the evening replayed (F5) and stopped (Esc), the times under the limit and at zero read off the
+# screen, and, with a task bar, one entry for the program, minimised and restored whole.
 set -euo pipefail
 
 kova=$1
@@ -161,6 +162,49 @@ xdotool key Return
 xdotool key End
 attend_fin "End did not end the program after printing"
 rm -f "$travail/kova.ini"
+
+# The evening replayed: four aperitifs from 12:00, then F5 from the consumption screen shows the
+# curve and runs its cursor, in 20 s, the time readout changing between any two looks; Esc stops it
+# long before its end, and the readout stays as it is. Over the curve, the times the level is back
+# under the limit and at zero.
+demarre
+clic $((749 + 140)) 574; attend_ecran consommation
+clic 318 298 # the aperitif
+for x in 72 90 108 126; do clic "$x" 702; sleep 0.2; done # OK, never twice at one place: no double click
+xdotool key F5
+attend_ecran courbe
+# The time readout of the curve area, as a hash of its pixels.
+lecture() { photo; convert "$ecran_png" -crop 115x29+440+228 +repage -format '%#' info:; }
+changee() { [ "$(lecture)" != "$1" ] && echo oui; return 0; }
+avant=$(lecture)
+for _ in 1 2 3; do
+  [ -n "$(attend changee "$avant")" ] || echec "F5 does not move the time readout"
+  avant=$(lecture)
+done
+xdotool key Escape
+# Stopped, two looks in a row agree within a few looks (running, the time changes between any two),
+# and so do the next ones.
+arretee=
+precedente=$(lecture)
+for _ in 1 2 3 4; do
+  courante=$(lecture)
+  if [ "$courante" = "$precedente" ]; then arretee=$courante; break; fi
+  precedente=$courante
+done
+[ -n "$arretee" ] || echec "the time readout still moves after Esc"
+for _ in 1 2 3 4 5; do
+  [ "$(lecture)" = "$arretee" ] || echec "the time readout moved on after Esc"
+done
+# Read off the screen: yellow on blue made dark on white, enlarged on a white margin.
+lit() {
+  convert "$ecran_png" -crop "$1" +repage -colorspace gray -negate -scale 400% -bordercolor white -border 30 \
+    "$travail/heure.png"
+  tesseract "$travail/heure.png" - -l fra --psm 7 2>/dev/null | sed 's/ *$//' | grep -v '^$' || true
+}
+[ "$(lit 300x24+41+166)" = "Sous la limite à 18:35" ] || echec "the limit's time reads '$(lit 300x24+41+166)'"
+[ "$(lit 300x24+41+194)" = "Alcoolémie nulle à 21:55" ] || echec "the zero's time reads '$(lit 300x24+41+194)'"
+xdotool key End
+attend_fin "End did not end the program after the replay"
 
 # With a task bar: the program is one entry of it, and minimised it goes whole and comes back whole.
 ouvre_barre_des_taches

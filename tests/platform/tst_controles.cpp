@@ -5,6 +5,7 @@
 #include "fenetre.h"
 #include "image.h"
 #include "listeimages.h"
+#include "raccourci.h"
 #include "sortie.h"
 #include "zonedessin.h"
 
@@ -40,6 +41,7 @@ private Q_SLOTS:
     void boiteDansLaFenetre_data();
     void boiteDansLaFenetre();
     void boiteEtToucheFin();
+    void raccourciEtBoite();
 };
 
 void TestControles::etiquetteNeSignaleQueLesVraisChangements()
@@ -305,6 +307,37 @@ void TestControles::boiteEtToucheFin()
     Boites::informe(nullptr, QStringLiteral("Le rapport est enregistré."));
     QVERIFY(seule);
     remplaceSortie({});
+}
+
+// A shortcut of the window acts on its key from any pane, once per press; while a question waits it
+// does nothing and leaves the key to the box: Escape answers Non there.
+void TestControles::raccourciEtBoite()
+{
+    Boites::remetAZero();
+    FenetreAvecEcran f;
+    f.fenetre.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.fenetre));
+    int echap = 0;
+    int f5 = 0;
+    ajouteRaccourci(&f.fenetre, QKeySequence(Qt::Key_Escape), [&] { ++echap; });
+    ajouteRaccourci(&f.fenetre, QKeySequence(Qt::Key_F5), [&] { ++f5; });
+    f.ecran->setFocus();
+    QTest::keyClick(f.ecran, Qt::Key_Escape);
+    QTest::keyClick(f.ecran, Qt::Key_F5);
+    QCOMPARE(echap, 1);
+    QCOMPARE(f5, 1);
+    pendantLaQuestion([](QWidget& boite) {
+        QTest::keyClick(&boite, Qt::Key_F5);
+        QTest::keyClick(&boite, Qt::Key_Escape);
+        // The first answer counts: Oui only when the box did not hear Escape, and never left waiting.
+        QTest::mouseClick(boite.findChild<QWidget*>(QStringLiteral("Oui")), Qt::LeftButton);
+    });
+    QVERIFY(!Boites::demande(f.ecran, QStringLiteral("Voulez-vous quitter ?")));
+    QVERIFY(!Boites::boiteOuverte());
+    QCOMPARE(echap, 1);
+    QCOMPARE(f5, 1);
+    QTest::keyClick(f.ecran, Qt::Key_Escape);
+    QCOMPARE(echap, 2);
 }
 
 QTEST_MAIN(TestControles)

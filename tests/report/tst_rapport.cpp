@@ -461,6 +461,8 @@ private Q_SLOTS:
     void rienAImprimer();
     void heureDuPic_data();
     void heureDuPic();
+    void heuresDeLaLimite_data();
+    void heuresDeLaLimite();
     void pageCourte_data();
     void pageCourte();
     void erreurs_data();
@@ -897,17 +899,19 @@ void TestRapport::repasSeuls()
         QCOMPARE(t.y2, yB);
     QCOMPARE(courbe.last().x2, m + cw);
 
-    // The level reads 0 (over the limit's label when that is 0 too); under the axis only its two ends.
+    // The level reads 0 (over the limit's label when that is 0 too); under the axis only its two
+    // ends, and under them a level never above the limit, at zero from the first entry.
     const auto* niveau = imp.texte(QStringLiteral(" 0 gr/l"));
     QVERIFY(niveau);
     QCOMPARE(niveau->y, tauxLegal > 0 ? yB - 80 : yB - 80 - 160);
     QStringList heures;
+    QStringList dessous;
     for (const auto& t : imp.textes)
-        if (t.y > yB && t.y < imp.H - 9 * 160) {
-            heures << t.texte;
-            QCOMPARE(t.y, yB + 160);
-        }
+        if (t.y > yB && t.y < imp.H - 9 * 160)
+            (t.y == yB + 160 ? heures : dessous) << t.texte;
     QCOMPARE(heures, (QStringList{formatHeure(h0) + QStringLiteral(" "), formatHeure(fin) + QStringLiteral(" ")}));
+    QCOMPARE(dessous, (QStringList{QStringLiteral("Jamais au-dessus de la limite"),
+                                   QStringLiteral("Alcoolémie nulle à ") + heureEtJour(h0)}));
     const auto* derniere = imp.texte(heures[1]);
     QCOMPARE(derniere->x + imp.largeurTexte(heures[1]) / 2, m + cw);
 }
@@ -979,6 +983,59 @@ void TestRapport::heureDuPic()
     const auto* pic = imp.texte(formatHeure(720 + 5 * picA));
     QVERIFY(pic);
     QCOMPARE(pic->y, yB + ligne * 160);
+}
+
+void TestRapport::heuresDeLaLimite_data()
+{
+    QTest::addColumn<int32_t>("debut"); // the first entry
+    QTest::addColumn<double>("pic");
+    QTest::addColumn<int>("retour"); // the sample back at zero; beyond 2999, never
+    QTest::addColumn<QStringList>("lignes");
+
+    // From 0.8 at sample 6 down to zero at 24: above 0.5 up to sample 12.
+    QTest::newRow("au-dessus de la limite")
+        << 720 << 0.8 << 24
+        << QStringList{QStringLiteral("Sous la limite à 13:05"), QStringLiteral("Alcoolémie nulle à 14:00")};
+    QTest::newRow("jamais au-dessus") << 720 << 0.4 << 24
+                                      << QStringList{QStringLiteral("Jamais au-dessus de la limite"),
+                                                     QStringLiteral("Alcoolémie nulle à 14:00")};
+    QTest::newRow("après minuit") << 1380 << 0.8 << 24
+                                  << QStringList{QStringLiteral("Sous la limite à 00:05 (journée 2)"),
+                                                 QStringLiteral("Alcoolémie nulle à 01:00 (journée 2)")};
+    // Down to zero at sample 4000, past the last one: no time at zero to print.
+    QTest::newRow("jamais revenue à zéro")
+        << 720 << 0.8 << 4000 << QStringList{QStringLiteral("Sous la limite à 17:20 (journée 6)")};
+}
+
+// Under the chart's times, at the chart's left, in 10 points: when the level is back under the
+// limit for good, and at zero.
+void TestRapport::heuresDeLaLimite()
+{
+    QFETCH(int32_t, debut);
+    QFETCH(double, pic);
+    QFETCH(int, retour);
+    QFETCH(QStringList, lignes);
+    Seance seance(bieres(1, debut), pic, 6, retour);
+    ImprimanteEnregistreuse imp;
+    QVERIFY(imprime(imp, seance.session, seance.parametres, nullptr));
+    verifieSansChevauchement(imp);
+    const auto [m, yB, cw] = imp.cadre();
+    double y = 0;
+    for (const QString& ligne : lignes) {
+        const auto* texte = imp.texte(ligne);
+        QVERIFY2(texte, qPrintable(ligne));
+        QCOMPARE(texte->taille, 10.0);
+        QCOMPARE(texte->x, m);
+        QVERIFY(texte->y >= yB + 3 * 160); // under two lines of times
+        QVERIFY(texte->y > y);
+        QVERIFY(imp.boite(*texte).bottom() <= imp.H - 9 * 160); // above the footer's rule
+        y = texte->y;
+    }
+    int autres = 0;
+    for (const auto& t : imp.textes)
+        autres += t.texte.startsWith(QStringLiteral("Sous la")) || t.texte.startsWith(QStringLiteral("Jamais")) ||
+                  t.texte.startsWith(QStringLiteral("Alcoolémie"));
+    QCOMPARE(autres, lignes.size());
 }
 
 void TestRapport::pageCourte_data()
@@ -1148,6 +1205,9 @@ void TestRapport::pdf()
     Seance seance = seanceReelle(soiree);
     const StatsCourbe& stats = seance.session.statsCourbes[0];
     QVERIFY(stats.tauxMax > 0.5 && stats.heureRetourZero > 0);
+    const HeuresLimite limite = heuresLimite(
+        seance.session.courbeCourante, seance.session.listeConsos[0].consos[0].heure, seance.parametres.tauxLegal);
+    QVERIFY(limite.sousLimite && limite.nulle);
     const mode_t masque = ::umask(027);
     {
         ImprimanteQt imp(fichier);
@@ -1165,6 +1225,8 @@ void TestRapport::pdf()
            << QStringLiteral("^ *") + texteAuPlusDeuxDecimales(stats.tauxMax) + QStringLiteral(" gr/l$")
            << formatHeure(seance.session.listeConsos[0].consos[0].heure) + QStringLiteral(" +") +
                   formatHeure(stats.heureMax) + QStringLiteral(" +") + formatHeure(stats.heureRetourZero)
+           << QStringLiteral("^ *") + QRegularExpression::escape(texteSousLimite(limite)) + QStringLiteral("$")
+           << QStringLiteral("^ *") + QRegularExpression::escape(texteAlcoolemieNulle(limite)) + QStringLiteral("$")
            << QRegularExpression::escape(mentionLegale())
            << QStringLiteral("^ *") + webParDefaut() + QStringLiteral("$");
     for (const QString& l : lignes) {

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void statistiques_data();
     void statistiques();
     void statistiquesParConsommateur();
+    void heuresDeLaLimite_data();
+    void heuresDeLaLimite();
     void risque_data();
     void risque();
 };
@@ -108,6 +110,73 @@ void TestCalculs::statistiquesParConsommateur()
     QCOMPARE(s.statsCourbes[1].heureMax, 910);
     QCOMPARE(s.statsCourbes[1].heureRetourZero, 915);
     QCOMPARE(s.statsCourbes[0].tauxMax, 0.0);
+}
+
+void TestCalculs::heuresDeLaLimite_data()
+{
+    QTest::addColumn<int32_t>("origine");
+    QTest::addColumn<QList<double>>("debut"); // the first samples; the rest are 0 unless `fin` is set
+    QTest::addColumn<double>("fin");          // the last sample
+    QTest::addColumn<double>("limite");
+    QTest::addColumn<QString>("sousLimite");
+    QTest::addColumn<QString>("nulle");
+    const QList<double> unPic{0, 0.3, 0.6, 0.7, 0.4, 0.2};
+    QTest::newRow("au-dessus une fois") << 720 << unPic << 0.0 << 0.5 << "Sous la limite à 12:20"
+                                        << "Alcoolémie nulle à 12:30";
+    QTest::newRow("au-dessus trois fois: après la dernière")
+        << 720 << QList<double>{0, 0.6, 0.4, 0.7, 0.3, 0.8, 0.45, 0.1} << 0.0 << 0.5 << "Sous la limite à 12:30"
+        << "Alcoolémie nulle à 12:40";
+    QTest::newRow("jamais au-dessus") << 720 << QList<double>{0, 0.3, 0.2} << 0.0 << 0.5
+                                      << "Jamais au-dessus de la limite"
+                                      << "Alcoolémie nulle à 12:15";
+    QTest::newRow("exactement à la limite: pas au-dessus")
+        << 720 << QList<double>{0, 0.5, 0.5, 0.2} << 0.0 << 0.5 << "Jamais au-dessus de la limite"
+        << "Alcoolémie nulle à 12:20";
+    QTest::newRow("retombe exactement sur la limite")
+        << 720 << QList<double>{0, 0.7, 0.5, 0.6, 0.5, 0.1} << 0.0 << 0.5 << "Sous la limite à 12:20"
+        << "Alcoolémie nulle à 12:30";
+    QTest::newRow("repas seul: plat") << 720 << QList<double>{} << 0.0 << 0.5 << "Jamais au-dessus de la limite"
+                                      << "Alcoolémie nulle à 12:00";
+    QTest::newRow("limite 0: la première fois à zéro")
+        << 720 << QList<double>{0, 0.1, 0, 0.2} << 0.0 << 0.0 << "Sous la limite à 12:20"
+        << "Alcoolémie nulle à 12:20";
+    // A curve still above at its last sample has no such time: no text for it.
+    QTest::newRow("encore au-dessus à la fin") << 720 << unPic << 0.9 << 0.5 << ""
+                                               << "";
+    QTest::newRow("sous la limite, pas à zéro à la fin") << 720 << unPic << 0.1 << 0.5 << "Sous la limite à 12:20"
+                                                         << "";
+    QTest::newRow("après minuit: journée 2")
+        << 1380 << QList<double>(16, 0.6) << 0.0 << 0.5 << "Sous la limite à 00:20 (journée 2)"
+        << "Alcoolémie nulle à 00:20 (journée 2)";
+    QTest::newRow("dernières minutes de la journée 3")
+        << 4300 << QList<double>{0.9, 0.8, 0.6, 0.3} << 0.0 << 0.5 << "Sous la limite à 23:55 (journée 3)"
+        << "Alcoolémie nulle à 00:00 (journée 4)";
+    QTest::newRow("à minuit de la journée 3: journée 4")
+        << 4300 << QList<double>{0.9, 0.8, 0.6, 0.7, 0.2} << 0.0 << 0.5 << "Sous la limite à 00:00 (journée 4)"
+        << "Alcoolémie nulle à 00:05 (journée 4)";
+}
+
+// Under the limit for good: the first sample at or below it after the last one above it; at zero:
+// the first of the final zeros, as calculeStats finds it.
+void TestCalculs::heuresDeLaLimite()
+{
+    QFETCH(int32_t, origine);
+    QFETCH(QList<double>, debut);
+    QFETCH(double, fin);
+    QFETCH(double, limite);
+    QFETCH(QString, sousLimite);
+    QFETCH(QString, nulle);
+    CourbeAlcool c{};
+    std::copy(debut.begin(), debut.end(), c.begin());
+    c.back() = fin;
+    const HeuresLimite heures = heuresLimite(c, origine, limite);
+    QCOMPARE(texteSousLimite(heures), sousLimite);
+    QCOMPARE(texteAlcoolemieNulle(heures), nulle);
+    QCOMPARE(heures.auDessus, sousLimite != QStringLiteral("Jamais au-dessus de la limite"));
+    Session s;
+    s.listeConsos[0].consos[0].heure = origine;
+    calculeStats(s, c, 0);
+    QCOMPARE(heures.nulle.value_or(0), s.statsCourbes[0].heureRetourZero);
 }
 
 void TestCalculs::risque_data()

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void heure();
     void jour_data();
     void jour();
+    void heureEtJourDuTexte_data();
+    void heureEtJourDuTexte();
     void nombreEnTeteDuTexte_data();
     void nombreEnTeteDuTexte();
     void arrondiAuPair_data();
@@ -50,6 +52,8 @@ void TestTextes::jour_data()
     QTest::newRow("1440") << int16_t{1440} << QStringLiteral("journée 2");
     QTest::newRow("4320") << int16_t{4320} << QStringLiteral("journée 4");
     QTest::newRow("-1") << int16_t{-1} << QStringLiteral("journée 0");
+    QTest::newRow("19314: the last sample of a curve from the end of day 3")
+        << int16_t{19314} << QStringLiteral("journée 14");
 }
 
 void TestTextes::jour()
@@ -57,6 +61,31 @@ void TestTextes::jour()
     QFETCH(int16_t, minutes);
     QFETCH(QString, texte);
     QCOMPARE(libelleJour(minutes), texte);
+}
+
+// The day follows the time only after the first day.
+void TestTextes::heureEtJourDuTexte_data()
+{
+    QTest::addColumn<int32_t>("minutes");
+    QTest::addColumn<QString>("texte");
+    const QList<std::pair<int32_t, const char*>> cas{{5, "00:05"},
+                                                     {155, "02:35"},
+                                                     {1439, "23:59"},
+                                                     {1440, "00:00 (journée 2)"},
+                                                     {1595, "02:35 (journée 2)"},
+                                                     {2880, "00:00 (journée 3)"},
+                                                     {4315, "23:55 (journée 3)"},
+                                                     {4320, "00:00 (journée 4)"},
+                                                     {19314, "09:54 (journée 14)"}};
+    for (const auto& [minutes, texte] : cas)
+        QTest::newRow(qPrintable(QString::number(minutes))) << minutes << QString::fromUtf8(texte);
+}
+
+void TestTextes::heureEtJourDuTexte()
+{
+    QFETCH(int32_t, minutes);
+    QFETCH(QString, texte);
+    QCOMPARE(heureEtJour(minutes), texte);
 }
 
 void TestTextes::nombreEnTeteDuTexte_data()

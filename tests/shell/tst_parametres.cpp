@@ -69,6 +69,7 @@ void TestParametres::sansFichier()
     QVERIFY(!p.noQuit);
     QVERIFY(p.noPrint);
     QCOMPARE(p.tauxLegal, 0.5);
+    QCOMPARE(p.rejeu, 20.0);
     QCOMPARE(p.iniIllisible, QString());
 }
 
@@ -112,6 +113,18 @@ void TestParametres::valeurs_data()
     QTest::newRow("échelle auto") << QByteArray("[kova]\nechelle=auto\n") << "echelleAuto" << QVariant(true);
     QTest::newRow("échelle AUTO") << QByteArray("[kova]\nechelle=AUTO\n") << "echelleAuto" << QVariant(true);
     QTest::newRow("échelle 2: pas auto") << QByteArray("[kova]\nechelle=2\n") << "echelleAuto" << QVariant(false);
+    QTest::newRow("rejeu absent: 20") << QByteArray("[kova]\n") << "rejeu" << QVariant(20.0);
+    QTest::newRow("rejeu vide: 20") << QByteArray("[kova]\nrejeu=\n") << "rejeu" << QVariant(20.0);
+    QTest::newRow("rejeu 5") << QByteArray("[kova]\nrejeu=5\n") << "rejeu" << QVariant(5.0);
+    QTest::newRow("rejeu 120") << QByteArray("[kova]\nrejeu=120\n") << "rejeu" << QVariant(120.0);
+    QTest::newRow("rejeu 4: 20") << QByteArray("[kova]\nrejeu=4\n") << "rejeu" << QVariant(20.0);
+    QTest::newRow("rejeu 121: 20") << QByteArray("[kova]\nrejeu=121\n") << "rejeu" << QVariant(20.0);
+    QTest::newRow("rejeu 4.99: 20") << QByteArray("[kova]\nrejeu=4.99\n") << "rejeu" << QVariant(20.0);
+    QTest::newRow("rejeu abc: 20") << QByteArray("[kova]\nrejeu=abc\n") << "rejeu" << QVariant(20.0);
+    QTest::newRow("rejeu -30: 20") << QByteArray("[kova]\nrejeu=-30\n") << "rejeu" << QVariant(20.0);
+    QTest::newRow("rejeu 1e400: 20") << QByteArray("[kova]\nrejeu=1e400\n") << "rejeu" << QVariant(20.0);
+    QTest::newRow("rejeu 7,5") << QByteArray("[kova]\nrejeu=7,5\n") << "rejeu" << QVariant(7.5);
+    QTest::newRow("rejeu 30 s") << QByteArray("[KOVA]\nREJEU = 30 s\n") << "rejeu" << QVariant(30.0);
     QTest::newRow("pdf absent") << QByteArray("[kova impression]\n") << "pdf" << QVariant(QString());
     QTest::newRow("pdf vide") << QByteArray("[kova impression]\npdf=\n") << "pdf" << QVariant(QString());
     QTest::newRow("pdf relatif") << QByteArray("[kova impression]\npdf=rapports\n") << "pdf"
@@ -149,6 +162,7 @@ void TestParametres::valeurs()
                         : champ == u"taux"        ? QVariant(p.tauxLegal)
                         : champ == u"echelle"     ? QVariant(p.echelle)
                         : champ == u"echelleAuto" ? QVariant(p.echelleAuto)
+                        : champ == u"rejeu"       ? QVariant(p.rejeu)
                         : champ == u"pdf"         ? QVariant(p.dossierPdf)
                         : champ == u"titre"       ? QVariant(p.titre)
                                                   : QVariant(p.web);
@@ -222,6 +236,7 @@ void TestParametres::exempleDuReadme()
     QVERIFY(p.noPrint);
     QCOMPARE(p.tauxLegal, 0.5);
     QVERIFY(p.echelleAuto);
+    QCOMPARE(p.rejeu, 20.0);
     QCOMPARE(p.dossierPdf, dossier.filePath(QStringLiteral("rapports")));
     QCOMPARE(p.iniIllisible, QString());
 
@@ -234,6 +249,7 @@ void TestParametres::exempleDuReadme()
                                                     {"kova", "noMove", "yes"},
                                                     {"kova", "logo1024", "logo.png"},
                                                     {"kova", "echelle", "auto"},
+                                                    {"kova", "rejeu", "20"},
                                                     {"kova impression", "pdf", "rapports"},
                                                     {"kova impression", "titre", "ORBALE"},
                                                     {"kova impression", "web", "www.alcool-info-service.fr"}};

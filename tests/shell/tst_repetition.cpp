@@ -20,6 +20,7 @@ private Q_SLOTS:
     void pasImpossible();
     void testeAvantAppui();
     void codeHorsTable();
+    void minuterieReguliere();
     void minuterieDeQt();
 
 private:
@@ -179,6 +180,26 @@ void TestRepetition::codeHorsTable()
     repetition_->relache();
 }
 
+// With one interval every tick is a step, from the start on; the time the timers tell is the
+// clock's, the test's here.
+void TestRepetition::minuterieReguliere()
+{
+    MinuterieRepetee reguliere(16);
+    QList<qint64> pas;
+    connect(&reguliere, &MinuterieRepetee::pas, this, [&pas] { pas << MinuterieRepetee::maintenant(); });
+    horloge_->avance(5);
+    reguliere.start();
+    horloge_->avance(50);
+    QCOMPARE(pas, (QList<qint64>{21, 37, 53}));
+    QCOMPARE(MinuterieRepetee::maintenant(), horloge_->maintenant());
+    reguliere.arrete();
+    horloge_->avance(100);
+    reguliere.start();
+    horloge_->avance(16);
+    QCOMPARE(pas.size(), 4);
+    QCOMPARE(pas.last(), 171);
+}
+
 // On Qt's own timer the steps really come, and never early. How late a busy machine makes them is
 // not the point.
 void TestRepetition::minuterieDeQt()
@@ -193,6 +214,9 @@ void TestRepetition::minuterieDeQt()
         QVERIFY2(pas_[k] >= 300 + 70 * k - 2, qPrintable(QStringLiteral("step %1 at %2 ms").arg(k).arg(pas_[k])));
     QVERIFY(!repetition_->timer().isActive());
     QCOMPARE(repetition_->timer().interval(), 300);
+    // Without the tests' clock the timers tell the machine's monotonic time.
+    const qint64 avant = MinuterieRepetee::maintenant();
+    QTRY_VERIFY(MinuterieRepetee::maintenant() >= avant + 20);
 }
 
 QTEST_MAIN(TestRepetition)
