@@ -153,7 +153,11 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
     rideau_ = new Rideau(fenetre_.get());
     for (const QKeySequence& noir :
          {QKeySequence(Qt::Key_Period), QKeySequence(Qt::KeypadModifier | Qt::Key_Period), QKeySequence(Qt::Key_B)})
-        ajouteRaccourci(fenetre_.get(), noir, [this] { rideau_->baisse(); });
+        ajouteRaccourci(fenetre_.get(), noir, [this] {
+            // Blanked, the evening stands still: it comes back as it was when the display went black.
+            courbe_->arreteRejeu();
+            rideau_->baisse();
+        });
     ajouteRaccourci(fenetre_.get(), QKeySequence(Qt::Key_F5), [this] {
         if (courbe_->enRejeu())
             return courbe_->arreteRejeu();

@@ -273,6 +273,12 @@ void TestRejeu::arrets_data()
     QTest::newRow("un autre écran") << Arret([](ProgrammeDeTest& d) {
         clic(bouton(d->navigation(), "btn_consommateur"));
     }) << "consommateur" << 0;
+    // The display blanked: the evening stands still behind it and comes back as it was.
+    QTest::newRow("écran noir") << Arret([](ProgrammeDeTest& d) {
+        QTest::keyClick(&d->courbe(), Qt::Key_Period);
+        QVERIFY(d->rideau().estBaisse());
+        d->rideau().leve();
+    }) << "courbe" << 0;
     // Without a click or a key: another screen shown by the program itself.
     QTest::newRow("un autre écran, sans clic")
         << Arret([](ProgrammeDeTest& d) { d->ecrans().afficheEcran(d->consommation()); }) << "consommation" << 0;
