@@ -1,5 +1,6 @@
 #include "affichage.h"
 #include "echelle.h"
+#include "langue.h"
 #include "lignedecommande.h"
 #include "parametres.h"
 #include "programme.h"
@@ -11,6 +12,12 @@
 
 int main(int argc, char* argv[])
 {
+    // Read once, first: the language is among the settings, and speaks from the command line on,
+    // before any application object; the display's scale is too, and must be set up before the
+    // application object, which applies it.
+    Parametres parametres = parametresDuProgramme(QDir::currentPath());
+    prepareLangue(parametres.langue);
+
     QString soiree;
     if (const std::optional<int> fin = traiteLigneDeCommande(argc, argv, soiree))
         return *fin;
@@ -19,9 +26,6 @@ int main(int argc, char* argv[])
     if (affichage.refusee())
         return codeSansAffichage;
 
-    // Read once, before the application object: the display's scale is among the settings, and
-    // must be set up before the application object, which applies it.
-    Parametres parametres = parametresDuProgramme(QDir::currentPath());
     prepareEchelle(parametres.echelle, parametres.echelleAuto, argc, argv);
 
     QApplication application(argc, argv);

@@ -69,8 +69,8 @@ BandeauConsos::BandeauConsos(QWidget* ecran) : QWidget(ecran)
 
     auto* gomme = Image::cree(this, dansLeBandeau(disposition::gomme), QStringLiteral("gomme"), true);
     gomme->setObjectName(QStringLiteral("gomme"));
-    gomme->setToolTip(QString::fromUtf8(" -click   : efface la consommation ou le repas sélectionné (cadre rouge)") +
-                      QString::fromUtf8(" -double-click   : efface toutes les consommations et repas."));
+    gomme->setToolTip(tr(" -click   : efface la consommation ou le repas sélectionné (cadre rouge)"
+                         " -double-click   : efface toutes les consommations et repas."));
     connect(gomme, &Image::clic, this, [this] {
         if (entreeSelectionnee())
             Q_EMIT suppressionDemandee(positionCadre_);
@@ -97,13 +97,12 @@ void BandeauConsos::afficheListeConsos(const ListeConsos& liste)
         if (estBoisson(e)) {
             image->setImage(listeImageMiniVerres.image(e.indexVerre));
             tagsMiniVerre_[i] = QStringLiteral("%1, %2, %3").arg(e.typeAlcool).arg(e.indexVerre).arg(e.contenance);
-            image->setToolTip(QStringLiteral("%1 cl de %2 à %3 %")
-                                  .arg(e.contenance)
-                                  .arg(nomBouteille(e.typeAlcool), QString::number(e.titrage)));
+            image->setToolTip(
+                tr("%1 cl de %2 à %3 %").arg(e.contenance).arg(nomBouteille(e.typeAlcool), QString::number(e.titrage)));
         } else {
             image->setImage(listeImageMiniVerres.image(e.nature));
             tagsMiniVerre_[i].clear();
-            image->setToolTip(e.nature == natureRepas ? QStringLiteral("repas") : QStringLiteral("sandwich"));
+            image->setToolTip(e.nature == natureRepas ? tr("repas") : tr("sandwich"));
         }
         image->show();
     }

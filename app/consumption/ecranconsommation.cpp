@@ -8,6 +8,8 @@
 #include "tableconsos.h"
 #include "tracecourbe.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -27,6 +29,8 @@ constexpr QSize tailleBouteille{36, 82};
 constexpr int hautAlcool = 343;
 constexpr int hautTitrage = 358;
 constexpr int largeurLabelBouteille = 53;
+// A drink's name longer in another language widens its label, centred, short of its neighbours'.
+constexpr int largeurMaxLabelBouteille = 89;
 constexpr int hauteurLabelBouteille = 17;
 constexpr QSize tailleCadreBouteille{41, 85};
 constexpr QSize tailleBoutonTitrage{15, 20};
@@ -51,8 +55,13 @@ struct DessinBouteille {
     const char* liquide;
 };
 constexpr DessinBouteille dessinsBouteilles[nbBouteilles + 1] = {
-    {"", ""},          {"vin", "4,43"},     {"apéritif", "26,59"}, {"digestif", "44,43"}, {"vin cuit", "4,53"},
-    {"bière", "4,82"}, {"prémix", "26,59"},
+    {"", ""},
+    {QT_TRANSLATE_NOOP("EcranConsommation", "vin"), "4,43"},
+    {QT_TRANSLATE_NOOP("EcranConsommation", "apéritif"), "26,59"},
+    {QT_TRANSLATE_NOOP("EcranConsommation", "digestif"), "44,43"},
+    {QT_TRANSLATE_NOOP("EcranConsommation", "vin cuit"), "4,53"},
+    {QT_TRANSLATE_NOOP("EcranConsommation", "bière"), "4,82"},
+    {QT_TRANSLATE_NOOP("EcranConsommation", "prémix"), "26,59"},
 };
 
 // The glass pictures are listed in the bottles' order: bottle i pours into glass i.
@@ -127,7 +136,8 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
         Etiquette* alcool =
             label({x, disposition::hautAlcool, disposition::largeurLabelBouteille, disposition::hauteurLabelBouteille},
                   indexe("alcool", i), 9.75, false);
-        alcool->setTexte(QString::fromUtf8(dessinsBouteilles[i].nom));
+        alcool->setLargeurMax(disposition::largeurMaxLabelBouteille);
+        alcool->setTexte(tr(dessinsBouteilles[i].nom));
         titrage[i] =
             label({x, disposition::hautTitrage, disposition::largeurLabelBouteille, disposition::hauteurLabelBouteille},
                   indexe("titrage", i), 9.75, false);
@@ -149,9 +159,9 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
 
     image(disposition::Image10, QStringLiteral("Image10"), QStringLiteral("legende_repas"), false);
     Image* Image11 = image(disposition::Image11, QStringLiteral("Image11"), QStringLiteral("repas"), true);
-    Image11->setToolTip(QStringLiteral("repas"));
+    Image11->setToolTip(tr("repas"));
     Image* Image12 = image(disposition::Image12, QStringLiteral("Image12"), QStringLiteral("sandwich"), true);
-    Image12->setToolTip(QStringLiteral("sandwich"));
+    Image12->setToolTip(tr("sandwich"));
     Picture1 = new ZoneDessin(this, disposition::Picture1.size(), Qt::white);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->move(disposition::Picture1.topLeft());
@@ -165,7 +175,7 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
 
     for (int i = 1; i <= nbBouteilles; ++i)
         listeImageVerres.ajoute(imageSvg(QStringLiteral("verre%1").arg(i), QSize(120, 100)),
-                                QString::fromUtf8(bouteilles[i].nomVerre), tagVerre(i));
+                                QCoreApplication::translate("Bouteilles", bouteilles[i].nomVerre), tagVerre(i));
     ctlVerre = new UserControl1(this);
     ctlVerre->setObjectName(QStringLiteral("ctlVerre"));
     ctlVerre->move(disposition::ctlVerre);
@@ -332,8 +342,7 @@ void EcranConsommation::effaceTout()
 {
     if (session_.listeConsos[session_.consommateurCourant].nbConsos == 0)
         return;
-    if (!Boites::demande(this, QStringLiteral("Voulez-vous effacer toutes les consommations ?"),
-                         QStringLiteral("KOVA")))
+    if (!Boites::demande(this, tr("Voulez-vous effacer toutes les consommations ?"), QStringLiteral("KOVA")))
         return;
     effaceConsos(session_, session_.consommateurCourant);
     effaceSelection();

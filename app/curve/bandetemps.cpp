@@ -5,6 +5,8 @@
 #include "etiquettes.h"
 #include "heure.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
@@ -70,7 +72,7 @@ QPixmap marqueur(int32_t nature, bool autre)
 // "12:30: vin 12% 10 cl"
 QString descriptionBoisson(const Conso& e)
 {
-    return QStringLiteral("%1: %2 %3% %4 cl")
+    return QCoreApplication::translate("BandeTemps", "%1: %2 %3% %4 cl")
         .arg(formatHeure(e.heure), nomBouteille(e.typeAlcool), QString::number(e.titrage),
              QString::number(e.contenance));
 }
@@ -156,8 +158,8 @@ void BandeTemps::montreMarqueurs(int rangee, const ListeConsos& liste)
         // Only the consumer shown has his entries told in tooltips.
         if (!autre)
             image->setToolTip(e.nature == natureBoisson ? descriptionBoisson(e)
-                              : e.nature == natureRepas ? QStringLiteral("repas")
-                                                        : QStringLiteral("sandwich"));
+                              : e.nature == natureRepas ? tr("repas")
+                                                        : tr("sandwich"));
         image->setGeometry(
             QRect(QPoint(static_cast<int>(std::lround(x(e.heure - debut_) - 5)),
                          static_cast<int>(std::lround(hautMarqueurs[static_cast<size_t>(rangee)] / twipsParPixel))),
@@ -194,13 +196,13 @@ void BandeTemps::ecritProfil(int rangee, const Session& session, int16_t k)
 {
     Etiquette* label = rangee == 1 ? LabelInfoPhoto : LabelInfo;
     const bool homme = session.sexe[k] == 1;
-    label->setTexte(QStringLiteral("%1%2 ans\n%3cm %4kg")
-                        .arg(homme ? QStringLiteral("H ") : QStringLiteral("F "))
+    label->setTexte(tr("%1%2 ans\n%3cm %4kg")
+                        .arg(homme ? tr("H ") : tr("F "))
                         .arg(session.age[k])
                         .arg(session.taille[k])
                         .arg(session.poids[k]));
-    label->setToolTip(QStringLiteral("%1%2 ans, %3 cm, %4 kg")
-                          .arg(homme ? QStringLiteral("Homme ") : QStringLiteral("Femme "))
+    label->setToolTip(tr("%1%2 ans, %3 cm, %4 kg")
+                          .arg(homme ? tr("Homme ") : tr("Femme "))
                           .arg(session.age[k])
                           .arg(session.taille[k])
                           .arg(session.poids[k]));

@@ -8,6 +8,7 @@
 #include "textesnombres.h"
 #include "tracecourbe.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -22,7 +23,7 @@ double tauxAffiche(double taux) { return QLocale().toDouble(texteDeuxDecimales(t
 QString texteRisque(double tauxAffiche)
 {
     const int32_t n = arrondiInt32(facteurRisque(tauxAffiche));
-    return n <= 1 ? QString() : QStringLiteral("Risque multiplié par ") + QString::number(n);
+    return n <= 1 ? QString() : QCoreApplication::translate("EcranCourbe", "Risque multiplié par %1").arg(n);
 }
 
 } // namespace

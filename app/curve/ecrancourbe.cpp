@@ -117,7 +117,7 @@ EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLeg
         heureDeCourbe(this, "LabelAlcoolemieNulle", 1, disposition::LabelAlcoolemieNulle1, couleurCourbeAutre);
 
     Image2 = image(this, QStringLiteral("Image2"), disposition::Image2, QStringLiteral("deux_courbes"), true);
-    Image2->setToolTip(QStringLiteral("Afficher les deux courbes"));
+    Image2->setToolTip(tr("Afficher les deux courbes"));
     Image1 = image(this, QStringLiteral("Image1"), disposition::Image1, QStringLiteral("feux"));
     SignalcRouge = feu(this, QStringLiteral("SignalcRouge"), disposition::SignalcRouge, QColor(0xFF, 0x00, 0x00));
     SignalcJaune = feu(this, QStringLiteral("SignalcJaune"), disposition::SignalcJaune, QColor(0xFF, 0xFF, 0x00));

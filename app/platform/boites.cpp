@@ -294,8 +294,9 @@ bool Boites::montre(Icone icone, QWidget* dessus, const QString& message, const 
     const QString dessin = icone == Icone::Question      ? QStringLiteral("boite_question")
                            : icone == Icone::Information ? QStringLiteral("boite_information")
                                                          : QStringLiteral("boite_erreur");
-    const QStringList reponses =
-        question ? QStringList{QStringLiteral("Oui"), QStringLiteral("Non")} : QStringList{QStringLiteral("OK")};
+    const QStringList reponses = question ? QStringList{QCoreApplication::translate("Boites", "Oui"),
+                                                        QCoreApplication::translate("Boites", "Non")}
+                                          : QStringList{QCoreApplication::translate("Boites", "OK")};
     if (dessus && !dessus->window()->isVisible())
         dessus = nullptr;
     if (!dessus)

@@ -27,6 +27,12 @@ public:
     // The size its text needs, border included.
     QSize sizeHint() const override;
 
+    // For a text whose length depends on the language: one wider than the label's place widens the
+    // label, on the side its alignment leaves free (both sides when centred), up to `largeurMax`; one
+    // wider still is drawn in a smaller font, down to two thirds of its own, rather than cut. A text
+    // that fits leaves the label at its place and in its font. Set once the label is at its place.
+    void setLargeurMax(int largeurMax);
+
 Q_SIGNALS:
     void texteChange();
 
@@ -34,7 +40,11 @@ protected:
     void paintEvent(QPaintEvent* evenement) override;
 
 private:
+    void ajuste();
+
     QString texte_;
+    QRect place_;        // where the layout puts it, with setLargeurMax()
+    int largeurMax_ = 0; // 0: the label keeps its geometry, and a text too wide is cut
     Qt::Alignment alignement_ = Qt::AlignLeft | Qt::AlignVCenter;
     bool retourALaLigne_ = false;
     QColor couleurTexte_{Qt::black};

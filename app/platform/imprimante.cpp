@@ -1,5 +1,6 @@
 #include "imprimante.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,7 +25,7 @@ constexpr double epaisseurTrait = 10;
 constexpr double margeMinimale = 10;
 constexpr double jeuDeLaFeuille = 2;
 
-QString entreGuillemets(const QString& nom) { return QString::fromUtf8("« ") + nom + QString::fromUtf8(" »"); }
+QString entreGuillemets(const QString& nom) { return QCoreApplication::translate("Imprimante", "« %1 »").arg(nom); }
 
 // The lines of a text: a line feed starts a new one, carriage returns are dropped.
 QStringList lignesDe(const QString& texte)
@@ -76,21 +77,21 @@ QPagedPaintDevice* ImprimanteQt::appareil() const
             const QPrinterInfo info = QPrinterInfo::defaultPrinter();
             if (info.isNull()) {
                 erreur_ = QPrinterInfo::availablePrinterNames().isEmpty()
-                              ? QString::fromUtf8("aucune imprimante n'est installée")
-                              : QString::fromUtf8("aucune imprimante n'est choisie par défaut");
+                              ? QCoreApplication::translate("Imprimante", "aucune imprimante n'est installée")
+                              : QCoreApplication::translate("Imprimante", "aucune imprimante n'est choisie par défaut");
                 return nullptr;
             }
             printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
             printer_->setDocName(QStringLiteral("KOVA"));
             if (!printer_->isValid()) {
-                erreur_ =
-                    QString::fromUtf8("l'imprimante %1 n'est pas disponible").arg(entreGuillemets(info.printerName()));
+                erreur_ = QCoreApplication::translate("Imprimante", "l'imprimante %1 n'est pas disponible")
+                              .arg(entreGuillemets(info.printerName()));
                 return nullptr;
             }
             QPageLayout page = printer_->pageLayout();
             page.setUnits(QPageLayout::Millimeter);
             if (!printer_->setPageMargins(margesDuRapport(page.minimumMargins()), QPageLayout::Millimeter)) {
-                erreur_ = QString::fromUtf8("la page de l'imprimante %1 est trop petite")
+                erreur_ = QCoreApplication::translate("Imprimante", "la page de l'imprimante %1 est trop petite")
                               .arg(entreGuillemets(info.printerName()));
                 return nullptr;
             }
@@ -107,7 +108,7 @@ void ImprimanteQt::verifie() const
     if (!erreur_.isEmpty())
         throw ErreurImpression(erreur_);
     if (fini_)
-        throw ErreurImpression(QString::fromUtf8("le document est déjà terminé"));
+        throw ErreurImpression(QCoreApplication::translate("Imprimante", "le document est déjà terminé"));
 }
 
 void ImprimanteQt::setTaillePolice(double points)
@@ -245,12 +246,14 @@ void ImprimanteQt::termine()
     const QString nom = entreGuillemets(printer_->printerName());
     QPainter peintre;
     if (!peintre.begin(printer_.get()))
-        throw ErreurImpression(QString::fromUtf8("l'imprimante %1 refuse le document").arg(nom));
+        throw ErreurImpression(
+            QCoreApplication::translate("Imprimante", "l'imprimante %1 refuse le document").arg(nom));
     dessine(peintre);
     page_.clear();
     fini_ = true;
     if (!peintre.end() || printer_->printerState() == QPrinter::Error)
-        throw ErreurImpression(QString::fromUtf8("l'envoi à l'imprimante %1 a échoué").arg(nom));
+        throw ErreurImpression(
+            QCoreApplication::translate("Imprimante", "l'envoi à l'imprimante %1 a échoué").arg(nom));
 }
 
 void ImprimanteQt::termineLeFichier()
@@ -259,13 +262,15 @@ void ImprimanteQt::termineLeFichier()
     const QString dossier = QFileInfo(fichierPdf_).absolutePath();
     const QFileInfo infoDossier(dossier);
     if (!infoDossier.exists())
-        throw ErreurImpression(QString::fromUtf8("le dossier %1 n'existe pas").arg(entreGuillemets(dossier)));
+        throw ErreurImpression(
+            QCoreApplication::translate("Imprimante", "le dossier %1 n'existe pas").arg(entreGuillemets(dossier)));
     if (!infoDossier.isDir())
-        throw ErreurImpression(QString::fromUtf8("%1 n'est pas un dossier").arg(entreGuillemets(dossier)));
+        throw ErreurImpression(
+            QCoreApplication::translate("Imprimante", "%1 n'est pas un dossier").arg(entreGuillemets(dossier)));
     QPainter peintre;
     if (!enCours_->open() || !peintre.begin(pdf_.get()))
-        throw ErreurImpression(
-            QString::fromUtf8("impossible d'écrire dans le dossier %1").arg(entreGuillemets(dossier)));
+        throw ErreurImpression(QCoreApplication::translate("Imprimante", "impossible d'écrire dans le dossier %1")
+                                   .arg(entreGuillemets(dossier)));
     dessine(peintre);
     page_.clear();
     fini_ = true;
@@ -274,7 +279,8 @@ void ImprimanteQt::termineLeFichier()
                         enCours_->seek(enCours_->size() - 16) && enCours_->read(16).contains("%%EOF");
     if (!entier)
         throw ErreurImpression(
-            QString::fromUtf8("le fichier %1 n'a pas pu être écrit en entier (disque plein ?)").arg(nom));
+            QCoreApplication::translate("Imprimante", "le fichier %1 n'a pas pu être écrit en entier (disque plein ?)")
+                .arg(nom));
     // A report is a document like any other the user saves: readable as the user's mask allows,
     // not only by its owner as a temporary file is made.
     const mode_t masque = ::umask(0);
@@ -290,7 +296,8 @@ void ImprimanteQt::termineLeFichier()
     enCours_->setAutoRemove(false);
     if (!enCours_->rename(fichierPdf_)) {
         enCours_->remove();
-        throw ErreurImpression(QString::fromUtf8("impossible de nommer le fichier %1").arg(nom));
+        throw ErreurImpression(
+            QCoreApplication::translate("Imprimante", "impossible de nommer le fichier %1").arg(nom));
     }
 }
 

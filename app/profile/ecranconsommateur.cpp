@@ -3,6 +3,8 @@
 #include "apparence.h"
 #include "nombres.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The layout of the profile screen: name and place (x, y, width, height).
@@ -34,8 +36,8 @@ constexpr int16_t codeAgeMoins = 6;
 constexpr int16_t codeTaillePlus = 7;
 constexpr int16_t codeTailleMoins = 8;
 
-QString masculin() { return QStringLiteral("MASCULIN"); }
-QString feminin() { return QStringLiteral("FEMININ"); }
+QString masculin() { return QCoreApplication::translate("EcranConsommateur", "MASCULIN"); }
+QString feminin() { return QCoreApplication::translate("EcranConsommateur", "FEMININ"); }
 
 } // namespace
 
@@ -51,6 +53,8 @@ EcranConsommateur::EcranConsommateur(Session& session, Repetition& repetition)
         Etiquette* l = Etiquette::cree(this, place, police(QStringLiteral("Trebuchet MS"), 21.75, true), "#FFFFFF",
                                        Qt::AlignLeft | Qt::AlignVCenter);
         l->setObjectName(QLatin1String(nom));
+        // A value longer in another language ("120 JAHRE") takes the room up to the sex's right edge.
+        l->setLargeurMax(disposition::LabelSexe.right() + 1 - place.x());
         l->setTexte(texte);
         return l;
     };
@@ -62,17 +66,17 @@ EcranConsommateur::EcranConsommateur(Session& session, Repetition& repetition)
     Image4 = image(disposition::Image4, "Image4", "legende_age", false);
     ImageAgeMoins = image(disposition::ImageAgeMoins, "ImageAgeMoins", "moins", true);
     ImageAgePlus = image(disposition::ImageAgePlus, "ImageAgePlus", "plus", true);
-    LabelAge = label(disposition::LabelAge, "LabelAge", QStringLiteral("30 ANS"));
+    LabelAge = label(disposition::LabelAge, "LabelAge", tr("30 ANS"));
     Image7 = image(disposition::Image7, "Image7", "legende_poids", false);
     ImagePoidsMoins = image(disposition::ImagePoidsMoins, "ImagePoidsMoins", "moins", true);
     ImagepoidsPlus = image(disposition::ImagepoidsPlus, "ImagepoidsPlus", "plus", true);
-    LabelPoids = label(disposition::LabelPoids, "LabelPoids", QStringLiteral("130 KGS"));
+    LabelPoids = label(disposition::LabelPoids, "LabelPoids", tr("130 KGS"));
     Image8 = image(disposition::Image8, "Image8", "legende_taille", false);
     ImageTailleMoins = image(disposition::ImageTailleMoins, "ImageTailleMoins", "moins", true);
     ImageTaillePlus = image(disposition::ImageTaillePlus, "ImageTaillePlus", "plus", true);
-    LabelTaille = label(disposition::LabelTaille, "LabelTaille", QStringLiteral("110 CMS"));
+    LabelTaille = label(disposition::LabelTaille, "LabelTaille", tr("110 CMS"));
 
-    age_ = {LabelAge, &Session::age, bornesAge.bas, bornesAge.haut, QStringLiteral(" ANS")};
+    age_ = {LabelAge, &Session::age, bornesAge.bas, bornesAge.haut, tr(" ANS")};
     poids_ = {LabelPoids, &Session::poids, bornesPoids.bas, bornesPoids.haut, QStringLiteral(" KG")};
     taille_ = {LabelTaille, &Session::taille, bornesTaille.bas, bornesTaille.haut, QStringLiteral(" CM")};
     for (const Ligne* ligne : {&age_, &poids_, &taille_})

@@ -1,5 +1,7 @@
 #include "affichage.h"
 
+#include "langue.h"
+
 #include <QList>
 #include <QtGlobal>
 
@@ -20,12 +22,16 @@ bool seulementX11(QStringView plateforme, bool sessionWayland)
 
 QString texteSansAffichage(const QString& display)
 {
+    // Said before the application object exists: looked up in the program's translation directly.
     const QString raison =
         display.isEmpty()
-            ? QString::fromUtf8("ni DISPLAY ni WAYLAND_DISPLAY n'est défini")
-            : QString::fromUtf8("l'affichage « %1 » (DISPLAY) ne répond pas ou refuse la connexion").arg(display);
-    return QString::fromUtf8("KOVA n'a trouvé aucun affichage graphique : %1. "
-                             "Lancez KOVA depuis une session de bureau.\n")
+            ? texteTraduit("Affichage", QT_TRANSLATE_NOOP("Affichage", "ni DISPLAY ni WAYLAND_DISPLAY n'est défini"))
+            : texteTraduit(
+                  "Affichage",
+                  QT_TRANSLATE_NOOP("Affichage", "l'affichage « %1 » (DISPLAY) ne répond pas ou refuse la connexion"))
+                  .arg(display);
+    return texteTraduit("Affichage", QT_TRANSLATE_NOOP("Affichage", "KOVA n'a trouvé aucun affichage graphique : %1. "
+                                                                    "Lancez KOVA depuis une session de bureau.\n"))
         .arg(raison);
 }
 

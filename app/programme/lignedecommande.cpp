@@ -1,6 +1,7 @@
 #include "lignedecommande.h"
 
 #include "affichage.h"
+#include "langue.h"
 #include "parametres.h"
 
 #include <QFileInfo>
@@ -10,40 +11,45 @@
 namespace {
 constexpr int codeUsage = 2; // the usual status of a command line that cannot be used
 
+// Said before the application object exists: looked up in the program's translation directly.
+QString dit(const char* texte) { return texteTraduit("LigneDeCommande", texte); }
+
 QString aide(const QString& programme)
 {
-    return QString::fromUtf8("Utilisation : %1 [OPTION] [SOIRÉE.kova]\n"
-                             "KOVA, démonstrateur d'alcoolémie pour la prévention : un ou deux consommateurs,\n"
-                             "ce qu'ils boivent et mangent, et leur courbe d'alcoolémie face au taux légal.\n"
-                             "\n"
-                             "  -h, --help      affiche cette aide et quitte\n"
-                             "  -v, --version   affiche la version et quitte\n"
-                             "\n"
-                             "SOIRÉE.kova : une soirée enregistrée, ouverte au démarrage.\n"
-                             "\n"
-                             "Touches :\n"
-                             "  Page suivante, Page précédente   écran suivant, écran précédent\n"
-                             "  F5            rejoue la soirée sur la courbe ; F5 ou Échap l'arrête\n"
-                             "  . ou B        écran noir ; une touche ou un clic le lève\n"
-                             "  Ctrl+S        enregistre la soirée dans un fichier\n"
-                             "  Ctrl+O        ouvre une soirée enregistrée\n"
-                             "  Fin           quitte le programme\n"
-                             "\n"
-                             "Réglages : kova.ini, lu dans le dossier courant, sinon dans\n"
-                             "~/.config/kova/ ($XDG_CONFIG_HOME/kova/), sinon dans /etc/xdg/kova/\n"
-                             "(ou les dossiers de $XDG_CONFIG_DIRS).\n"
-                             "\n"
-                             "Code de retour : 0 à la fin normale, %2 sans affichage graphique (ni DISPLAY\n"
-                             "ni WAYLAND_DISPLAY utilisable), %3 pour une ligne de commande refusée.\n")
+    return dit(QT_TRANSLATE_NOOP("LigneDeCommande",
+                                 "Utilisation : %1 [OPTION] [SOIRÉE.kova]\n"
+                                 "KOVA, démonstrateur d'alcoolémie pour la prévention : un ou deux consommateurs,\n"
+                                 "ce qu'ils boivent et mangent, et leur courbe d'alcoolémie face au taux légal.\n"
+                                 "\n"
+                                 "  -h, --help      affiche cette aide et quitte\n"
+                                 "  -v, --version   affiche la version et quitte\n"
+                                 "\n"
+                                 "SOIRÉE.kova : une soirée enregistrée, ouverte au démarrage.\n"
+                                 "\n"
+                                 "Touches :\n"
+                                 "  Page suivante, Page précédente   écran suivant, écran précédent\n"
+                                 "  F5            rejoue la soirée sur la courbe ; F5 ou Échap l'arrête\n"
+                                 "  . ou B        écran noir ; une touche ou un clic le lève\n"
+                                 "  Ctrl+S        enregistre la soirée dans un fichier\n"
+                                 "  Ctrl+O        ouvre une soirée enregistrée\n"
+                                 "  Fin           quitte le programme\n"
+                                 "\n"
+                                 "Réglages : kova.ini, lu dans le dossier courant, sinon dans\n"
+                                 "~/.config/kova/ ($XDG_CONFIG_HOME/kova/), sinon dans /etc/xdg/kova/\n"
+                                 "(ou les dossiers de $XDG_CONFIG_DIRS).\n"
+                                 "\n"
+                                 "Code de retour : 0 à la fin normale, %2 sans affichage graphique (ni DISPLAY\n"
+                                 "ni WAYLAND_DISPLAY utilisable), %3 pour une ligne de commande refusée.\n"))
         .arg(programme, QString::number(codeSansAffichage), QString::number(codeUsage));
 }
 
 ReponseLigneDeCommande refus(const QString& programme, const QString& raison)
 {
-    return {codeUsage,
-            {},
-            programme + QStringLiteral(" : ") + raison + QLatin1Char('\n') +
-                QString::fromUtf8("Essayez « %1 --help » pour en savoir plus.\n").arg(programme)};
+    return {
+        codeUsage,
+        {},
+        dit(QT_TRANSLATE_NOOP("LigneDeCommande", "%1 : %2")).arg(programme, raison) + QLatin1Char('\n') +
+            dit(QT_TRANSLATE_NOOP("LigneDeCommande", "Essayez « %1 --help » pour en savoir plus.\n")).arg(programme)};
 }
 
 void ecrit(std::FILE* flux, const QString& texte)
@@ -70,26 +76,29 @@ std::optional<ReponseLigneDeCommande> repondLigneDeCommande(const QString& progr
         else if (!finDesOptions && (argument == u"-v" || argument == u"--version"))
             demandeVersion = true;
         else if (!finDesOptions && argument.startsWith(QLatin1Char('-')) && argument != u"-")
-            return refus(programme, QString::fromUtf8("option inconnue « %1 »").arg(argument));
+            return refus(programme, dit(QT_TRANSLATE_NOOP("LigneDeCommande", "option inconnue « %1 »")).arg(argument));
         else if (argument.isEmpty() || argument == u"-")
-            return refus(programme, QString::fromUtf8("argument inattendu « %1 » : il faut le nom d'un fichier "
-                                                      "de soirée")
+            return refus(programme, dit(QT_TRANSLATE_NOOP("LigneDeCommande",
+                                                          "argument inattendu « %1 » : il faut le nom d'un fichier "
+                                                          "de soirée"))
                                         .arg(argument));
         else if (!fichier.isEmpty())
-            return refus(
-                programme,
-                QString::fromUtf8("argument inattendu « %1 » : KOVA n'ouvre qu'une soirée à la fois").arg(argument));
+            return refus(programme,
+                         dit(QT_TRANSLATE_NOOP("LigneDeCommande",
+                                               "argument inattendu « %1 » : KOVA n'ouvre qu'une soirée à la fois"))
+                             .arg(argument));
         else
             fichier = argument;
     }
     if (demandeAide)
         return ReponseLigneDeCommande{0, aide(programme), {}};
     if (demandeVersion)
-        return ReponseLigneDeCommande{0,
-                                      QStringLiteral("KOVA ") + versionDuProgramme() + QLatin1Char('\n') +
-                                          QString::fromUtf8("Logiciel libre sous licence GPL-3.0 ou ultérieure, "
-                                                            "sans aucune garantie.\n"),
-                                      {}};
+        return ReponseLigneDeCommande{
+            0,
+            QStringLiteral("KOVA ") + versionDuProgramme() + QLatin1Char('\n') +
+                dit(QT_TRANSLATE_NOOP("LigneDeCommande", "Logiciel libre sous licence GPL-3.0 ou ultérieure, "
+                                                         "sans aucune garantie.\n")),
+            {}};
     if (soiree)
         *soiree = fichier;
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "echelle.h"
 #include "icone.h"
 #include "imprimante.h"
+#include "langue.h"
 #include "raccourci.h"
 #include "rapport.h"
 #include "tracecourbe.h"
@@ -13,9 +14,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 
 #include <array>
 
@@ -34,8 +33,10 @@ void Programme::imprimeLeRapport()
     Session aImprimer = session_;
     const int16_t c = aImprimer.consommateurCourant;
     if (aImprimer.listeConsos[c].nbConsos > 0 && !calculeCourbeDe(aImprimer, moteur_, c, aImprimer.courbeCourante)) {
-        Boites::signaleErreur(ecran, QString::fromUtf8("Erreur d'impression : le moteur de calcul n'est pas chargé"),
-                              QStringLiteral("kova"));
+        Boites::signaleErreur(
+            ecran,
+            QCoreApplication::translate("Programme", "Erreur d'impression : le moteur de calcul n'est pas chargé"),
+            QStringLiteral("kova"));
         return;
     }
     QString fichier;
@@ -50,17 +51,17 @@ void Programme::imprimeLeRapport()
     }
     if (imprime(*imprimante, aImprimer, parametres_, ecran) && !fichier.isEmpty())
         Boites::informe(ecran,
-                        QString::fromUtf8("Le rapport est enregistré dans le fichier :\n") +
-                            QDir::toNativeSeparators(fichier),
+                        QCoreApplication::translate("Programme", "Le rapport est enregistré dans le fichier :\n%1")
+                            .arg(QDir::toNativeSeparators(fichier)),
                         QStringLiteral("KOVA"));
 }
 
 QString texteMoteurAbsent(const QStringList& fichiers)
 {
     // One file a line; the no-break space keeps the colon with its word when the box wraps.
-    return QString::fromUtf8("Le moteur de calcul de KOVA est absent ou endommagé\u00a0:\n%1\n\n"
-                             "Aucune courbe ni aucun taux ne peut être calculé. "
-                             "Réinstallez KOVA pour retrouver les courbes.")
+    return QCoreApplication::translate("Programme", "Le moteur de calcul de KOVA est absent ou endommagé\u00a0:\n%1\n\n"
+                                                    "Aucune courbe ni aucun taux ne peut être calculé. "
+                                                    "Réinstallez KOVA pour retrouver les courbes.")
         .arg(fichiers.join(QLatin1Char('\n')));
 }
 
@@ -73,10 +74,8 @@ void prepareApplication()
     // windows' class (the entry's StartupWMClass) under X11, whatever name the program was started by.
     QGuiApplication::setDesktopFileName(QStringLiteral(KOVA_ID));
     QCoreApplication::setApplicationName(QStringLiteral("kova"));
-    auto* traduction = new QTranslator(qApp);
-    if (traduction->load(QLocale(QLocale::French), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(traduction);
+    // The language main() prepared from the settings (French when none was): the program's texts and Qt's.
+    installeTraductions();
 }
 
 Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const QString& dossierMoteur)

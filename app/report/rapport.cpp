@@ -9,6 +9,7 @@
 #include "textesnombres.h"
 #include "tracecourbe.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -51,7 +52,7 @@ void titreDeSection(Imprimante& imp, const QString& titre)
 double divise(double numerateur, double diviseur)
 {
     if (diviseur == 0)
-        throw ErreurImpression(QString::fromUtf8("division par zéro"));
+        throw ErreurImpression(QCoreApplication::translate("Rapport", "division par zéro"));
     return numerateur / diviseur;
 }
 
@@ -145,15 +146,16 @@ void entete(Imprimante& imp, const Parametres& parametres)
 
 double profil(Imprimante& imp, const Session& s, int16_t c)
 {
-    titreDeSection(imp, QStringLiteral("consommateur"));
+    titreDeSection(imp, QCoreApplication::translate("Rapport", "consommateur"));
     const double retrait = arrondiInt32(imp.largeurTexte(QStringLiteral("--")));
-    imp.imprimeLigne(s.sexe[c] == 1 ? QStringLiteral(" Homme ") : QStringLiteral(" Femme "));
+    imp.imprimeLigne(s.sexe[c] == 1 ? QCoreApplication::translate("Rapport", " Homme ")
+                                    : QCoreApplication::translate("Rapport", " Femme "));
     imp.setX(retrait);
-    imp.imprimeLigne(QString::number(s.age[c]) + QStringLiteral(" ans "));
+    imp.imprimeLigne(QCoreApplication::translate("Rapport", "%1 ans ").arg(s.age[c]));
     imp.setX(retrait);
-    imp.imprimeLigne(QString::number(s.taille[c]) + QStringLiteral(" cms "));
+    imp.imprimeLigne(QCoreApplication::translate("Rapport", "%1 cms ").arg(s.taille[c]));
     imp.setX(retrait);
-    imp.imprimeLigne(QString::number(s.poids[c]) + QStringLiteral(" kgs"));
+    imp.imprimeLigne(QCoreApplication::translate("Rapport", "%1 kgs").arg(s.poids[c]));
     filet(imp);
     return retrait;
 }
@@ -165,7 +167,8 @@ QString texteConso(const Conso& conso, bool premiereColonne)
         return texte + QString::number(conso.contenance) + QStringLiteral(" cl") + tab + tab +
                nomBouteille(conso.typeAlcool) + tab + QString::number(conso.titrage) + QStringLiteral("%");
     }
-    texte += conso.nature == natureRepas ? QStringLiteral("repas") : QStringLiteral("sandwich");
+    texte += conso.nature == natureRepas ? QCoreApplication::translate("Rapport", "repas")
+                                         : QCoreApplication::translate("Rapport", "sandwich");
     // A drink's text is three tab stops longer: keep the second column in line.
     if (premiereColonne)
         texte += tab + tab + tab;
@@ -215,7 +218,7 @@ std::vector<double> tabulationsDeLaListe(const Imprimante& imp, const ListeConso
 void listeDesConsos(Imprimante& imp, const ListeConsos& liste, double retrait)
 {
     constexpr int lignes = 13;
-    titreDeSection(imp, QStringLiteral("consommations"));
+    titreDeSection(imp, QCoreApplication::translate("Rapport", "consommations"));
     imp.setTabulations(tabulationsDeLaListe(imp, liste, bordDroit(imp) - retrait));
     for (int i = 0; i < lignes; ++i) {
         QString texte;
@@ -276,7 +279,7 @@ bool seChevauchent(const Imprimante& imp, double x1, const QString& texte1, doub
 // Returns hM, the height of "M" in the 8-point font, which also spaces the footer.
 double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
 {
-    titreDeSection(imp, QStringLiteral("courbe"));
+    titreDeSection(imp, QCoreApplication::translate("Rapport", "courbe"));
     imp.setTaillePolice(8);
     imp.imprimeLigne(QString());
     const double hM = imp.hauteurTexte(QStringLiteral("M"));
@@ -297,7 +300,7 @@ double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
     const double hauteur =
         std::min(0.7 * largeur, imp.hauteurPage() - 9 * hM - 3 * hM - hM / 2 - 2 * ligneLimite - haut);
     if (hauteur < 0.2 * largeur)
-        throw ErreurImpression(QString::fromUtf8("la page est trop petite pour le rapport"));
+        throw ErreurImpression(QCoreApplication::translate("Rapport", "la page est trop petite pour le rapport"));
     imp.ligne(marge, haut, marge, haut + hauteur);
     const double yB = imp.y();
     imp.ligne(marge, yB, bordDroit(imp) - marge, yB);
@@ -404,9 +407,11 @@ bool imprime(Imprimante& imprimante, const Session& session, const Parametres& p
     const int16_t c = session.consommateurCourant;
     const auto& consos = session.listeConsos[c].consos;
     if (std::none_of(consos.begin(), consos.end(), [](const Conso& e) { return e.heure != 0; })) {
-        Boites::informe(parent,
-                        QString::fromUtf8("Rien à imprimer : le consommateur %1 n'a aucune consommation.").arg(c + 1),
-                        QStringLiteral("KOVA"));
+        Boites::informe(
+            parent,
+            QCoreApplication::translate("Rapport", "Rien à imprimer : le consommateur %1 n'a aucune consommation.")
+                .arg(c + 1),
+            QStringLiteral("KOVA"));
         return false;
     }
     QString description;
@@ -416,19 +421,24 @@ bool imprime(Imprimante& imprimante, const Session& session, const Parametres& p
     } catch (const ErreurImpression& e) {
         description = e.description();
     } catch (const std::bad_alloc&) {
-        description = QString::fromUtf8("mémoire insuffisante");
+        description = QCoreApplication::translate("Rapport", "mémoire insuffisante");
     } catch (const std::exception& e) {
         description = QString::fromUtf8(e.what());
     }
-    Boites::signaleErreur(parent, QString::fromUtf8("Erreur d'impression : ") + description, QStringLiteral("kova"));
+    Boites::signaleErreur(parent, QCoreApplication::translate("Rapport", "Erreur d'impression : %1").arg(description),
+                          QStringLiteral("kova"));
     imprimante.annule();
     return false;
 }
 
 QString fichierDuRapport(const QString& dossier, const QDateTime& quand, int16_t consommateur)
 {
-    const QString nom = QStringLiteral("KOVA ") + quand.toString(QStringLiteral("yyyy-MM-dd HH'h'mm")) +
-                        QStringLiteral(" consommateur ") + QString::number(consommateur + 1);
+    //: The date and time in the report's file name, as QDateTime::toString() reads it; no colon, which
+    //: some file systems refuse.
+    const QString date = quand.toString(QCoreApplication::translate("Rapport", "yyyy-MM-dd HH'h'mm"));
+    //: The report's file name: %1 the date and time, %2 the consumer's number.
+    const QString nom =
+        QCoreApplication::translate("Rapport", "KOVA %1 consommateur %2").arg(date).arg(consommateur + 1);
     const QDir ici(dossier);
     // A link is a name taken too, even one that leads nowhere.
     const auto pris = [](const QString& f) { return QFileInfo(f).exists() || QFileInfo(f).isSymLink(); };

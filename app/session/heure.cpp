@@ -2,6 +2,8 @@
 
 #include "session.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Division rounded towards minus infinity.
@@ -22,7 +24,7 @@ QString formatHeure(int32_t minutes)
 
 QString libelleJour(int32_t minutes)
 {
-    return QStringLiteral("journée ") + QString::number(divisionPlancher(minutes, minutesParJour) + 1);
+    return QCoreApplication::translate("Heure", "journée %1").arg(divisionPlancher(minutes, minutesParJour) + 1);
 }
 
 QString heureEtJour(int32_t minutes)

@@ -8,7 +8,8 @@
 // in the hours: -30 gives "-1:30".
 QString formatHeure(int32_t minutes);
 
-// "journée " and the day number: 0 to 1439 give "journée 1".
+// "journée " and the day number in the program's language: 0 to 1439 give "journée 1". The
+// evening file writes its own, always in French (soiree.h).
 QString libelleJour(int32_t minutes);
 
 // The clock text, with the day after it when it is not the first: 155 gives "02:35", 1595

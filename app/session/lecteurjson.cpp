@@ -1,5 +1,6 @@
 #include "lecteurjson.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace json {
@@ -90,6 +91,8 @@ int valeurHexa(QChar c)
 }
 
 class Lecteur {
+    Q_DECLARE_TR_FUNCTIONS(Json)
+
 public:
     Lecteur(const QString& texte, int profondeurMax) : t_(texte), profondeurMax_(profondeurMax) {}
 
@@ -97,11 +100,11 @@ public:
     {
         blancs();
         if (fin())
-            return echec(QStringLiteral("texte vide"));
+            return echec(tr("texte vide"));
         if (!valeur(v, 0))
             return false;
         blancs();
-        return fin() || echec(QStringLiteral("texte en trop après la fin"));
+        return fin() || echec(tr("texte en trop après la fin"));
     }
 
     const QString& quoi() const { return quoi_; }
@@ -126,10 +129,10 @@ private:
     QString caractere() const
     {
         if (fin())
-            return QStringLiteral("la fin du texte");
+            return tr("la fin du texte");
         const qsizetype n = c().isHighSurrogate() && i_ + 1 < t_.size() ? 2 : 1;
         if (c().isPrint() && c() != u' ')
-            return QStringLiteral("« %1 »").arg(t_.mid(i_, n));
+            return tr("« %1 »").arg(t_.mid(i_, n));
         return QStringLiteral("U+%1").arg(c().unicode(), 4, 16, QLatin1Char('0')).toUpper();
     }
 
@@ -137,15 +140,15 @@ private:
     bool attendu(const char* quoi)
     {
         if (fin())
-            return echec(QStringLiteral("fin du texte inattendue"));
-        return echec(QStringLiteral("%1, pas %2").arg(QString::fromUtf8(quoi), caractere()));
+            return echec(tr("fin du texte inattendue"));
+        return echec(tr("%1, pas %2").arg(tr(quoi), caractere()));
     }
 
     bool valeur(Valeur& v, int profondeur)
     {
         blancs();
         if (fin())
-            return echec(QStringLiteral("fin du texte inattendue"));
+            return echec(tr("fin du texte inattendue"));
         switch (c().unicode()) {
         case u'{':
             return objet(v, profondeur + 1);
@@ -161,14 +164,14 @@ private:
         default:
             if (c() == u'-' || chiffre(c()))
                 return nombre(v);
-            return echec(QStringLiteral("caractère %1 inattendu").arg(caractere()));
+            return echec(tr("caractère %1 inattendu").arg(caractere()));
         }
     }
 
     bool objet(Valeur& v, int profondeur)
     {
         if (profondeur > profondeurMax_)
-            return echec(QStringLiteral("imbrication trop profonde"));
+            return echec(tr("imbrication trop profonde"));
         v.type = Valeur::Type::Objet;
         ++i_;
         blancs();
@@ -180,19 +183,19 @@ private:
         for (;;) {
             blancs();
             if (fin() || c() != u'"')
-                return attendu("clé entre guillemets attendue");
+                return attendu(QT_TRANSLATE_NOOP("Json", "clé entre guillemets attendue"));
             const qsizetype debutCle = i_;
             QString cle;
             if (!texte(cle))
                 return false;
             if (cles.contains(cle)) {
                 i_ = debutCle;
-                return echec(QStringLiteral("clé %1 en double").arg(cite(cle)));
+                return echec(tr("clé %1 en double").arg(cite(cle)));
             }
             cles.insert(cle);
             blancs();
             if (fin() || c() != u':')
-                return attendu("« : » attendu");
+                return attendu(QT_TRANSLATE_NOOP("Json", "« : » attendu"));
             ++i_;
             v.membres.push_back(Membre{std::move(cle), {}});
             if (!valeur(v.membres.back().valeur, profondeur))
@@ -206,14 +209,14 @@ private:
                 ++i_;
                 return true;
             }
-            return attendu("« , » ou « } » attendu");
+            return attendu(QT_TRANSLATE_NOOP("Json", "« , » ou « } » attendu"));
         }
     }
 
     bool tableau(Valeur& v, int profondeur)
     {
         if (profondeur > profondeurMax_)
-            return echec(QStringLiteral("imbrication trop profonde"));
+            return echec(tr("imbrication trop profonde"));
         v.type = Valeur::Type::Tableau;
         ++i_;
         blancs();
@@ -234,7 +237,7 @@ private:
                 ++i_;
                 return true;
             }
-            return attendu("« , » ou « ] » attendu");
+            return attendu(QT_TRANSLATE_NOOP("Json", "« , » ou « ] » attendu"));
         }
     }
 
@@ -245,7 +248,7 @@ private:
         for (int k = 0; k < 4; ++k, ++i_) {
             const int h = fin() ? -1 : valeurHexa(c());
             if (h < 0)
-                return echec(QStringLiteral("« \\u » suivi de quatre chiffres hexadécimaux attendu"));
+                return echec(tr("« \\u » suivi de quatre chiffres hexadécimaux attendu"));
             code = static_cast<char16_t>(code * 16 + h);
         }
         return true;
@@ -256,14 +259,14 @@ private:
         ++i_; // the opening quote
         for (;;) {
             if (fin())
-                return echec(QStringLiteral("guillemet fermant manquant"));
+                return echec(tr("guillemet fermant manquant"));
             const QChar x = c();
             if (x == u'"') {
                 ++i_;
                 return true;
             }
             if (x.unicode() < 0x20)
-                return echec(QStringLiteral("caractère de contrôle %1 dans un texte").arg(caractere()));
+                return echec(tr("caractère de contrôle %1 dans un texte").arg(caractere()));
             if (x != u'\\') {
                 s.append(x);
                 ++i_;
@@ -272,7 +275,7 @@ private:
             const qsizetype debut = i_;
             ++i_;
             if (fin())
-                return echec(QStringLiteral("guillemet fermant manquant"));
+                return echec(tr("guillemet fermant manquant"));
             const char16_t e = c().unicode();
             ++i_;
             switch (e) {
@@ -302,20 +305,20 @@ private:
                     return false;
                 if (QChar::isLowSurrogate(code)) {
                     i_ = debut;
-                    return echec(QStringLiteral("seconde moitié de caractère sans la première"));
+                    return echec(tr("seconde moitié de caractère sans la première"));
                 }
                 if (QChar::isHighSurrogate(code)) {
                     char16_t suite = 0;
                     if (t_.mid(i_, 2) != QStringLiteral("\\u")) {
                         i_ = debut;
-                        return echec(QStringLiteral("première moitié de caractère sans la seconde"));
+                        return echec(tr("première moitié de caractère sans la seconde"));
                     }
                     i_ += 2;
                     if (!codeHexa(suite))
                         return false;
                     if (!QChar::isLowSurrogate(suite)) {
                         i_ = debut;
-                        return echec(QStringLiteral("première moitié de caractère sans la seconde"));
+                        return echec(tr("première moitié de caractère sans la seconde"));
                     }
                     s.append(QChar(code));
                     s.append(QChar(suite));
@@ -326,7 +329,7 @@ private:
             }
             default:
                 i_ = debut + 1;
-                return echec(QStringLiteral("%1 inattendu après « \\ »").arg(caractere()));
+                return echec(tr("%1 inattendu après « \\ »").arg(caractere()));
             }
         }
     }
@@ -343,7 +346,7 @@ private:
         };
         const auto malForme = [this, debut] {
             i_ = debut;
-            return echec(QStringLiteral("nombre mal formé"));
+            return echec(tr("nombre mal formé"));
         };
         if (c() == u'-')
             ++i_;
@@ -386,7 +389,7 @@ private:
                 return true;
             }
         }
-        return echec(QStringLiteral("mot inconnu (true, false ou null attendu)"));
+        return echec(tr("mot inconnu (true, false ou null attendu)"));
     }
 
     const QString& t_;
@@ -432,7 +435,7 @@ QString cite(QStringView texte)
     }
     if (i < texte.size())
         extrait.append(u'…');
-    return QStringLiteral("« %1 »").arg(extrait);
+    return QCoreApplication::translate("Json", "« %1 »").arg(extrait);
 }
 
 bool lit(const QByteArray& octets, Valeur& valeur, Erreur& erreur, int profondeurMax)
@@ -442,7 +445,7 @@ bool lit(const QByteArray& octets, Valeur& valeur, Erreur& erreur, int profondeu
         corps = corps.sliced(3);
     const QByteArray utf8 = corps.toByteArray();
     if (const qsizetype mauvais = premierOctetInvalide(utf8); mauvais >= 0) {
-        erreur = placeDans(utf8, mauvais, QStringLiteral("octet invalide en UTF-8"));
+        erreur = placeDans(utf8, mauvais, QCoreApplication::translate("Json", "octet invalide en UTF-8"));
         return false;
     }
     const QString texte = QString::fromUtf8(utf8);

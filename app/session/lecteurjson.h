@@ -32,15 +32,15 @@ struct Membre {
     Valeur valeur;
 };
 
-// Where a text is wrong: a French phrase, and its line and column from 1.
+// Where a text is wrong: a phrase in the program's language, and its line and column from 1.
 struct Erreur {
     QString quoi;
     int ligne = 0;
     int colonne = 0;
 };
 
-// `texte` between French quotes for a message: its first 40 characters, then "…"; control
-// characters and line breaks shown as U+FFFD, so that a message stays on one line.
+// `texte` between quotes for a message, the program's language's («…» in French): its first 40 characters, then "…";
+// control characters and line breaks shown as U+FFFD, so that a message stays on one line.
 QString cite(QStringView texte);
 
 // Reads `octets`, UTF-8 with or without a leading byte order mark, into `valeur`; false with the

@@ -4,6 +4,7 @@
 #include "lecteurjson.h"
 #include "tableconsos.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -92,6 +93,8 @@ bool memeSoiree(const Session& a, const Session& b)
 
 // Reads the evening's JSON tree into a fresh session, or says what is wrong and where.
 class Lecture {
+    Q_DECLARE_TR_FUNCTIONS(Soiree)
+
 public:
     explicit Lecture(QString& probleme) : probleme_(probleme) {}
 
@@ -99,22 +102,21 @@ public:
     {
         using Type = json::Valeur::Type;
         if (racine.type != Type::Objet)
-            return echec(QStringLiteral("ce n'est pas une soirée KOVA : le texte n'est pas un objet JSON"));
+            return echec(tr("ce n'est pas une soirée KOVA : le texte n'est pas un objet JSON"));
         const json::Valeur* format = racine.membre(u"format");
         if (!format)
-            return echec(QStringLiteral("ce n'est pas une soirée KOVA : « format » manque"));
+            return echec(tr("ce n'est pas une soirée KOVA : « format » manque"));
         if (format->type != Type::Texte || format->texte != nomFormat)
-            return echec(QStringLiteral("ce n'est pas une soirée KOVA : « format » n'est pas « %1 »").arg(nomFormat));
+            return echec(tr("ce n'est pas une soirée KOVA : « format » n'est pas « %1 »").arg(nomFormat));
         int64_t version = 0;
         QString versionEcrite;
         if (!entier(racine, "version", version, versionEcrite))
             return false;
         if (version > versionFormat)
-            return echec(QStringLiteral("version %1 plus récente que celle du programme (%2)")
-                             .arg(ecrit(versionEcrite))
-                             .arg(versionFormat));
+            return echec(
+                tr("version %1 plus récente que celle du programme (%2)").arg(ecrit(versionEcrite)).arg(versionFormat));
         if (version < versionFormat)
-            return echec(QStringLiteral("version %1 inconnue").arg(ecrit(versionEcrite)));
+            return echec(tr("version %1 inconnue").arg(ecrit(versionEcrite)));
         if (!clesConnues(racine, {"format", "version", "consommateurCourant", "deuxCourbes", "consommateurs"}))
             return false;
 
@@ -123,17 +125,19 @@ public:
         if (!entier(racine, "consommateurCourant", courant, courantEcrit))
             return false;
         if (courant != 1 && courant != 2)
-            return echec(QStringLiteral("consommateur courant %1 impossible (1 ou 2)").arg(ecrit(courantEcrit)));
-        const json::Valeur* deux = champ(racine, "deuxCourbes", Type::Booleen, "true ou false");
+            return echec(tr("consommateur courant %1 impossible (1 ou 2)").arg(ecrit(courantEcrit)));
+        const json::Valeur* deux =
+            champ(racine, "deuxCourbes", Type::Booleen, QT_TRANSLATE_NOOP("Soiree", "true ou false"));
         if (!deux)
             return false;
-        const json::Valeur* consommateurs = champ(racine, "consommateurs", Type::Tableau, "une liste");
+        const json::Valeur* consommateurs =
+            champ(racine, "consommateurs", Type::Tableau, QT_TRANSLATE_NOOP("Soiree", "une liste"));
         if (!consommateurs)
             return false;
         if (consommateurs->elements.size() != 2)
-            return echec(QStringLiteral("2 consommateurs attendus, pas %1").arg(consommateurs->elements.size()));
+            return echec(tr("2 consommateurs attendus, pas %1").arg(consommateurs->elements.size()));
         for (int16_t k = 0; k < 2; ++k) {
-            lieu_ = QStringLiteral("consommateur %1").arg(k + 1);
+            lieu_ = tr("consommateur %1").arg(k + 1);
             if (!consommateur(consommateurs->elements[static_cast<size_t>(k)], lue, k))
                 return false;
         }
@@ -145,22 +149,23 @@ public:
 private:
     bool echec(const QString& quoi)
     {
-        probleme_ = lieu_.isEmpty() ? quoi : lieu_ + QStringLiteral(" : ") + quoi;
+        probleme_ = lieu_.isEmpty() ? quoi : tr("%1 : %2").arg(lieu_, quoi);
         return false;
     }
 
-    static QString nomCle(const char* cle) { return QStringLiteral("« %1 »").arg(QLatin1String(cle)); }
+    static QString nomCle(const char* cle) { return tr("« %1 »").arg(QLatin1String(cle)); }
 
-    // The member `cle` of `objet`, present and of type `type` (`attendu` names it), or nullptr.
+    // The member `cle` of `objet`, present and of type `type` (`attendu` names it), or nullptr. Its
+    // texts name their context, which lupdate would take from the return type's namespace.
     const json::Valeur* champ(const json::Valeur& objet, const char* cle, json::Valeur::Type type, const char* attendu)
     {
         const json::Valeur* v = objet.membre(QLatin1String(cle));
         if (!v) {
-            echec(QStringLiteral("%1 manque").arg(nomCle(cle)));
+            echec(QCoreApplication::translate("Soiree", "%1 manque").arg(nomCle(cle)));
             return nullptr;
         }
         if (v->type != type) {
-            echec(QStringLiteral("%1 doit être %2").arg(nomCle(cle), QString::fromUtf8(attendu)));
+            echec(QCoreApplication::translate("Soiree", "%1 doit être %2").arg(nomCle(cle), tr(attendu)));
             return nullptr;
         }
         return v;
@@ -170,7 +175,8 @@ private:
     // ±10^12, outside every range the caller checks; `ecrit` keeps it as written.
     bool entier(const json::Valeur& objet, const char* cle, int64_t& n, QString& ecritAinsi)
     {
-        const json::Valeur* v = champ(objet, cle, json::Valeur::Type::Nombre, "un nombre entier");
+        const json::Valeur* v =
+            champ(objet, cle, json::Valeur::Type::Nombre, QT_TRANSLATE_NOOP("Soiree", "un nombre entier"));
         if (!v)
             return false;
         ecritAinsi = v->texte;
@@ -181,8 +187,7 @@ private:
         n = 0;
         for (const QChar c : chiffres) {
             if (c < u'0' || c > u'9')
-                return echec(
-                    QStringLiteral("%1 vaut %2, un nombre entier est attendu").arg(nomCle(cle), ecrit(v->texte)));
+                return echec(tr("%1 vaut %2, un nombre entier est attendu").arg(nomCle(cle), ecrit(v->texte)));
             n = n * 10 + (c.unicode() - u'0');
             if (n > 1'000'000'000'000)
                 n = 1'000'000'000'000;
@@ -199,7 +204,7 @@ private:
             for (const char* cle : cles)
                 connue = connue || nom == QLatin1String(cle);
             if (!connue)
-                return echec(QStringLiteral("clé %1 inconnue").arg(json::cite(nom)));
+                return echec(tr("clé %1 inconnue").arg(json::cite(nom)));
         }
         return true;
     }
@@ -207,18 +212,18 @@ private:
     // A time of the evening, from the first step to `plusTard`, on the screen's 5-minute steps.
     bool heure(const json::Valeur& objet, const char* cle, const QString& nom, int32_t plusTard, int32_t& minutes)
     {
-        const json::Valeur* v = champ(objet, cle, json::Valeur::Type::Texte, "un texte comme « journée 1 20:30 »");
+        const json::Valeur* v = champ(objet, cle, json::Valeur::Type::Texte,
+                                      QT_TRANSLATE_NOOP("Soiree", "un texte comme « journée 1 20:30 »"));
         if (!v)
             return false;
         const std::optional<int64_t> m = heureDuTexte(v->texte);
         if (!m)
-            return echec(
-                QStringLiteral("%1 %2 illisible (écrite comme « journée 1 20:30 »)").arg(nom, json::cite(v->texte)));
+            return echec(tr("%1 %2 illisible (écrite comme « journée 1 20:30 »)").arg(nom, json::cite(v->texte)));
         if (*m < heureSaisieMin || *m > plusTard)
-            return echec(QStringLiteral("%1 %2 hors de la soirée (de « %3 » à « %4 »)")
+            return echec(tr("%1 %2 hors de la soirée (de « %3 » à « %4 »)")
                              .arg(nom, json::cite(v->texte), texteHeure(heureSaisieMin), texteHeure(plusTard)));
         if (*m % pasHeureSaisie != 0)
-            return echec(QStringLiteral("%1 %2 impossible : les heures vont de %3 en %3 minutes")
+            return echec(tr("%1 %2 impossible : les heures vont de %3 en %3 minutes")
                              .arg(nom, json::cite(v->texte))
                              .arg(pasHeureSaisie));
         minutes = static_cast<int32_t>(*m);
@@ -234,8 +239,8 @@ private:
         if (!entier(objet, cle, n, ecritAinsi))
             return false;
         if (n < bornes.bas || n > bornes.haut)
-            return echec(QStringLiteral("%1 %2 %3 impossible (%4 à %5 %3)")
-                             .arg(QString::fromUtf8(nom), ecrit(ecritAinsi), QLatin1String(unite))
+            return echec(tr("%1 %2 %3 impossible (%4 à %5 %3)")
+                             .arg(tr(nom), ecrit(ecritAinsi), tr(unite))
                              .arg(bornes.bas)
                              .arg(bornes.haut));
         valeur = static_cast<int16_t>(n);
@@ -246,31 +251,32 @@ private:
     {
         using Type = json::Valeur::Type;
         if (v.type != Type::Objet)
-            return echec(QStringLiteral("un objet JSON est attendu"));
+            return echec(tr("un objet JSON est attendu"));
         if (!clesConnues(v, {"sexe", "age", "poids", "taille", "heureSaisie", "consommations"}))
             return false;
-        const json::Valeur* sexe = champ(v, "sexe", Type::Texte, "« homme » ou « femme »");
+        const json::Valeur* sexe = champ(v, "sexe", Type::Texte, QT_TRANSLATE_NOOP("Soiree", "« homme » ou « femme »"));
         if (!sexe)
             return false;
         if (sexe->texte != homme && sexe->texte != femme)
-            return echec(QStringLiteral("sexe %1 inconnu (« homme » ou « femme »)").arg(json::cite(sexe->texte)));
+            return echec(tr("sexe %1 inconnu (« homme » ou « femme »)").arg(json::cite(sexe->texte)));
         lue.sexe[k] = sexe->texte == homme ? sexeHomme : sexeFemme;
         int32_t heureSaisie = 0;
-        if (!valeurProfil(v, "age", "âge", "ans", bornesAge, lue.age[k]) ||
-            !valeurProfil(v, "poids", "poids", "kg", bornesPoids, lue.poids[k]) ||
-            !valeurProfil(v, "taille", "taille", "cm", bornesTaille, lue.taille[k]) ||
-            !heure(v, "heureSaisie", QStringLiteral("heure de saisie"), heureSaisieMaxLue, heureSaisie))
+        if (!valeurProfil(v, "age", QT_TRANSLATE_NOOP("Soiree", "âge"), QT_TRANSLATE_NOOP("Soiree", "ans"), bornesAge,
+                          lue.age[k]) ||
+            !valeurProfil(v, "poids", QT_TRANSLATE_NOOP("Soiree", "poids"), "kg", bornesPoids, lue.poids[k]) ||
+            !valeurProfil(v, "taille", QT_TRANSLATE_NOOP("Soiree", "taille"), "cm", bornesTaille, lue.taille[k]) ||
+            !heure(v, "heureSaisie", tr("heure de saisie"), heureSaisieMaxLue, heureSaisie))
             return false;
         lue.heureSaisie[k] = static_cast<int16_t>(heureSaisie);
-        const json::Valeur* consommations = champ(v, "consommations", Type::Tableau, "une liste");
+        const json::Valeur* consommations =
+            champ(v, "consommations", Type::Tableau, QT_TRANSLATE_NOOP("Soiree", "une liste"));
         if (!consommations)
             return false;
         if (consommations->elements.size() > nbMaxConsos)
-            return echec(
-                QStringLiteral("%1 consommations, %2 au plus").arg(consommations->elements.size()).arg(nbMaxConsos));
+            return echec(tr("%1 consommations, %2 au plus").arg(consommations->elements.size()).arg(nbMaxConsos));
         const QString consommateurLieu = lieu_;
         for (size_t i = 0; i < consommations->elements.size(); ++i) {
-            lieu_ = QStringLiteral("%1, consommation %2").arg(consommateurLieu).arg(i + 1);
+            lieu_ = tr("%1, consommation %2").arg(consommateurLieu).arg(i + 1);
             if (!consommation(consommations->elements[i], lue, k))
                 return false;
         }
@@ -282,24 +288,25 @@ private:
     {
         using Type = json::Valeur::Type;
         if (v.type != Type::Objet)
-            return echec(QStringLiteral("un objet JSON est attendu"));
+            return echec(tr("un objet JSON est attendu"));
         int32_t minutes = 0;
-        if (!heure(v, "heure", QStringLiteral("heure"), heureSaisieMax, minutes))
+        if (!heure(v, "heure", tr("heure"), heureSaisieMax, minutes))
             return false;
-        const json::Valeur* nature = champ(v, "nature", Type::Texte, "« boisson », « repas » ou « sandwich »");
+        const json::Valeur* nature =
+            champ(v, "nature", Type::Texte, QT_TRANSLATE_NOOP("Soiree", "« boisson », « repas » ou « sandwich »"));
         if (!nature)
             return false;
         if (nature->texte == repas || nature->texte == sandwich) {
             for (const auto& [nom, valeur] : v.membres)
                 if (nom != QLatin1String("heure") && nom != QLatin1String("nature"))
-                    return echec(QStringLiteral("clé %1 inattendue pour un %2").arg(json::cite(nom), nature->texte));
+                    return echec(tr("clé %1 inattendue pour un %2").arg(json::cite(nom), nature->texte));
             const int32_t code = nature->texte == repas ? natureRepas : natureSandwich;
             ajouteConso(lue, k, static_cast<int16_t>(minutes), code, 0, 0, 0, 0);
             return true;
         }
         if (nature->texte != boisson)
-            return echec(QStringLiteral("nature %1 inconnue (« boisson », « repas » ou « sandwich »)")
-                             .arg(json::cite(nature->texte)));
+            return echec(
+                tr("nature %1 inconnue (« boisson », « repas » ou « sandwich »)").arg(json::cite(nature->texte)));
         if (!clesConnues(v, {"heure", "nature", "bouteille", "verre", "contenance", "titrage"}))
             return false;
         int64_t typeAlcool = 0, indexVerre = 0, contenance = 0, titrage = 0;
@@ -308,28 +315,26 @@ private:
             return false;
         const Bouteille* b = donneesBouteille(static_cast<int>(std::clamp<int64_t>(typeAlcool, -1, nbBouteilles + 1)));
         if (!b)
-            return echec(QStringLiteral("bouteille %1 inconnue (1 à %2)").arg(ecrit(ecritAinsi)).arg(nbBouteilles));
+            return echec(tr("bouteille %1 inconnue (1 à %2)").arg(ecrit(ecritAinsi)).arg(nbBouteilles));
         if (!entier(v, "verre", indexVerre, ecritAinsi))
             return false;
         if (indexVerre != b->indexVerre)
-            return echec(QStringLiteral("verre %1 impossible pour la bouteille %2 (verre %3)")
+            return echec(tr("verre %1 impossible pour la bouteille %2 (verre %3)")
                              .arg(ecrit(ecritAinsi))
                              .arg(typeAlcool)
                              .arg(b->indexVerre));
         if (!entier(v, "contenance", contenance, ecritAinsi))
             return false;
         if (contenance < contenanceMin || contenance > b->contenanceMax)
-            return echec(QStringLiteral("contenance %1 cl impossible pour ce verre (%2 à %3 cl)")
+            return echec(tr("contenance %1 cl impossible pour ce verre (%2 à %3 cl)")
                              .arg(ecrit(ecritAinsi))
                              .arg(contenanceMin)
                              .arg(b->contenanceMax));
         if (!entier(v, "titrage", titrage, ecritAinsi))
             return false;
         if (titrage < titrageMin || titrage > titrageMax)
-            return echec(QStringLiteral("titrage %1 % impossible (%2 à %3 %)")
-                             .arg(ecrit(ecritAinsi))
-                             .arg(titrageMin)
-                             .arg(titrageMax));
+            return echec(
+                tr("titrage %1 % impossible (%2 à %3 %)").arg(ecrit(ecritAinsi)).arg(titrageMin).arg(titrageMax));
         ajouteConso(lue, k, static_cast<int16_t>(minutes), natureBoisson, static_cast<int32_t>(indexVerre),
                     static_cast<int32_t>(contenance), static_cast<int16_t>(typeAlcool), static_cast<double>(titrage));
         return true;
@@ -339,40 +344,40 @@ private:
     QString lieu_; // "consommateur 2, consommation 3": where the reading is
 };
 
-// The French for what the system answered, found by its text (Qt words a file's error as the
-// system's message for its errno); the system's own words when it is none of these.
+// What the system answered, in the program's language, found by its text (Qt words a file's error
+// as the system's message for its errno); the system's own words when it is none of these.
 QString raisonSysteme(const QFileDevice& fichier)
 {
     const QString message = fichier.errorString();
     const std::initializer_list<std::pair<int, const char*>> raisons{
-        {EACCES, "accès refusé"},
-        {EPERM, "opération non permise"},
-        {ENOENT, "le dossier ou le fichier n'existe pas"},
-        {ENOTDIR, "un élément du chemin n'est pas un dossier"},
-        {EISDIR, "c'est un dossier"},
-        {ENOSPC, "plus de place sur le disque"},
-        {EDQUOT, "quota de disque dépassé"},
-        {EROFS, "support en lecture seule"},
-        {EFBIG, "fichier trop grand pour le support"},
-        {ENAMETOOLONG, "nom trop long"},
-        {ELOOP, "trop de liens symboliques"},
-        {EIO, "erreur de lecture ou d'écriture du support"},
-        {EMFILE, "trop de fichiers ouverts"},
-        {ENFILE, "trop de fichiers ouverts"},
-        {EBUSY, "fichier occupé"},
-        {ETXTBSY, "fichier occupé"},
-        {ENXIO, "périphérique absent"},
-        {ENODEV, "périphérique absent"},
+        {EACCES, QT_TRANSLATE_NOOP("Soiree", "accès refusé")},
+        {EPERM, QT_TRANSLATE_NOOP("Soiree", "opération non permise")},
+        {ENOENT, QT_TRANSLATE_NOOP("Soiree", "le dossier ou le fichier n'existe pas")},
+        {ENOTDIR, QT_TRANSLATE_NOOP("Soiree", "un élément du chemin n'est pas un dossier")},
+        {EISDIR, QT_TRANSLATE_NOOP("Soiree", "c'est un dossier")},
+        {ENOSPC, QT_TRANSLATE_NOOP("Soiree", "plus de place sur le disque")},
+        {EDQUOT, QT_TRANSLATE_NOOP("Soiree", "quota de disque dépassé")},
+        {EROFS, QT_TRANSLATE_NOOP("Soiree", "support en lecture seule")},
+        {EFBIG, QT_TRANSLATE_NOOP("Soiree", "fichier trop grand pour le support")},
+        {ENAMETOOLONG, QT_TRANSLATE_NOOP("Soiree", "nom trop long")},
+        {ELOOP, QT_TRANSLATE_NOOP("Soiree", "trop de liens symboliques")},
+        {EIO, QT_TRANSLATE_NOOP("Soiree", "erreur de lecture ou d'écriture du support")},
+        {EMFILE, QT_TRANSLATE_NOOP("Soiree", "trop de fichiers ouverts")},
+        {ENFILE, QT_TRANSLATE_NOOP("Soiree", "trop de fichiers ouverts")},
+        {EBUSY, QT_TRANSLATE_NOOP("Soiree", "fichier occupé")},
+        {ETXTBSY, QT_TRANSLATE_NOOP("Soiree", "fichier occupé")},
+        {ENXIO, QT_TRANSLATE_NOOP("Soiree", "périphérique absent")},
+        {ENODEV, QT_TRANSLATE_NOOP("Soiree", "périphérique absent")},
     };
     for (const auto& [code, raison] : raisons)
         if (message == qt_error_string(code))
-            return QString::fromUtf8(raison);
-    return QStringLiteral("erreur du système (%1)").arg(message);
+            return QCoreApplication::translate("Soiree", raison);
+    return QCoreApplication::translate("Soiree", "erreur du système (%1)").arg(message);
 }
 
 QString tropGrand(qint64 octets)
 {
-    return QStringLiteral("trop grand pour une soirée (%1 Kio, %2 Kio au plus)")
+    return QCoreApplication::translate("Soiree", "trop grand pour une soirée (%1 Kio, %2 Kio au plus)")
         .arg((octets + 1023) / 1024)
         .arg(tailleMax / 1024);
 }
@@ -435,17 +440,17 @@ QByteArray texteDeSoiree(const Session& session)
 bool litSoiree(const QByteArray& texte, Session& session, QString& probleme)
 {
     if (texte.size() > tailleMax) {
-        probleme = QStringLiteral("texte ") + tropGrand(texte.size());
+        probleme = QCoreApplication::translate("Soiree", "texte %1").arg(tropGrand(texte.size()));
         return false;
     }
     if (texte.trimmed().isEmpty()) {
-        probleme = QStringLiteral("le texte est vide");
+        probleme = QCoreApplication::translate("Soiree", "le texte est vide");
         return false;
     }
     json::Valeur racine;
     json::Erreur erreur;
     if (!json::lit(texte, racine, erreur)) {
-        probleme = QStringLiteral("JSON invalide, ligne %1, colonne %2 : %3")
+        probleme = QCoreApplication::translate("Soiree", "JSON invalide, ligne %1, colonne %2 : %3")
                        .arg(erreur.ligne)
                        .arg(erreur.colonne)
                        .arg(erreur.quoi);
@@ -473,21 +478,22 @@ bool enregistreSoiree(const Session& session, const QString& chemin, QString& ra
         Session relue = session;
         QString probleme;
         if (!litSoiree(texte, relue, probleme)) {
-            raison = QStringLiteral("cette soirée ne pourrait pas être rouverte : ") + probleme;
+            raison =
+                QCoreApplication::translate("Soiree", "cette soirée ne pourrait pas être rouverte : %1").arg(probleme);
             return false;
         }
         if (!memeSoiree(relue, session)) {
-            raison = QStringLiteral("cette soirée ne pourrait pas être rouverte telle quelle");
+            raison = QCoreApplication::translate("Soiree", "cette soirée ne pourrait pas être rouverte telle quelle");
             return false;
         }
     }
     const QFileInfo info(chemin);
     if (info.isDir()) {
-        raison = QStringLiteral("c'est un dossier");
+        raison = QCoreApplication::translate("Soiree", "c'est un dossier");
         return false;
     }
     if (info.exists() && !info.isWritable()) {
-        raison = QStringLiteral("le fichier existant est protégé en écriture");
+        raison = QCoreApplication::translate("Soiree", "le fichier existant est protégé en écriture");
         return false;
     }
     QSaveFile fichier(chemin);
@@ -511,19 +517,19 @@ bool ouvreSoiree(const QString& chemin, Session& session, QString& probleme)
 {
     const QFileInfo info(chemin);
     if (!info.exists()) {
-        probleme = QStringLiteral("le fichier n'existe pas");
+        probleme = QCoreApplication::translate("Soiree", "le fichier n'existe pas");
         return false;
     }
     if (info.isDir()) {
-        probleme = QStringLiteral("c'est un dossier");
+        probleme = QCoreApplication::translate("Soiree", "c'est un dossier");
         return false;
     }
     if (!info.isFile()) {
-        probleme = QStringLiteral("ce n'est pas un fichier ordinaire");
+        probleme = QCoreApplication::translate("Soiree", "ce n'est pas un fichier ordinaire");
         return false;
     }
     if (info.size() > tailleMax) {
-        probleme = QStringLiteral("fichier ") + tropGrand(info.size());
+        probleme = QCoreApplication::translate("Soiree", "fichier %1").arg(tropGrand(info.size()));
         return false;
     }
     QFile fichier(chemin);

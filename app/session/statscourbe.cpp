@@ -2,6 +2,8 @@
 
 #include "heure.h"
 
+#include <QCoreApplication>
+
 void calculeStats(Session& session, const CourbeAlcool& courbe, int16_t consommateur)
 {
     StatsCourbe& stats = session.statsCourbes[consommateur];
@@ -44,11 +46,14 @@ HeuresLimite heuresLimite(const CourbeAlcool& courbe, int32_t origine, double li
 QString texteSousLimite(const HeuresLimite& heures)
 {
     if (!heures.auDessus)
-        return QStringLiteral("Jamais au-dessus de la limite");
-    return heures.sousLimite ? QString::fromUtf8("Sous la limite à ") + heureEtJour(*heures.sousLimite) : QString();
+        return QCoreApplication::translate("Limite", "Jamais au-dessus de la limite");
+    return heures.sousLimite
+               ? QCoreApplication::translate("Limite", "Sous la limite à %1").arg(heureEtJour(*heures.sousLimite))
+               : QString();
 }
 
 QString texteAlcoolemieNulle(const HeuresLimite& heures)
 {
-    return heures.nulle ? QString::fromUtf8("Alcoolémie nulle à ") + heureEtJour(*heures.nulle) : QString();
+    return heures.nulle ? QCoreApplication::translate("Limite", "Alcoolémie nulle à %1").arg(heureEtJour(*heures.nulle))
+                        : QString();
 }

@@ -2,6 +2,8 @@
 
 #include "apparence.h"
 
+#include <QCoreApplication>
+
 namespace {
 // The layout of the home screen: name and place (x, y, width, height).
 namespace disposition {
@@ -14,8 +16,8 @@ constexpr QRect LabelCopyright{37, 750, 623, 18};
 
 QString mentionLegale()
 {
-    return QStringLiteral("KOVA est un outil de prévention : les courbes sont des estimations, "
-                          "pas une mesure de l'alcoolémie.");
+    return QCoreApplication::translate("Accueil", "KOVA est un outil de prévention : les courbes sont des estimations, "
+                                                  "pas une mesure de l'alcoolémie.");
 }
 
 Accueil::Accueil() : Ecran(QStringLiteral("Accueil"), QStringLiteral("titre_mode_emploi"), disposition::labelTitre)

@@ -16,20 +16,23 @@ struct Place {
     QRect rect;
     const char* bulle;
 };
-// The layout of the panel: name, place (x, y, width, height) and tooltip.
+// The layout of the panel: name, place (x, y, width, height) and tooltip (translated when shown).
 namespace disposition {
 constexpr Place Image1{{42, 93, 191, 44}, nullptr};
-constexpr Place ImageCourbe0{{66, 217, 54, 54}, "Sélectionner le consommateur 1"};
-constexpr Place ImageCourbe1{{156, 218, 55, 54}, "Sélectionner le consommateur 2"};
-constexpr Place supprimeCourbe1{{67, 284, 54, 53}, "Effacer le consommateur 1 et ses consommations"};
-constexpr Place supprimeCourbe2{{158, 282, 50, 55}, "Effacer le consommateur 2 et ses consommations"};
-constexpr Place copie1vers2{{42, 360, 193, 56}, "Copie consommateur 1 et ses consommations vers 2"};
-constexpr Place btn_Impression{{186, 450, 49, 49}, "Impression"};
-constexpr Place btn_consommateur{{37, 504, 204, 45}, "Le consommateur"};
-constexpr Place btn_consommation{{41, 552, 198, 45}, "La consommation"};
-constexpr Place btn_courbe{{41, 605, 198, 47}, "La courbe"};
-constexpr Place btn_infos{{42, 659, 199, 44}, "Mode d'emploi"};
-constexpr Place btn_quitter{{17, 706, 238, 47}, "Quitter"};
+constexpr Place ImageCourbe0{{66, 217, 54, 54}, QT_TRANSLATE_NOOP("Navigation", "Sélectionner le consommateur 1")};
+constexpr Place ImageCourbe1{{156, 218, 55, 54}, QT_TRANSLATE_NOOP("Navigation", "Sélectionner le consommateur 2")};
+constexpr Place supprimeCourbe1{{67, 284, 54, 53},
+                                QT_TRANSLATE_NOOP("Navigation", "Effacer le consommateur 1 et ses consommations")};
+constexpr Place supprimeCourbe2{{158, 282, 50, 55},
+                                QT_TRANSLATE_NOOP("Navigation", "Effacer le consommateur 2 et ses consommations")};
+constexpr Place copie1vers2{{42, 360, 193, 56},
+                            QT_TRANSLATE_NOOP("Navigation", "Copie consommateur 1 et ses consommations vers 2")};
+constexpr Place btn_Impression{{186, 450, 49, 49}, QT_TRANSLATE_NOOP("Navigation", "Impression")};
+constexpr Place btn_consommateur{{37, 504, 204, 45}, QT_TRANSLATE_NOOP("Navigation", "Le consommateur")};
+constexpr Place btn_consommation{{41, 552, 198, 45}, QT_TRANSLATE_NOOP("Navigation", "La consommation")};
+constexpr Place btn_courbe{{41, 605, 198, 47}, QT_TRANSLATE_NOOP("Navigation", "La courbe")};
+constexpr Place btn_infos{{42, 659, 199, 44}, QT_TRANSLATE_NOOP("Navigation", "Mode d'emploi")};
+constexpr Place btn_quitter{{17, 706, 238, 47}, QT_TRANSLATE_NOOP("Navigation", "Quitter")};
 constexpr QRect LabelVersion{184, 754, 77, 13};
 } // namespace disposition
 
@@ -52,7 +55,7 @@ Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& e
         Image* image = Image::cree(this, p.rect, dessin, cliquable);
         image->setObjectName(QLatin1String(nom));
         if (p.bulle)
-            image->setToolTip(QString::fromUtf8(p.bulle));
+            image->setToolTip(tr(p.bulle));
         return image;
     };
     Image1 = place(disposition::Image1, "Image1", {}, false);
@@ -116,7 +119,7 @@ Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& e
                 ecrans_.afficheEcran(**ecran);
         });
     connect(btn_Impression, &Image::clic, this, [this] {
-        if (Boites::demande(ecrans_.courant(), QStringLiteral("Voulez-vous imprimer ?")))
+        if (Boites::demande(ecrans_.courant(), tr("Voulez-vous imprimer ?")))
             Q_EMIT impressionDemandee();
     });
     connect(btn_quitter, &Image::clic, this, &Navigation::demandeQuitter);
@@ -125,7 +128,7 @@ Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& e
 
 void Navigation::demandeQuitter()
 {
-    if (!parametres_.noQuit && Boites::demande(ecrans_.courant(), QStringLiteral("Voulez-vous quitter ?")))
+    if (!parametres_.noQuit && Boites::demande(ecrans_.courant(), tr("Voulez-vous quitter ?")))
         quitteProgramme();
 }
 
@@ -178,9 +181,8 @@ void Navigation::choisitConsommateur(int16_t i)
 
 void Navigation::copie()
 {
-    if (!Boites::demande(
-            ecrans_.courant(),
-            QStringLiteral("Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2")))
+    if (!Boites::demande(ecrans_.courant(),
+                         tr("Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2")))
         return;
     copieLeConsommateur1Sur2(session_);
     sessionRemplacee();
@@ -197,8 +199,7 @@ void Navigation::sessionRemplacee()
 
 void Navigation::efface(int16_t k)
 {
-    if (!Boites::demande(ecrans_.courant(),
-                         QStringLiteral("Voulez-vous effacer le consommateur ") + QString::number(k + 1)))
+    if (!Boites::demande(ecrans_.courant(), tr("Voulez-vous effacer le consommateur %1").arg(k + 1)))
         return;
     Q_EMIT selectionAEffacer();
     effaceLeConsommateur(session_, k);

@@ -1,9 +1,11 @@
 #include "parametres.h"
 
 #include "fichierini.h"
+#include "langue.h"
 #include "nombres.h"
 #include "version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -50,7 +52,7 @@ QString fichierParametres(const QString& dossierCourant)
     return {};
 }
 
-void lireParametres(Parametres& p, const QString& dossierCourant)
+void lireParametres(Parametres& p, const QString& dossierCourant, const QStringList& languesDuBureau)
 {
     const QString ini = fichierParametres(dossierCourant);
     p.iniIllisible = !ini.isEmpty() && !lisible(ini) ? ini : QString();
@@ -87,22 +89,24 @@ void lireParametres(Parametres& p, const QString& dossierCourant)
 
     const QString pdf = lit("kova impression", "pdf", QString());
     p.dossierPdf = pdf.isEmpty() ? QString() : QDir::cleanPath(QDir(dossier).filePath(sansTilde(pdf)));
+
+    p.langue = choisitLangue(lit("kova", "langue", QString()), languesDuBureau);
 }
 
-Parametres parametresDuProgramme(const QString& dossierCourant)
+Parametres parametresDuProgramme(const QString& dossierCourant, const QStringList& languesDuBureau)
 {
     Parametres p;
     p.version = versionDuProgramme();
     p.titre = titreParDefaut();
     p.web = webParDefaut();
-    lireParametres(p, dossierCourant);
+    lireParametres(p, dossierCourant, languesDuBureau);
     return p;
 }
 
 QString texteIniIllisible(const QString& fichier)
 {
     // No-break spaces keep the colon with its word when the box wraps the line.
-    return QString::fromUtf8("Le fichier de réglages ne peut pas être lu\u00a0:\n%1\n\n"
-                             "KOVA garde ses réglages par défaut.")
+    return QCoreApplication::translate("Parametres", "Le fichier de réglages ne peut pas être lu\u00a0:\n%1\n\n"
+                                                     "KOVA garde ses réglages par défaut.")
         .arg(fichier);
 }

@@ -1,7 +1,9 @@
 // The settings, written once at start-up from the built-in values and kova.ini.
 #pragma once
 
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 
 struct Parametres {
     QString version;        // versionDuProgramme()
@@ -16,8 +18,9 @@ struct Parametres {
     // `echelleAuto`, at the largest factor that fits the screen, centred on it over a backdrop.
     double echelle = 1;
     bool echelleAuto = false;
-    double rejeu = 20;    // seconds the evening replayed (F5) takes, from the first entry to the return to zero
-    QString dossierPdf;   // the report is written as a PDF file into this folder instead of printed
+    double rejeu = 20;  // seconds the evening replayed (F5) takes, from the first entry to the return to zero
+    QString dossierPdf; // the report is written as a PDF file into this folder instead of printed
+    QString langue = QStringLiteral("fr"); // the language spoken: "fr", "en", "de", "nl" or "it" (choisitLangue)
     QString iniIllisible; // the kova.ini found but not readable, whose settings are lost: said once at start-up
 };
 
@@ -43,12 +46,16 @@ QString fichierParametres(const QString& dossierCourant);
 // but cannot be read leaves every default and is named in `iniIllisible`. A limit that is not a
 // finite number reads as 0; a scale that is not "auto" nor a number from 0.5 to 4 (with a decimal
 // point or comma) reads as 1, and a replay time that is not a number of seconds from 5 to 120 as 20.
-void lireParametres(Parametres& parametres, const QString& dossierCourant);
+// The language is `langue=` of the file, else the first of the desktop's languages that KOVA
+// speaks, else French (choisitLangue).
+void lireParametres(Parametres& parametres, const QString& dossierCourant,
+                    const QStringList& languesDuBureau = QLocale::system().uiLanguages());
 
 // The program's settings for a program started in `dossierCourant`: its version, the built-in title
 // and web address, then whatever the kova.ini found there says. Read once, before the application
-// object (the display's scale is among them), and handed to the program.
-Parametres parametresDuProgramme(const QString& dossierCourant);
+// object (the display's scale and the language are among them), and handed to the program.
+Parametres parametresDuProgramme(const QString& dossierCourant,
+                                 const QStringList& languesDuBureau = QLocale::system().uiLanguages());
 
 // What the program says, once, when the kova.ini it found at `fichier` cannot be read.
 QString texteIniIllisible(const QString& fichier);

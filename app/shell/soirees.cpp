@@ -3,6 +3,7 @@
 #include "boites.h"
 #include "soiree.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,7 +14,8 @@ const QString suffixe = QStringLiteral("kova");
 // The file a box speaks of, on a line of its own under the reason.
 QString nomme(const QString& chemin)
 {
-    return QStringLiteral("\n\nFichier : ") + QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath());
+    return QCoreApplication::translate("Soirees", "\n\nFichier : %1")
+        .arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath()));
 }
 } // namespace
 
@@ -40,7 +42,9 @@ void Soirees::enregistre()
         chemin += QLatin1Char('.') + suffixe;
     QString raison;
     if (!enregistreSoiree(session_, chemin, raison)) {
-        Boites::signaleErreur(dessus_(), QStringLiteral("Erreur d'enregistrement : ") + raison + nomme(chemin),
+        Boites::signaleErreur(dessus_(),
+                              QCoreApplication::translate("Soirees", "Erreur d'enregistrement : %1").arg(raison) +
+                                  nomme(chemin),
                               QStringLiteral("KOVA"));
         return;
     }
@@ -60,13 +64,15 @@ bool Soirees::ouvreFichier(const QString& chemin)
     Session lue = session_;
     QString probleme;
     if (!ouvreSoiree(chemin, lue, probleme)) {
-        Boites::signaleErreur(dessus_(), QStringLiteral("Impossible d'ouvrir la soirée : ") + probleme + nomme(chemin),
-                              QStringLiteral("KOVA"));
+        Boites::signaleErreur(
+            dessus_(),
+            QCoreApplication::translate("Soirees", "Impossible d'ouvrir la soirée : %1").arg(probleme) + nomme(chemin),
+            QStringLiteral("KOVA"));
         return false;
     }
     const bool enCours = session_.listeConsos[0].nbConsos > 0 || session_.listeConsos[1].nbConsos > 0;
-    if (enCours &&
-        !Boites::demande(dessus_(), QStringLiteral("Remplacer la soirée en cours ?"), QStringLiteral("KOVA")))
+    if (enCours && !Boites::demande(dessus_(), QCoreApplication::translate("Soirees", "Remplacer la soirée en cours ?"),
+                                    QStringLiteral("KOVA")))
         return false;
     session_ = lue;
     dernierDossier_ = QFileInfo(chemin).absolutePath();
@@ -78,13 +84,14 @@ QString demandeFichierParDialogue(QWidget* dessus, Soirees::Dialogue dialogue, c
 {
     const bool enregistrer = dialogue == Soirees::Dialogue::Enregistrer;
     QFileDialog boite(dessus ? dessus->window() : nullptr,
-                      enregistrer ? QStringLiteral("Enregistrer la soirée") : QStringLiteral("Ouvrir une soirée"),
-                      dossier, QStringLiteral("Soirées KOVA (*.kova)"));
+                      enregistrer ? QCoreApplication::translate("Soirees", "Enregistrer la soirée")
+                                  : QCoreApplication::translate("Soirees", "Ouvrir une soirée"),
+                      dossier, QCoreApplication::translate("Soirees", "Soirées KOVA (*.kova)"));
     boite.setObjectName(QStringLiteral("dialogueSoiree"));
     boite.setAcceptMode(enregistrer ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     boite.setFileMode(enregistrer ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     boite.setDefaultSuffix(suffixe);
-    // Qt's own dialog, the same on every desktop, and in French with the program's translations.
+    // Qt's own dialog, the same on every desktop, and in the program's language with Qt's translations.
     boite.setOption(QFileDialog::DontUseNativeDialog);
     if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
         return {};

@@ -30,6 +30,8 @@ private Q_SLOTS:
     void valeurs_data();
     void valeurs();
     void logo();
+    void langue_data();
+    void langue();
     void fichierIllisible();
     void exempleDuReadme();
     void emplacement_data();
@@ -187,6 +189,50 @@ void TestParametres::logo()
     QCOMPARE(lit("[kova]\nlogo1024=\n", dossier.path()).logo, QString());
 }
 
+// The language: langue= whatever its case, French for a value KOVA does not speak; without it (or
+// empty, as for echelle and pdf), the first of the desktop's languages that KOVA speaks, else French.
+void TestParametres::langue_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QStringList>("bureau"); // QLocale::system().uiLanguages()
+    QTest::addColumn<QString>("langue");
+
+    const QStringList allemand{QStringLiteral("de-DE"), QStringLiteral("de-Latn-DE"), QStringLiteral("de")};
+    const QStringList bresilien{QStringLiteral("pt-BR"), QStringLiteral("pt-Latn-BR"), QStringLiteral("pt")};
+    const auto ini = [](const char* langue) { return QByteArray("[kova]\nlangue=") + langue + '\n'; };
+    QTest::newRow("fr") << ini("fr") << allemand << "fr";
+    QTest::newRow("EN") << ini("EN") << allemand << "en";
+    QTest::newRow("de") << ini("de") << bresilien << "de";
+    QTest::newRow("nl") << ini("nl") << allemand << "nl";
+    QTest::newRow("It") << ini("It") << allemand << "it";
+    QTest::newRow("quoted, blanks") << QByteArray("[KOVA]\n  LANGUE = \"nl\"  \n") << allemand << "nl";
+    QTest::newRow("xx: French") << ini("xx") << allemand << "fr";
+    QTest::newRow("en_GB: French") << ini("en_GB") << allemand << "fr";
+    QTest::newRow("empty: the desktop's") << ini("") << allemand << "de";
+    QTest::newRow("absent, German desktop") << QByteArray("[kova]\ntaux=0.5\n") << allemand << "de";
+    QTest::newRow("no file, German desktop") << QByteArray() << allemand << "de";
+    QTest::newRow("absent, Brazilian desktop: French") << QByteArray() << bresilien << "fr";
+    QTest::newRow("absent, C: French") << QByteArray() << QStringList{QStringLiteral("C")} << "fr";
+    QTest::newRow("absent, no desktop language: French") << QByteArray() << QStringList{} << "fr";
+    QTest::newRow("absent, the first KOVA speaks")
+        << QByteArray() << bresilien + QStringList{QStringLiteral("it"), QStringLiteral("en-US")} << "it";
+    QTest::newRow("absent, Dutch of Belgium") << QByteArray() << QStringList{QStringLiteral("nl-BE")} << "nl";
+}
+
+void TestParametres::langue()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QStringList, bureau);
+    QFETCH(QString, langue);
+    QTemporaryDir dossier;
+    if (!ini.isNull()) {
+        QFile fichier(dossier.filePath(QStringLiteral("kova.ini")));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(ini);
+    }
+    QCOMPARE(parametresDuProgramme(dossier.path(), bureau).langue, langue);
+}
+
 // A kova.ini that is there but cannot be read gives every default, and is named for the program
 // to say so; the settings of the next place are not read in its stead.
 void TestParametres::fichierIllisible()
@@ -238,6 +284,7 @@ void TestParametres::exempleDuReadme()
     QVERIFY(p.echelleAuto);
     QCOMPARE(p.rejeu, 20.0);
     QCOMPARE(p.dossierPdf, dossier.filePath(QStringLiteral("rapports")));
+    QCOMPARE(p.langue, QStringLiteral("fr"));
     QCOMPARE(p.iniIllisible, QString());
 
     // Each value exactly as the example writes it: a comment after a value would be read as part of it, which
@@ -250,6 +297,7 @@ void TestParametres::exempleDuReadme()
                                                     {"kova", "logo1024", "logo.png"},
                                                     {"kova", "echelle", "auto"},
                                                     {"kova", "rejeu", "20"},
+                                                    {"kova", "langue", "fr"},
                                                     {"kova impression", "pdf", "rapports"},
                                                     {"kova impression", "titre", "ORBALE"},
                                                     {"kova impression", "web", "www.alcool-info-service.fr"}};

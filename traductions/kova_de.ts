@@ -1,0 +1,938 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="fr_FR">
+<context>
+    <name>Accueil</name>
+    <message>
+        <source>KOVA est un outil de prévention : les courbes sont des estimations, pas une mesure de l&apos;alcoolémie.</source>
+        <translation>KOVA ist ein Präventionswerkzeug: Die Kurven sind Schätzungen, keine Messung des Blutalkohols.</translation>
+    </message>
+</context>
+<context>
+    <name>Affichage</name>
+    <message>
+        <source>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</source>
+        <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+    <message>
+        <source>l&apos;affichage « %1 » (DISPLAY) ne répond pas ou refuse la connexion</source>
+        <translation>die Anzeige „%1“ (DISPLAY) antwortet nicht oder verweigert die Verbindung</translation>
+    </message>
+    <message>
+        <source>KOVA n&apos;a trouvé aucun affichage graphique : %1. Lancez KOVA depuis une session de bureau.
+</source>
+        <translation>KOVA hat keine grafische Anzeige gefunden: %1. Starten Sie KOVA aus einer Desktop-Sitzung.
+</translation>
+    </message>
+</context>
+<context>
+    <name>BandeTemps</name>
+    <message>
+        <source>%1: %2 %3% %4 cl</source>
+        <translation>%1: %2 %3% %4 cl</translation>
+    </message>
+    <message>
+        <source>repas</source>
+        <translation>Essen</translation>
+    </message>
+    <message>
+        <source>sandwich</source>
+        <translation>Sandwich</translation>
+    </message>
+    <message>
+        <source>%1%2 ans
+%3cm %4kg</source>
+        <translation>%1%2 J.
+%3cm %4kg</translation>
+    </message>
+    <message>
+        <source>H </source>
+        <translation>M </translation>
+    </message>
+    <message>
+        <source>F </source>
+        <translation>F </translation>
+    </message>
+    <message>
+        <source>%1%2 ans, %3 cm, %4 kg</source>
+        <translation>%1%2 Jahre, %3 cm, %4 kg</translation>
+    </message>
+    <message>
+        <source>Homme </source>
+        <translation>Mann </translation>
+    </message>
+    <message>
+        <source>Femme </source>
+        <translation>Frau </translation>
+    </message>
+</context>
+<context>
+    <name>BandeauConsos</name>
+    <message>
+        <source> -click   : efface la consommation ou le repas sélectionné (cadre rouge) -double-click   : efface toutes les consommations et repas.</source>
+        <translation>Klick: löscht das ausgewählte Getränk oder Essen (roter Rahmen). Doppelklick: löscht alle Getränke und alles Essen.</translation>
+    </message>
+    <message>
+        <source>%1 cl de %2 à %3 %</source>
+        <translation>%1 cl %2 mit %3 %</translation>
+    </message>
+    <message>
+        <source>repas</source>
+        <translation>Essen</translation>
+    </message>
+    <message>
+        <source>sandwich</source>
+        <translation>Sandwich</translation>
+    </message>
+</context>
+<context>
+    <name>Boites</name>
+    <message>
+        <source>Oui</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Bouteilles</name>
+    <message>
+        <source>vin</source>
+        <translation>Wein</translation>
+    </message>
+    <message>
+        <source>apéritif</source>
+        <translation>Aperitif</translation>
+    </message>
+    <message>
+        <source>digestif</source>
+        <translation>Digestif</translation>
+    </message>
+    <message>
+        <source>cocktail</source>
+        <translation>Cocktail</translation>
+    </message>
+    <message>
+        <source>bière</source>
+        <translation>Bier</translation>
+    </message>
+    <message>
+        <source>prémix</source>
+        <translation>Alcopop</translation>
+    </message>
+    <message>
+        <source>verre à vin</source>
+        <translation>Weinglas</translation>
+    </message>
+    <message>
+        <source>verre à whisky</source>
+        <translation>Whiskyglas</translation>
+    </message>
+    <message>
+        <source>verre à digestif</source>
+        <translation>Digestifglas</translation>
+    </message>
+    <message>
+        <source>verre à cocktail</source>
+        <translation>Cocktailglas</translation>
+    </message>
+    <message>
+        <source>verre à bière</source>
+        <translation>Bierglas</translation>
+    </message>
+    <message>
+        <source>verre à prémix</source>
+        <translation>Alcopop-Glas</translation>
+    </message>
+</context>
+<context>
+    <name>EcranConsommateur</name>
+    <message>
+        <source>MASCULIN</source>
+        <translation>MÄNNLICH</translation>
+    </message>
+    <message>
+        <source>FEMININ</source>
+        <translation>WEIBLICH</translation>
+    </message>
+    <message>
+        <source>30 ANS</source>
+        <translation>30 JAHRE</translation>
+    </message>
+    <message>
+        <source>130 KGS</source>
+        <translation>130 KG</translation>
+    </message>
+    <message>
+        <source>110 CMS</source>
+        <translation>110 CM</translation>
+    </message>
+    <message>
+        <source> ANS</source>
+        <translation> JAHRE</translation>
+    </message>
+</context>
+<context>
+    <name>EcranConsommation</name>
+    <message>
+        <source>vin</source>
+        <translation>Wein</translation>
+    </message>
+    <message>
+        <source>apéritif</source>
+        <translation>Aperitif</translation>
+    </message>
+    <message>
+        <source>digestif</source>
+        <translation>Digestif</translation>
+    </message>
+    <message>
+        <source>vin cuit</source>
+        <translation>Likörwein</translation>
+    </message>
+    <message>
+        <source>bière</source>
+        <translation>Bier</translation>
+    </message>
+    <message>
+        <source>prémix</source>
+        <translation>Alcopop</translation>
+    </message>
+    <message>
+        <source>repas</source>
+        <translation>Essen</translation>
+    </message>
+    <message>
+        <source>sandwich</source>
+        <translation>Sandwich</translation>
+    </message>
+    <message>
+        <source>Voulez-vous effacer toutes les consommations ?</source>
+        <translation>Möchten Sie alle Getränke und alles Essen löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>EcranCourbe</name>
+    <message>
+        <source>Risque multiplié par %1</source>
+        <translation>Risiko %1-mal so hoch</translation>
+    </message>
+    <message>
+        <source>Afficher les deux courbes</source>
+        <translation>Beide Kurven anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>Heure</name>
+    <message>
+        <source>journée %1</source>
+        <translation>Tag %1</translation>
+    </message>
+</context>
+<context>
+    <name>Imprimante</name>
+    <message>
+        <source>« %1 »</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>aucune imprimante n&apos;est installée</source>
+        <translation>kein Drucker ist installiert</translation>
+    </message>
+    <message>
+        <source>aucune imprimante n&apos;est choisie par défaut</source>
+        <translation>kein Standarddrucker ist festgelegt</translation>
+    </message>
+    <message>
+        <source>l&apos;imprimante %1 n&apos;est pas disponible</source>
+        <translation>der Drucker %1 ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>la page de l&apos;imprimante %1 est trop petite</source>
+        <translation>die Seite des Druckers %1 ist zu klein</translation>
+    </message>
+    <message>
+        <source>le document est déjà terminé</source>
+        <translation>das Dokument ist bereits abgeschlossen</translation>
+    </message>
+    <message>
+        <source>l&apos;imprimante %1 refuse le document</source>
+        <translation>der Drucker %1 lehnt das Dokument ab</translation>
+    </message>
+    <message>
+        <source>l&apos;envoi à l&apos;imprimante %1 a échoué</source>
+        <translation>das Senden an den Drucker %1 ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>le dossier %1 n&apos;existe pas</source>
+        <translation>der Ordner %1 existiert nicht</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un dossier</source>
+        <translation>%1 ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire dans le dossier %1</source>
+        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être écrit en entier (disque plein ?)</source>
+        <translation>die Datei %1 konnte nicht vollständig geschrieben werden (Datenträger voll?)</translation>
+    </message>
+    <message>
+        <source>impossible de nommer le fichier %1</source>
+        <translation>die Datei %1 kann nicht benannt werden</translation>
+    </message>
+</context>
+<context>
+    <name>Json</name>
+    <message>
+        <source>texte vide</source>
+        <translation>leerer Text</translation>
+    </message>
+    <message>
+        <source>texte en trop après la fin</source>
+        <translation>überzähliger Text nach dem Ende</translation>
+    </message>
+    <message>
+        <source>la fin du texte</source>
+        <translation>das Ende des Textes</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>fin du texte inattendue</source>
+        <translation>unerwartetes Ende des Textes</translation>
+    </message>
+    <message>
+        <source>%1, pas %2</source>
+        <translation>%1, nicht %2</translation>
+    </message>
+    <message>
+        <source>caractère %1 inattendu</source>
+        <translation>unerwartetes Zeichen %1</translation>
+    </message>
+    <message>
+        <source>imbrication trop profonde</source>
+        <translation>zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>clé entre guillemets attendue</source>
+        <translation>Schlüssel in Anführungszeichen erwartet</translation>
+    </message>
+    <message>
+        <source>clé %1 en double</source>
+        <translation>Schlüssel %1 doppelt</translation>
+    </message>
+    <message>
+        <source>« : » attendu</source>
+        <translation>„:“ erwartet</translation>
+    </message>
+    <message>
+        <source>« , » ou « } » attendu</source>
+        <translation>„,“ oder „}“ erwartet</translation>
+    </message>
+    <message>
+        <source>« , » ou « ] » attendu</source>
+        <translation>„,“ oder „]“ erwartet</translation>
+    </message>
+    <message>
+        <source>« \u » suivi de quatre chiffres hexadécimaux attendu</source>
+        <translation>„\u“ gefolgt von vier Hexadezimalziffern erwartet</translation>
+    </message>
+    <message>
+        <source>guillemet fermant manquant</source>
+        <translation>schließendes Anführungszeichen fehlt</translation>
+    </message>
+    <message>
+        <source>caractère de contrôle %1 dans un texte</source>
+        <translation>Steuerzeichen %1 in einem Text</translation>
+    </message>
+    <message>
+        <source>seconde moitié de caractère sans la première</source>
+        <translation>zweite Hälfte eines Zeichens ohne die erste</translation>
+    </message>
+    <message>
+        <source>première moitié de caractère sans la seconde</source>
+        <translation>erste Hälfte eines Zeichens ohne die zweite</translation>
+    </message>
+    <message>
+        <source>%1 inattendu après « \ »</source>
+        <translation>unerwartetes %1 nach „\“</translation>
+    </message>
+    <message>
+        <source>nombre mal formé</source>
+        <translation>fehlerhafte Zahl</translation>
+    </message>
+    <message>
+        <source>mot inconnu (true, false ou null attendu)</source>
+        <translation>unbekanntes Wort (true, false oder null erwartet)</translation>
+    </message>
+    <message>
+        <source>octet invalide en UTF-8</source>
+        <translation>ungültiges Byte in UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>LigneDeCommande</name>
+    <message>
+        <source>Utilisation : %1 [OPTION] [SOIRÉE.kova]
+KOVA, démonstrateur d&apos;alcoolémie pour la prévention : un ou deux consommateurs,
+ce qu&apos;ils boivent et mangent, et leur courbe d&apos;alcoolémie face au taux légal.
+
+  -h, --help      affiche cette aide et quitte
+  -v, --version   affiche la version et quitte
+
+SOIRÉE.kova : une soirée enregistrée, ouverte au démarrage.
+
+Touches :
+  Page suivante, Page précédente   écran suivant, écran précédent
+  F5            rejoue la soirée sur la courbe ; F5 ou Échap l&apos;arrête
+  . ou B        écran noir ; une touche ou un clic le lève
+  Ctrl+S        enregistre la soirée dans un fichier
+  Ctrl+O        ouvre une soirée enregistrée
+  Fin           quitte le programme
+
+Réglages : kova.ini, lu dans le dossier courant, sinon dans
+~/.config/kova/ ($XDG_CONFIG_HOME/kova/), sinon dans /etc/xdg/kova/
+(ou les dossiers de $XDG_CONFIG_DIRS).
+
+Code de retour : 0 à la fin normale, %2 sans affichage graphique (ni DISPLAY
+ni WAYLAND_DISPLAY utilisable), %3 pour une ligne de commande refusée.
+</source>
+        <translation>Aufruf: %1 [OPTION] [ABEND.kova]
+KOVA, Blutalkohol-Demonstrator für die Prävention: eine oder zwei Personen,
+was sie trinken und essen, und ihre Blutalkoholkurve und die Promillegrenze.
+
+  -h, --help      diese Hilfe anzeigen und beenden
+  -v, --version   die Version anzeigen und beenden
+
+ABEND.kova: ein gespeicherter Abend, beim Start geöffnet.
+
+Tasten:
+  Bild ab, Bild auf   nächster Bildschirm, vorheriger Bildschirm
+  F5            spielt den Abend auf der Kurve ab; F5 oder Esc hält ihn an
+  . oder B      schwarzer Bildschirm; eine Taste oder ein Klick hebt ihn auf
+  Strg+S        speichert den Abend in einer Datei
+  Strg+O        öffnet einen gespeicherten Abend
+  Ende          beendet das Programm
+
+Einstellungen: kova.ini, gelesen im aktuellen Ordner, sonst in
+~/.config/kova/ ($XDG_CONFIG_HOME/kova/), sonst in /etc/xdg/kova/
+(oder den Ordnern von $XDG_CONFIG_DIRS).
+
+Rückgabewert: 0 bei normalem Ende, %2 ohne grafische Anzeige (weder DISPLAY
+noch WAYLAND_DISPLAY verwendbar), %3 bei einer abgelehnten Befehlszeile.
+</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Essayez « %1 --help » pour en savoir plus.
+</source>
+        <translation>„%1 --help“ gibt weitere Informationen.
+</translation>
+    </message>
+    <message>
+        <source>option inconnue « %1 »</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>argument inattendu « %1 » : il faut le nom d&apos;un fichier de soirée</source>
+        <translation>unerwartetes Argument „%1“: Der Name einer Abend-Datei wird erwartet</translation>
+    </message>
+    <message>
+        <source>argument inattendu « %1 » : KOVA n&apos;ouvre qu&apos;une soirée à la fois</source>
+        <translation>unerwartetes Argument „%1“: KOVA öffnet nur einen Abend auf einmal</translation>
+    </message>
+    <message>
+        <source>Logiciel libre sous licence GPL-3.0 ou ultérieure, sans aucune garantie.
+</source>
+        <translation>Freie Software unter der Lizenz GPL-3.0 oder neuer, ohne jede Gewährleistung.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Sélectionner le consommateur 1</source>
+        <translation>Person 1 wählen</translation>
+    </message>
+    <message>
+        <source>Sélectionner le consommateur 2</source>
+        <translation>Person 2 wählen</translation>
+    </message>
+    <message>
+        <source>Effacer le consommateur 1 et ses consommations</source>
+        <translation>Person 1 und ihre Getränke löschen</translation>
+    </message>
+    <message>
+        <source>Effacer le consommateur 2 et ses consommations</source>
+        <translation>Person 2 und ihre Getränke löschen</translation>
+    </message>
+    <message>
+        <source>Copie consommateur 1 et ses consommations vers 2</source>
+        <translation>Person 1 und ihre Getränke auf 2 kopieren</translation>
+    </message>
+    <message>
+        <source>Impression</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Le consommateur</source>
+        <translation>Die Person</translation>
+    </message>
+    <message>
+        <source>La consommation</source>
+        <translation>Die Getränke</translation>
+    </message>
+    <message>
+        <source>La courbe</source>
+        <translation>Die Kurve</translation>
+    </message>
+    <message>
+        <source>Mode d&apos;emploi</source>
+        <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Voulez-vous imprimer ?</source>
+        <translation>Möchten Sie drucken?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous quitter ?</source>
+        <translation>Möchten Sie KOVA beenden?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2</source>
+        <translation>Möchten Sie Person 1 und ihre Getränke auf Person 2 kopieren?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous effacer le consommateur %1</source>
+        <translation>Möchten Sie Person %1 löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>Parametres</name>
+    <message>
+        <source>Le fichier de réglages ne peut pas être lu&#xa0;:
+%1
+
+KOVA garde ses réglages par défaut.</source>
+        <translation>Die Einstellungsdatei kann nicht gelesen werden:
+%1
+
+KOVA behält seine Standardeinstellungen.</translation>
+    </message>
+</context>
+<context>
+    <name>Programme</name>
+    <message>
+        <source>Erreur d&apos;impression : le moteur de calcul n&apos;est pas chargé</source>
+        <translation>Druckfehler: Das Berechnungsmodul ist nicht geladen</translation>
+    </message>
+    <message>
+        <source>Le rapport est enregistré dans le fichier :
+%1</source>
+        <translation>Der Bericht wurde in dieser Datei gespeichert:
+%1</translation>
+    </message>
+    <message>
+        <source>Le moteur de calcul de KOVA est absent ou endommagé&#xa0;:
+%1
+
+Aucune courbe ni aucun taux ne peut être calculé. Réinstallez KOVA pour retrouver les courbes.</source>
+        <translation>Das Berechnungsmodul von KOVA fehlt oder ist beschädigt:
+%1
+
+Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KOVA neu, um die Kurven wieder zu erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>Rapport</name>
+    <message>
+        <source>division par zéro</source>
+        <translation>Division durch null</translation>
+    </message>
+    <message>
+        <source>consommateur</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source> Homme </source>
+        <translation> Mann </translation>
+    </message>
+    <message>
+        <source> Femme </source>
+        <translation> Frau </translation>
+    </message>
+    <message>
+        <source>%1 ans </source>
+        <translation>%1 Jahre </translation>
+    </message>
+    <message>
+        <source>%1 cms </source>
+        <translation>%1 cm </translation>
+    </message>
+    <message>
+        <source>%1 kgs</source>
+        <translation>%1 kg</translation>
+    </message>
+    <message>
+        <source>repas</source>
+        <translation>Essen</translation>
+    </message>
+    <message>
+        <source>sandwich</source>
+        <translation>Sandwich</translation>
+    </message>
+    <message>
+        <source>consommations</source>
+        <translation>Getränke</translation>
+    </message>
+    <message>
+        <source>courbe</source>
+        <translation>Kurve</translation>
+    </message>
+    <message>
+        <source>la page est trop petite pour le rapport</source>
+        <translation>die Seite ist zu klein für den Bericht</translation>
+    </message>
+    <message>
+        <source>Rien à imprimer : le consommateur %1 n&apos;a aucune consommation.</source>
+        <translation>Nichts zu drucken: Person %1 hat weder Getränke noch Essen.</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>nicht genug Arbeitsspeicher</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;impression : %1</source>
+        <translation>Druckfehler: %1</translation>
+    </message>
+    <message>
+        <source>KOVA %1 consommateur %2</source>
+        <extracomment>The report&apos;s file name: %1 the date and time, %2 the consumer&apos;s number.</extracomment>
+        <translation>KOVA %1 Person %2</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH&apos;h&apos;mm</source>
+        <translation>yyyy-MM-dd HH.mm &apos;Uhr&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Soiree</name>
+    <message>
+        <source>ce n&apos;est pas une soirée KOVA : le texte n&apos;est pas un objet JSON</source>
+        <translation>kein KOVA-Abend: Der Text ist kein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une soirée KOVA : « format » manque</source>
+        <translation>kein KOVA-Abend: „format“ fehlt</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une soirée KOVA : « format » n&apos;est pas « %1 »</source>
+        <translation>kein KOVA-Abend: „format“ ist nicht „%1“</translation>
+    </message>
+    <message>
+        <source>version %1 plus récente que celle du programme (%2)</source>
+        <translation>Version %1 ist neuer als die des Programms (%2)</translation>
+    </message>
+    <message>
+        <source>version %1 inconnue</source>
+        <translation>unbekannte Version %1</translation>
+    </message>
+    <message>
+        <source>consommateur courant %1 impossible (1 ou 2)</source>
+        <translation>gewählte Person %1 unmöglich (1 oder 2)</translation>
+    </message>
+    <message>
+        <source>true ou false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>une liste</source>
+        <translation>eine Liste</translation>
+    </message>
+    <message>
+        <source>2 consommateurs attendus, pas %1</source>
+        <translation>2 Personen erwartet, nicht %1</translation>
+    </message>
+    <message>
+        <source>consommateur %1</source>
+        <translation>Person %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>%1 manque</source>
+        <translation>%1 fehlt</translation>
+    </message>
+    <message>
+        <source>%1 doit être %2</source>
+        <translation>%1 muss %2 sein</translation>
+    </message>
+    <message>
+        <source>un nombre entier</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 vaut %2, un nombre entier est attendu</source>
+        <translation>%1 ist %2, erwartet wird eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>clé %1 inconnue</source>
+        <translation>unbekannter Schlüssel %1</translation>
+    </message>
+    <message>
+        <source>un texte comme « journée 1 20:30 »</source>
+        <translation>ein Text wie „journée 1 20:30“</translation>
+    </message>
+    <message>
+        <source>%1 %2 illisible (écrite comme « journée 1 20:30 »)</source>
+        <translation>%1 %2 unlesbar (geschrieben wie „journée 1 20:30“)</translation>
+    </message>
+    <message>
+        <source>%1 %2 hors de la soirée (de « %3 » à « %4 »)</source>
+        <translation>%1 %2 außerhalb des Abends (von „%3“ bis „%4“)</translation>
+    </message>
+    <message>
+        <source>%1 %2 impossible : les heures vont de %3 en %3 minutes</source>
+        <translation>%1 %2 unmöglich: Die Zeiten gehen in Schritten von %3 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 impossible (%4 à %5 %3)</source>
+        <translation>%1 %2 %3 unmöglich (%4 bis %5 %3)</translation>
+    </message>
+    <message>
+        <source>un objet JSON est attendu</source>
+        <translation>ein JSON-Objekt wird erwartet</translation>
+    </message>
+    <message>
+        <source>« homme » ou « femme »</source>
+        <translation>„homme“ oder „femme“</translation>
+    </message>
+    <message>
+        <source>sexe %1 inconnu (« homme » ou « femme »)</source>
+        <translation>unbekannter Wert %1 für „sexe“ („homme“ oder „femme“)</translation>
+    </message>
+    <message>
+        <source>âge</source>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>ans</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>poids</source>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>taille</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>heure de saisie</source>
+        <translation>Eingabezeit</translation>
+    </message>
+    <message>
+        <source>%1 consommations, %2 au plus</source>
+        <translation>%1 Einträge, höchstens %2</translation>
+    </message>
+    <message>
+        <source>%1, consommation %2</source>
+        <translation>%1, Eintrag %2</translation>
+    </message>
+    <message>
+        <source>heure</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>« boisson », « repas » ou « sandwich »</source>
+        <translation>„boisson“, „repas“ oder „sandwich“</translation>
+    </message>
+    <message>
+        <source>clé %1 inattendue pour un %2</source>
+        <translation>unerwarteter Schlüssel %1 bei „%2“</translation>
+    </message>
+    <message>
+        <source>nature %1 inconnue (« boisson », « repas » ou « sandwich »)</source>
+        <translation>unbekannter Wert %1 für „nature“ („boisson“, „repas“ oder „sandwich“)</translation>
+    </message>
+    <message>
+        <source>bouteille %1 inconnue (1 à %2)</source>
+        <translation>unbekannte Flasche %1 (1 bis %2)</translation>
+    </message>
+    <message>
+        <source>verre %1 impossible pour la bouteille %2 (verre %3)</source>
+        <translation>Glas %1 unmöglich für Flasche %2 (Glas %3)</translation>
+    </message>
+    <message>
+        <source>contenance %1 cl impossible pour ce verre (%2 à %3 cl)</source>
+        <translation>Menge %1 cl unmöglich für dieses Glas (%2 bis %3 cl)</translation>
+    </message>
+    <message>
+        <source>titrage %1 % impossible (%2 à %3 %)</source>
+        <translation>Alkoholgehalt %1 % unmöglich (%2 bis %3 %)</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>Vorgang nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>le dossier ou le fichier n&apos;existe pas</source>
+        <translation>der Ordner oder die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>kein Platz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>support en lecture seule</source>
+        <translation>schreibgeschützter Datenträger</translation>
+    </message>
+    <message>
+        <source>fichier trop grand pour le support</source>
+        <translation>Datei zu groß für den Datenträger</translation>
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation>Name zu lang</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation>zu viele symbolische Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d&apos;écriture du support</source>
+        <translation>Lese- oder Schreibfehler des Datenträgers</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>fichier occupé</source>
+        <translation>Datei belegt</translation>
+    </message>
+    <message>
+        <source>périphérique absent</source>
+        <translation>Gerät nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>erreur du système (%1)</source>
+        <translation>Systemfehler (%1)</translation>
+    </message>
+    <message>
+        <source>trop grand pour une soirée (%1 Kio, %2 Kio au plus)</source>
+        <translation>zu groß für einen Abend (%1 KiB, höchstens %2 KiB)</translation>
+    </message>
+    <message>
+        <source>texte %1</source>
+        <translation>Text %1</translation>
+    </message>
+    <message>
+        <source>le texte est vide</source>
+        <translation>der Text ist leer</translation>
+    </message>
+    <message>
+        <source>JSON invalide, ligne %1, colonne %2 : %3</source>
+        <translation>ungültiges JSON, Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>cette soirée ne pourrait pas être rouverte : %1</source>
+        <translation>dieser Abend ließe sich nicht wieder öffnen: %1</translation>
+    </message>
+    <message>
+        <source>cette soirée ne pourrait pas être rouverte telle quelle</source>
+        <translation>dieser Abend ließe sich nicht unverändert wieder öffnen</translation>
+    </message>
+    <message>
+        <source>le fichier existant est protégé en écriture</source>
+        <translation>die vorhandene Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;existe pas</source>
+        <translation>die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>fichier %1</source>
+        <translation>Datei %1</translation>
+    </message>
+</context>
+<context>
+    <name>Soirees</name>
+    <message>
+        <source>
+
+Fichier : %1</source>
+        <translation>
+
+Datei: %1</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;enregistrement : %1</source>
+        <translation>Speichern fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir la soirée : %1</source>
+        <translation>Der Abend kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>Remplacer la soirée en cours ?</source>
+        <translation>Den laufenden Abend ersetzen?</translation>
+    </message>
+    <message>
+        <source>Enregistrer la soirée</source>
+        <translation>Abend speichern</translation>
+    </message>
+    <message>
+        <source>Ouvrir une soirée</source>
+        <translation>Abend öffnen</translation>
+    </message>
+    <message>
+        <source>Soirées KOVA (*.kova)</source>
+        <translation>KOVA-Abende (*.kova)</translation>
+    </message>
+</context>
+</TS>

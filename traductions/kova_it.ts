@@ -1,0 +1,939 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="fr_FR">
+<context>
+    <name>Accueil</name>
+    <message>
+        <source>KOVA est un outil de prévention : les courbes sont des estimations, pas une mesure de l&apos;alcoolémie.</source>
+        <translation>KOVA è uno strumento di prevenzione: le curve sono stime, non una misura del tasso alcolemico.</translation>
+    </message>
+</context>
+<context>
+    <name>Affichage</name>
+    <message>
+        <source>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</source>
+        <translation>né DISPLAY né WAYLAND_DISPLAY è impostato</translation>
+    </message>
+    <message>
+        <source>l&apos;affichage « %1 » (DISPLAY) ne répond pas ou refuse la connexion</source>
+        <translation>il display &quot;%1&quot; (DISPLAY) non risponde o rifiuta la connessione</translation>
+    </message>
+    <message>
+        <source>KOVA n&apos;a trouvé aucun affichage graphique : %1. Lancez KOVA depuis une session de bureau.
+</source>
+        <translation>KOVA non ha trovato alcun display grafico: %1. Avviare KOVA da una sessione desktop.
+</translation>
+    </message>
+</context>
+<context>
+    <name>BandeTemps</name>
+    <message>
+        <source>%1: %2 %3% %4 cl</source>
+        <translation>%1: %2 %3% %4 cl</translation>
+    </message>
+    <message>
+        <source>repas</source>
+        <translation>pasto</translation>
+    </message>
+    <message>
+        <source>sandwich</source>
+        <translation>panino</translation>
+    </message>
+    <message>
+        <source>%1%2 ans
+%3cm %4kg</source>
+        <translation>%1%2 anni
+%3cm %4kg</translation>
+    </message>
+    <message>
+        <source>H </source>
+        <translation>U </translation>
+    </message>
+    <message>
+        <source>F </source>
+        <translation>D </translation>
+    </message>
+    <message>
+        <source>%1%2 ans, %3 cm, %4 kg</source>
+        <translation>%1%2 anni, %3 cm, %4 kg</translation>
+    </message>
+    <message>
+        <source>Homme </source>
+        <translation>Uomo </translation>
+    </message>
+    <message>
+        <source>Femme </source>
+        <translation>Donna </translation>
+    </message>
+</context>
+<context>
+    <name>BandeauConsos</name>
+    <message>
+        <source> -click   : efface la consommation ou le repas sélectionné (cadre rouge) -double-click   : efface toutes les consommations et repas.</source>
+        <translation>Clic: cancella la bevanda o il pasto selezionato (riquadro rosso). Doppio clic: cancella tutte le bevande e i pasti.</translation>
+    </message>
+    <message>
+        <source>%1 cl de %2 à %3 %</source>
+        <translation>%1 cl di %2 al %3 %</translation>
+    </message>
+    <message>
+        <source>repas</source>
+        <translation>pasto</translation>
+    </message>
+    <message>
+        <source>sandwich</source>
+        <translation>panino</translation>
+    </message>
+</context>
+<context>
+    <name>Boites</name>
+    <message>
+        <source>Oui</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Bouteilles</name>
+    <message>
+        <source>vin</source>
+        <translation>vino</translation>
+    </message>
+    <message>
+        <source>apéritif</source>
+        <translation>aperitivo</translation>
+    </message>
+    <message>
+        <source>digestif</source>
+        <translation>digestivo</translation>
+    </message>
+    <message>
+        <source>cocktail</source>
+        <translation>cocktail</translation>
+    </message>
+    <message>
+        <source>bière</source>
+        <translation>birra</translation>
+    </message>
+    <message>
+        <source>prémix</source>
+        <translation>premix</translation>
+    </message>
+    <message>
+        <source>verre à vin</source>
+        <translation>bicchiere da vino</translation>
+    </message>
+    <message>
+        <source>verre à whisky</source>
+        <translation>bicchiere da whisky</translation>
+    </message>
+    <message>
+        <source>verre à digestif</source>
+        <translation>bicchierino da digestivo</translation>
+    </message>
+    <message>
+        <source>verre à cocktail</source>
+        <translation>coppa da cocktail</translation>
+    </message>
+    <message>
+        <source>verre à bière</source>
+        <translation>bicchiere da birra</translation>
+    </message>
+    <message>
+        <source>verre à prémix</source>
+        <translation>bicchiere da premix</translation>
+    </message>
+</context>
+<context>
+    <name>EcranConsommateur</name>
+    <message>
+        <source>MASCULIN</source>
+        <translation>MASCHILE</translation>
+    </message>
+    <message>
+        <source>FEMININ</source>
+        <translation>FEMMINILE</translation>
+    </message>
+    <message>
+        <source>30 ANS</source>
+        <translation>30 ANNI</translation>
+    </message>
+    <message>
+        <source>130 KGS</source>
+        <translation>130 KG</translation>
+    </message>
+    <message>
+        <source>110 CMS</source>
+        <translation>110 CM</translation>
+    </message>
+    <message>
+        <source> ANS</source>
+        <translation> ANNI</translation>
+    </message>
+</context>
+<context>
+    <name>EcranConsommation</name>
+    <message>
+        <source>vin</source>
+        <translation>vino</translation>
+    </message>
+    <message>
+        <source>apéritif</source>
+        <translation>aperitivo</translation>
+    </message>
+    <message>
+        <source>digestif</source>
+        <translation>digestivo</translation>
+    </message>
+    <message>
+        <source>vin cuit</source>
+        <translation>vino cotto</translation>
+    </message>
+    <message>
+        <source>bière</source>
+        <translation>birra</translation>
+    </message>
+    <message>
+        <source>prémix</source>
+        <translation>premix</translation>
+    </message>
+    <message>
+        <source>repas</source>
+        <translation>pasto</translation>
+    </message>
+    <message>
+        <source>sandwich</source>
+        <translation>panino</translation>
+    </message>
+    <message>
+        <source>Voulez-vous effacer toutes les consommations ?</source>
+        <translation>Vuoi cancellare tutte le bevande e i pasti?</translation>
+    </message>
+</context>
+<context>
+    <name>EcranCourbe</name>
+    <message>
+        <source>Risque multiplié par %1</source>
+        <translation>Rischio moltiplicato per %1</translation>
+    </message>
+    <message>
+        <source>Afficher les deux courbes</source>
+        <translation>Mostra le due curve</translation>
+    </message>
+</context>
+<context>
+    <name>Heure</name>
+    <message>
+        <source>journée %1</source>
+        <translation>giorno %1</translation>
+    </message>
+</context>
+<context>
+    <name>Imprimante</name>
+    <message>
+        <source>« %1 »</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>aucune imprimante n&apos;est installée</source>
+        <translation>nessuna stampante è installata</translation>
+    </message>
+    <message>
+        <source>aucune imprimante n&apos;est choisie par défaut</source>
+        <translation>nessuna stampante predefinita è impostata</translation>
+    </message>
+    <message>
+        <source>l&apos;imprimante %1 n&apos;est pas disponible</source>
+        <translation>la stampante %1 non è disponibile</translation>
+    </message>
+    <message>
+        <source>la page de l&apos;imprimante %1 est trop petite</source>
+        <translation>la pagina della stampante %1 è troppo piccola</translation>
+    </message>
+    <message>
+        <source>le document est déjà terminé</source>
+        <translation>il documento è già terminato</translation>
+    </message>
+    <message>
+        <source>l&apos;imprimante %1 refuse le document</source>
+        <translation>la stampante %1 rifiuta il documento</translation>
+    </message>
+    <message>
+        <source>l&apos;envoi à l&apos;imprimante %1 a échoué</source>
+        <translation>l&apos;invio alla stampante %1 non è riuscito</translation>
+    </message>
+    <message>
+        <source>le dossier %1 n&apos;existe pas</source>
+        <translation>la cartella %1 non esiste</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un dossier</source>
+        <translation>%1 non è una cartella</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire dans le dossier %1</source>
+        <translation>impossibile scrivere nella cartella %1</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être écrit en entier (disque plein ?)</source>
+        <translation>il file %1 non è stato scritto per intero (disco pieno?)</translation>
+    </message>
+    <message>
+        <source>impossible de nommer le fichier %1</source>
+        <translation>impossibile dare il nome al file %1</translation>
+    </message>
+</context>
+<context>
+    <name>Json</name>
+    <message>
+        <source>texte vide</source>
+        <translation>testo vuoto</translation>
+    </message>
+    <message>
+        <source>texte en trop après la fin</source>
+        <translation>testo in più dopo la fine</translation>
+    </message>
+    <message>
+        <source>la fin du texte</source>
+        <translation>la fine del testo</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>fin du texte inattendue</source>
+        <translation>fine del testo inattesa</translation>
+    </message>
+    <message>
+        <source>%1, pas %2</source>
+        <translation>%1, non %2</translation>
+    </message>
+    <message>
+        <source>caractère %1 inattendu</source>
+        <translation>carattere %1 inatteso</translation>
+    </message>
+    <message>
+        <source>imbrication trop profonde</source>
+        <translation>annidamento troppo profondo</translation>
+    </message>
+    <message>
+        <source>clé entre guillemets attendue</source>
+        <translation>chiave tra virgolette attesa</translation>
+    </message>
+    <message>
+        <source>clé %1 en double</source>
+        <translation>chiave %1 ripetuta</translation>
+    </message>
+    <message>
+        <source>« : » attendu</source>
+        <translation>«:» atteso</translation>
+    </message>
+    <message>
+        <source>« , » ou « } » attendu</source>
+        <translation>«,» o «}» atteso</translation>
+    </message>
+    <message>
+        <source>« , » ou « ] » attendu</source>
+        <translation>«,» o «]» atteso</translation>
+    </message>
+    <message>
+        <source>« \u » suivi de quatre chiffres hexadécimaux attendu</source>
+        <translation>«\u» seguito da quattro cifre esadecimali atteso</translation>
+    </message>
+    <message>
+        <source>guillemet fermant manquant</source>
+        <translation>virgolette di chiusura mancanti</translation>
+    </message>
+    <message>
+        <source>caractère de contrôle %1 dans un texte</source>
+        <translation>carattere di controllo %1 in un testo</translation>
+    </message>
+    <message>
+        <source>seconde moitié de caractère sans la première</source>
+        <translation>seconda metà di un carattere senza la prima</translation>
+    </message>
+    <message>
+        <source>première moitié de caractère sans la seconde</source>
+        <translation>prima metà di un carattere senza la seconda</translation>
+    </message>
+    <message>
+        <source>%1 inattendu après « \ »</source>
+        <translation>%1 inatteso dopo «\»</translation>
+    </message>
+    <message>
+        <source>nombre mal formé</source>
+        <translation>numero malformato</translation>
+    </message>
+    <message>
+        <source>mot inconnu (true, false ou null attendu)</source>
+        <translation>parola sconosciuta (atteso true, false o null)</translation>
+    </message>
+    <message>
+        <source>octet invalide en UTF-8</source>
+        <translation>byte non valido in UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>LigneDeCommande</name>
+    <message>
+        <source>Utilisation : %1 [OPTION] [SOIRÉE.kova]
+KOVA, démonstrateur d&apos;alcoolémie pour la prévention : un ou deux consommateurs,
+ce qu&apos;ils boivent et mangent, et leur courbe d&apos;alcoolémie face au taux légal.
+
+  -h, --help      affiche cette aide et quitte
+  -v, --version   affiche la version et quitte
+
+SOIRÉE.kova : une soirée enregistrée, ouverte au démarrage.
+
+Touches :
+  Page suivante, Page précédente   écran suivant, écran précédent
+  F5            rejoue la soirée sur la courbe ; F5 ou Échap l&apos;arrête
+  . ou B        écran noir ; une touche ou un clic le lève
+  Ctrl+S        enregistre la soirée dans un fichier
+  Ctrl+O        ouvre une soirée enregistrée
+  Fin           quitte le programme
+
+Réglages : kova.ini, lu dans le dossier courant, sinon dans
+~/.config/kova/ ($XDG_CONFIG_HOME/kova/), sinon dans /etc/xdg/kova/
+(ou les dossiers de $XDG_CONFIG_DIRS).
+
+Code de retour : 0 à la fin normale, %2 sans affichage graphique (ni DISPLAY
+ni WAYLAND_DISPLAY utilisable), %3 pour une ligne de commande refusée.
+</source>
+        <translation>Uso: %1 [OPZIONE] [SERATA.kova]
+KOVA, dimostratore del tasso alcolemico per la prevenzione: una o due persone,
+ciò che bevono e mangiano, e la loro curva alcolemica rispetto al limite
+di legge.
+
+  -h, --help      mostra questo aiuto ed esce
+  -v, --version   mostra la versione ed esce
+
+SERATA.kova: una serata salvata, aperta all&apos;avvio.
+
+Tasti:
+  Pagina giù, Pagina su   schermata seguente, schermata precedente
+  F5            ripercorre la serata sulla curva; F5 o Esc la ferma
+  . o B         schermo nero; un tasto o un clic lo toglie
+  Ctrl+S        salva la serata in un file
+  Ctrl+O        apre una serata salvata
+  Fine          esce dal programma
+
+Impostazioni: kova.ini, letto nella cartella corrente, altrimenti in
+~/.config/kova/ ($XDG_CONFIG_HOME/kova/), altrimenti in /etc/xdg/kova/
+(o nelle cartelle di $XDG_CONFIG_DIRS).
+
+Codice di uscita: 0 alla fine normale, %2 senza display grafico (né DISPLAY
+né WAYLAND_DISPLAY utilizzabile), %3 per una riga di comando rifiutata.
+</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Essayez « %1 --help » pour en savoir plus.
+</source>
+        <translation>Provare &quot;%1 --help&quot; per maggiori informazioni.
+</translation>
+    </message>
+    <message>
+        <source>option inconnue « %1 »</source>
+        <translation>opzione sconosciuta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>argument inattendu « %1 » : il faut le nom d&apos;un fichier de soirée</source>
+        <translation>argomento inatteso &quot;%1&quot;: serve il nome di un file di serata</translation>
+    </message>
+    <message>
+        <source>argument inattendu « %1 » : KOVA n&apos;ouvre qu&apos;une soirée à la fois</source>
+        <translation>argomento inatteso &quot;%1&quot;: KOVA apre una sola serata alla volta</translation>
+    </message>
+    <message>
+        <source>Logiciel libre sous licence GPL-3.0 ou ultérieure, sans aucune garantie.
+</source>
+        <translation>Software libero con licenza GPL-3.0 o successiva, senza alcuna garanzia.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Sélectionner le consommateur 1</source>
+        <translation>Scegli la persona 1</translation>
+    </message>
+    <message>
+        <source>Sélectionner le consommateur 2</source>
+        <translation>Scegli la persona 2</translation>
+    </message>
+    <message>
+        <source>Effacer le consommateur 1 et ses consommations</source>
+        <translation>Cancella la persona 1 e le sue bevande</translation>
+    </message>
+    <message>
+        <source>Effacer le consommateur 2 et ses consommations</source>
+        <translation>Cancella la persona 2 e le sue bevande</translation>
+    </message>
+    <message>
+        <source>Copie consommateur 1 et ses consommations vers 2</source>
+        <translation>Copia la persona 1 e le sue bevande su 2</translation>
+    </message>
+    <message>
+        <source>Impression</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Le consommateur</source>
+        <translation>La persona</translation>
+    </message>
+    <message>
+        <source>La consommation</source>
+        <translation>Le bevande</translation>
+    </message>
+    <message>
+        <source>La courbe</source>
+        <translation>La curva</translation>
+    </message>
+    <message>
+        <source>Mode d&apos;emploi</source>
+        <translation>Come si usa</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Voulez-vous imprimer ?</source>
+        <translation>Vuoi stampare?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous quitter ?</source>
+        <translation>Vuoi uscire da KOVA?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2</source>
+        <translation>Vuoi copiare la persona 1 e le sue bevande sulla persona 2?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous effacer le consommateur %1</source>
+        <translation>Vuoi cancellare la persona %1?</translation>
+    </message>
+</context>
+<context>
+    <name>Parametres</name>
+    <message>
+        <source>Le fichier de réglages ne peut pas être lu&#xa0;:
+%1
+
+KOVA garde ses réglages par défaut.</source>
+        <translation>Il file delle impostazioni non può essere letto:
+%1
+
+KOVA mantiene le impostazioni predefinite.</translation>
+    </message>
+</context>
+<context>
+    <name>Programme</name>
+    <message>
+        <source>Erreur d&apos;impression : le moteur de calcul n&apos;est pas chargé</source>
+        <translation>Errore di stampa: il motore di calcolo non è caricato</translation>
+    </message>
+    <message>
+        <source>Le rapport est enregistré dans le fichier :
+%1</source>
+        <translation>Il rapporto è stato salvato nel file:
+%1</translation>
+    </message>
+    <message>
+        <source>Le moteur de calcul de KOVA est absent ou endommagé&#xa0;:
+%1
+
+Aucune courbe ni aucun taux ne peut être calculé. Réinstallez KOVA pour retrouver les courbes.</source>
+        <translation>Il motore di calcolo di KOVA manca o è danneggiato:
+%1
+
+Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le curve.</translation>
+    </message>
+</context>
+<context>
+    <name>Rapport</name>
+    <message>
+        <source>division par zéro</source>
+        <translation>divisione per zero</translation>
+    </message>
+    <message>
+        <source>consommateur</source>
+        <translation>persona</translation>
+    </message>
+    <message>
+        <source> Homme </source>
+        <translation> Uomo </translation>
+    </message>
+    <message>
+        <source> Femme </source>
+        <translation> Donna </translation>
+    </message>
+    <message>
+        <source>%1 ans </source>
+        <translation>%1 anni </translation>
+    </message>
+    <message>
+        <source>%1 cms </source>
+        <translation>%1 cm </translation>
+    </message>
+    <message>
+        <source>%1 kgs</source>
+        <translation>%1 kg</translation>
+    </message>
+    <message>
+        <source>repas</source>
+        <translation>pasto</translation>
+    </message>
+    <message>
+        <source>sandwich</source>
+        <translation>panino</translation>
+    </message>
+    <message>
+        <source>consommations</source>
+        <translation>bevande</translation>
+    </message>
+    <message>
+        <source>courbe</source>
+        <translation>curva</translation>
+    </message>
+    <message>
+        <source>la page est trop petite pour le rapport</source>
+        <translation>la pagina è troppo piccola per il rapporto</translation>
+    </message>
+    <message>
+        <source>Rien à imprimer : le consommateur %1 n&apos;a aucune consommation.</source>
+        <translation>Niente da stampare: la persona %1 non ha né bevande né pasti.</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>memoria insufficiente</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;impression : %1</source>
+        <translation>Errore di stampa: %1</translation>
+    </message>
+    <message>
+        <source>KOVA %1 consommateur %2</source>
+        <extracomment>The report&apos;s file name: %1 the date and time, %2 the consumer&apos;s number.</extracomment>
+        <translation>KOVA %1 persona %2</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH&apos;h&apos;mm</source>
+        <translation>yyyy-MM-dd HH.mm</translation>
+    </message>
+</context>
+<context>
+    <name>Soiree</name>
+    <message>
+        <source>ce n&apos;est pas une soirée KOVA : le texte n&apos;est pas un objet JSON</source>
+        <translation>non è una serata KOVA: il testo non è un oggetto JSON</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une soirée KOVA : « format » manque</source>
+        <translation>non è una serata KOVA: manca «format»</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une soirée KOVA : « format » n&apos;est pas « %1 »</source>
+        <translation>non è una serata KOVA: «format» non è «%1»</translation>
+    </message>
+    <message>
+        <source>version %1 plus récente que celle du programme (%2)</source>
+        <translation>versione %1 più recente di quella del programma (%2)</translation>
+    </message>
+    <message>
+        <source>version %1 inconnue</source>
+        <translation>versione %1 sconosciuta</translation>
+    </message>
+    <message>
+        <source>consommateur courant %1 impossible (1 ou 2)</source>
+        <translation>persona scelta %1 impossibile (1 o 2)</translation>
+    </message>
+    <message>
+        <source>true ou false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>une liste</source>
+        <translation>una lista</translation>
+    </message>
+    <message>
+        <source>2 consommateurs attendus, pas %1</source>
+        <translation>attese 2 persone, non %1</translation>
+    </message>
+    <message>
+        <source>consommateur %1</source>
+        <translation>persona %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 manque</source>
+        <translation>manca %1</translation>
+    </message>
+    <message>
+        <source>%1 doit être %2</source>
+        <translation>%1 deve essere %2</translation>
+    </message>
+    <message>
+        <source>un nombre entier</source>
+        <translation>un numero intero</translation>
+    </message>
+    <message>
+        <source>%1 vaut %2, un nombre entier est attendu</source>
+        <translation>%1 vale %2, è atteso un numero intero</translation>
+    </message>
+    <message>
+        <source>clé %1 inconnue</source>
+        <translation>chiave %1 sconosciuta</translation>
+    </message>
+    <message>
+        <source>un texte comme « journée 1 20:30 »</source>
+        <translation>un testo come «journée 1 20:30»</translation>
+    </message>
+    <message>
+        <source>%1 %2 illisible (écrite comme « journée 1 20:30 »)</source>
+        <translation>%1 %2 illeggibile (scritta come «journée 1 20:30»)</translation>
+    </message>
+    <message>
+        <source>%1 %2 hors de la soirée (de « %3 » à « %4 »)</source>
+        <translation>%1 %2 fuori dalla serata (da «%3» a «%4»)</translation>
+    </message>
+    <message>
+        <source>%1 %2 impossible : les heures vont de %3 en %3 minutes</source>
+        <translation>%1 %2 impossibile: le ore vanno di %3 in %3 minuti</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 impossible (%4 à %5 %3)</source>
+        <translation>%1 %2 %3 impossibile (da %4 a %5 %3)</translation>
+    </message>
+    <message>
+        <source>un objet JSON est attendu</source>
+        <translation>è atteso un oggetto JSON</translation>
+    </message>
+    <message>
+        <source>« homme » ou « femme »</source>
+        <translation>«homme» o «femme»</translation>
+    </message>
+    <message>
+        <source>sexe %1 inconnu (« homme » ou « femme »)</source>
+        <translation>valore %1 sconosciuto per «sexe» («homme» o «femme»)</translation>
+    </message>
+    <message>
+        <source>âge</source>
+        <translation>età</translation>
+    </message>
+    <message>
+        <source>ans</source>
+        <translation>anni</translation>
+    </message>
+    <message>
+        <source>poids</source>
+        <translation>peso</translation>
+    </message>
+    <message>
+        <source>taille</source>
+        <translation>altezza</translation>
+    </message>
+    <message>
+        <source>heure de saisie</source>
+        <translation>ora di inserimento</translation>
+    </message>
+    <message>
+        <source>%1 consommations, %2 au plus</source>
+        <translation>%1 consumazioni, al massimo %2</translation>
+    </message>
+    <message>
+        <source>%1, consommation %2</source>
+        <translation>%1, consumazione %2</translation>
+    </message>
+    <message>
+        <source>heure</source>
+        <translation>ora</translation>
+    </message>
+    <message>
+        <source>« boisson », « repas » ou « sandwich »</source>
+        <translation>«boisson», «repas» o «sandwich»</translation>
+    </message>
+    <message>
+        <source>clé %1 inattendue pour un %2</source>
+        <translation>chiave %1 inattesa per «%2»</translation>
+    </message>
+    <message>
+        <source>nature %1 inconnue (« boisson », « repas » ou « sandwich »)</source>
+        <translation>valore %1 sconosciuto per «nature» («boisson», «repas» o «sandwich»)</translation>
+    </message>
+    <message>
+        <source>bouteille %1 inconnue (1 à %2)</source>
+        <translation>bottiglia %1 sconosciuta (da 1 a %2)</translation>
+    </message>
+    <message>
+        <source>verre %1 impossible pour la bouteille %2 (verre %3)</source>
+        <translation>bicchiere %1 impossibile per la bottiglia %2 (bicchiere %3)</translation>
+    </message>
+    <message>
+        <source>contenance %1 cl impossible pour ce verre (%2 à %3 cl)</source>
+        <translation>quantità %1 cl impossibile per questo bicchiere (da %2 a %3 cl)</translation>
+    </message>
+    <message>
+        <source>titrage %1 % impossible (%2 à %3 %)</source>
+        <translation>gradazione %1 % impossibile (da %2 a %3 %)</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>accesso negato</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>operazione non permessa</translation>
+    </message>
+    <message>
+        <source>le dossier ou le fichier n&apos;existe pas</source>
+        <translation>la cartella o il file non esiste</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>una parte del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>spazio esaurito sul disco</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>quota del disco superata</translation>
+    </message>
+    <message>
+        <source>support en lecture seule</source>
+        <translation>supporto di sola lettura</translation>
+    </message>
+    <message>
+        <source>fichier trop grand pour le support</source>
+        <translation>file troppo grande per il supporto</translation>
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation>nome troppo lungo</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation>troppi collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d&apos;écriture du support</source>
+        <translation>errore di lettura o scrittura del supporto</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>troppi file aperti</translation>
+    </message>
+    <message>
+        <source>fichier occupé</source>
+        <translation>file occupato</translation>
+    </message>
+    <message>
+        <source>périphérique absent</source>
+        <translation>dispositivo assente</translation>
+    </message>
+    <message>
+        <source>erreur du système (%1)</source>
+        <translation>errore di sistema (%1)</translation>
+    </message>
+    <message>
+        <source>trop grand pour une soirée (%1 Kio, %2 Kio au plus)</source>
+        <translation>troppo grande per una serata (%1 KiB, al massimo %2 KiB)</translation>
+    </message>
+    <message>
+        <source>texte %1</source>
+        <translation>testo %1</translation>
+    </message>
+    <message>
+        <source>le texte est vide</source>
+        <translation>il testo è vuoto</translation>
+    </message>
+    <message>
+        <source>JSON invalide, ligne %1, colonne %2 : %3</source>
+        <translation>JSON non valido, riga %1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <source>cette soirée ne pourrait pas être rouverte : %1</source>
+        <translation>questa serata non potrebbe essere riaperta: %1</translation>
+    </message>
+    <message>
+        <source>cette soirée ne pourrait pas être rouverte telle quelle</source>
+        <translation>questa serata non potrebbe essere riaperta così com’è</translation>
+    </message>
+    <message>
+        <source>le fichier existant est protégé en écriture</source>
+        <translation>il file esistente è protetto da scrittura</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;existe pas</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>fichier %1</source>
+        <translation>file %1</translation>
+    </message>
+</context>
+<context>
+    <name>Soirees</name>
+    <message>
+        <source>
+
+Fichier : %1</source>
+        <translation>
+
+File: %1</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;enregistrement : %1</source>
+        <translation>Errore di salvataggio: %1</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir la soirée : %1</source>
+        <translation>Impossibile aprire la serata: %1</translation>
+    </message>
+    <message>
+        <source>Remplacer la soirée en cours ?</source>
+        <translation>Sostituire la serata in corso?</translation>
+    </message>
+    <message>
+        <source>Enregistrer la soirée</source>
+        <translation>Salva la serata</translation>
+    </message>
+    <message>
+        <source>Ouvrir une soirée</source>
+        <translation>Apri una serata</translation>
+    </message>
+    <message>
+        <source>Soirées KOVA (*.kova)</source>
+        <translation>Serate KOVA (*.kova)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,938 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="fr_FR">
+<context>
+    <name>Accueil</name>
+    <message>
+        <source>KOVA est un outil de prévention : les courbes sont des estimations, pas une mesure de l&apos;alcoolémie.</source>
+        <translation>KOVA is een preventiemiddel: de curves zijn schattingen, geen meting van het bloedalcoholgehalte.</translation>
+    </message>
+</context>
+<context>
+    <name>Affichage</name>
+    <message>
+        <source>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</source>
+        <translation>DISPLAY noch WAYLAND_DISPLAY is ingesteld</translation>
+    </message>
+    <message>
+        <source>l&apos;affichage « %1 » (DISPLAY) ne répond pas ou refuse la connexion</source>
+        <translation>het beeldscherm &apos;%1&apos; (DISPLAY) reageert niet of weigert de verbinding</translation>
+    </message>
+    <message>
+        <source>KOVA n&apos;a trouvé aucun affichage graphique : %1. Lancez KOVA depuis une session de bureau.
+</source>
+        <translation>KOVA heeft geen grafisch beeldscherm gevonden: %1. Start KOVA vanuit een bureaubladsessie.
+</translation>
+    </message>
+</context>
+<context>
+    <name>BandeTemps</name>
+    <message>
+        <source>%1: %2 %3% %4 cl</source>
+        <translation>%1: %2 %3% %4 cl</translation>
+    </message>
+    <message>
+        <source>repas</source>
+        <translation>maaltijd</translation>
+    </message>
+    <message>
+        <source>sandwich</source>
+        <translation>broodje</translation>
+    </message>
+    <message>
+        <source>%1%2 ans
+%3cm %4kg</source>
+        <translation>%1%2 jr
+%3cm %4kg</translation>
+    </message>
+    <message>
+        <source>H </source>
+        <translation>M </translation>
+    </message>
+    <message>
+        <source>F </source>
+        <translation>V </translation>
+    </message>
+    <message>
+        <source>%1%2 ans, %3 cm, %4 kg</source>
+        <translation>%1%2 jaar, %3 cm, %4 kg</translation>
+    </message>
+    <message>
+        <source>Homme </source>
+        <translation>Man </translation>
+    </message>
+    <message>
+        <source>Femme </source>
+        <translation>Vrouw </translation>
+    </message>
+</context>
+<context>
+    <name>BandeauConsos</name>
+    <message>
+        <source> -click   : efface la consommation ou le repas sélectionné (cadre rouge) -double-click   : efface toutes les consommations et repas.</source>
+        <translation>Klik: wist het geselecteerde drankje of de maaltijd (rood kader). Dubbelklik: wist alle drankjes en maaltijden.</translation>
+    </message>
+    <message>
+        <source>%1 cl de %2 à %3 %</source>
+        <translation>%1 cl %2 van %3 %</translation>
+    </message>
+    <message>
+        <source>repas</source>
+        <translation>maaltijd</translation>
+    </message>
+    <message>
+        <source>sandwich</source>
+        <translation>broodje</translation>
+    </message>
+</context>
+<context>
+    <name>Boites</name>
+    <message>
+        <source>Oui</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Bouteilles</name>
+    <message>
+        <source>vin</source>
+        <translation>wijn</translation>
+    </message>
+    <message>
+        <source>apéritif</source>
+        <translation>aperitief</translation>
+    </message>
+    <message>
+        <source>digestif</source>
+        <translation>digestief</translation>
+    </message>
+    <message>
+        <source>cocktail</source>
+        <translation>cocktail</translation>
+    </message>
+    <message>
+        <source>bière</source>
+        <translation>bier</translation>
+    </message>
+    <message>
+        <source>prémix</source>
+        <translation>premix</translation>
+    </message>
+    <message>
+        <source>verre à vin</source>
+        <translation>wijnglas</translation>
+    </message>
+    <message>
+        <source>verre à whisky</source>
+        <translation>whiskyglas</translation>
+    </message>
+    <message>
+        <source>verre à digestif</source>
+        <translation>digestiefglas</translation>
+    </message>
+    <message>
+        <source>verre à cocktail</source>
+        <translation>cocktailglas</translation>
+    </message>
+    <message>
+        <source>verre à bière</source>
+        <translation>bierglas</translation>
+    </message>
+    <message>
+        <source>verre à prémix</source>
+        <translation>premixglas</translation>
+    </message>
+</context>
+<context>
+    <name>EcranConsommateur</name>
+    <message>
+        <source>MASCULIN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>FEMININ</source>
+        <translation>VROUW</translation>
+    </message>
+    <message>
+        <source>30 ANS</source>
+        <translation>30 JAAR</translation>
+    </message>
+    <message>
+        <source>130 KGS</source>
+        <translation>130 KG</translation>
+    </message>
+    <message>
+        <source>110 CMS</source>
+        <translation>110 CM</translation>
+    </message>
+    <message>
+        <source> ANS</source>
+        <translation> JAAR</translation>
+    </message>
+</context>
+<context>
+    <name>EcranConsommation</name>
+    <message>
+        <source>vin</source>
+        <translation>wijn</translation>
+    </message>
+    <message>
+        <source>apéritif</source>
+        <translation>aperitief</translation>
+    </message>
+    <message>
+        <source>digestif</source>
+        <translation>digestief</translation>
+    </message>
+    <message>
+        <source>vin cuit</source>
+        <translation>likeurwijn</translation>
+    </message>
+    <message>
+        <source>bière</source>
+        <translation>bier</translation>
+    </message>
+    <message>
+        <source>prémix</source>
+        <translation>premix</translation>
+    </message>
+    <message>
+        <source>repas</source>
+        <translation>maaltijd</translation>
+    </message>
+    <message>
+        <source>sandwich</source>
+        <translation>broodje</translation>
+    </message>
+    <message>
+        <source>Voulez-vous effacer toutes les consommations ?</source>
+        <translation>Wilt u alle drankjes en maaltijden wissen?</translation>
+    </message>
+</context>
+<context>
+    <name>EcranCourbe</name>
+    <message>
+        <source>Risque multiplié par %1</source>
+        <translation>Risico %1 keer zo groot</translation>
+    </message>
+    <message>
+        <source>Afficher les deux courbes</source>
+        <translation>Beide curves tonen</translation>
+    </message>
+</context>
+<context>
+    <name>Heure</name>
+    <message>
+        <source>journée %1</source>
+        <translation>dag %1</translation>
+    </message>
+</context>
+<context>
+    <name>Imprimante</name>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>aucune imprimante n&apos;est installée</source>
+        <translation>er is geen printer geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>aucune imprimante n&apos;est choisie par défaut</source>
+        <translation>er is geen standaardprinter ingesteld</translation>
+    </message>
+    <message>
+        <source>l&apos;imprimante %1 n&apos;est pas disponible</source>
+        <translation>printer %1 is niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>la page de l&apos;imprimante %1 est trop petite</source>
+        <translation>de pagina van printer %1 is te klein</translation>
+    </message>
+    <message>
+        <source>le document est déjà terminé</source>
+        <translation>het document is al voltooid</translation>
+    </message>
+    <message>
+        <source>l&apos;imprimante %1 refuse le document</source>
+        <translation>printer %1 weigert het document</translation>
+    </message>
+    <message>
+        <source>l&apos;envoi à l&apos;imprimante %1 a échoué</source>
+        <translation>verzenden naar printer %1 is mislukt</translation>
+    </message>
+    <message>
+        <source>le dossier %1 n&apos;existe pas</source>
+        <translation>de map %1 bestaat niet</translation>
+    </message>
+    <message>
+        <source>%1 n&apos;est pas un dossier</source>
+        <translation>%1 is geen map</translation>
+    </message>
+    <message>
+        <source>impossible d&apos;écrire dans le dossier %1</source>
+        <translation>kan niet schrijven in de map %1</translation>
+    </message>
+    <message>
+        <source>le fichier %1 n&apos;a pas pu être écrit en entier (disque plein ?)</source>
+        <translation>het bestand %1 kon niet volledig worden geschreven (schijf vol?)</translation>
+    </message>
+    <message>
+        <source>impossible de nommer le fichier %1</source>
+        <translation>kan het bestand %1 niet benoemen</translation>
+    </message>
+</context>
+<context>
+    <name>Json</name>
+    <message>
+        <source>texte vide</source>
+        <translation>lege tekst</translation>
+    </message>
+    <message>
+        <source>texte en trop après la fin</source>
+        <translation>tekst over na het einde</translation>
+    </message>
+    <message>
+        <source>la fin du texte</source>
+        <translation>het einde van de tekst</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>fin du texte inattendue</source>
+        <translation>onverwacht einde van de tekst</translation>
+    </message>
+    <message>
+        <source>%1, pas %2</source>
+        <translation>%1, niet %2</translation>
+    </message>
+    <message>
+        <source>caractère %1 inattendu</source>
+        <translation>onverwacht teken %1</translation>
+    </message>
+    <message>
+        <source>imbrication trop profonde</source>
+        <translation>te diep genest</translation>
+    </message>
+    <message>
+        <source>clé entre guillemets attendue</source>
+        <translation>sleutel tussen aanhalingstekens verwacht</translation>
+    </message>
+    <message>
+        <source>clé %1 en double</source>
+        <translation>sleutel %1 dubbel</translation>
+    </message>
+    <message>
+        <source>« : » attendu</source>
+        <translation>“:” verwacht</translation>
+    </message>
+    <message>
+        <source>« , » ou « } » attendu</source>
+        <translation>“,” of “}” verwacht</translation>
+    </message>
+    <message>
+        <source>« , » ou « ] » attendu</source>
+        <translation>“,” of “]” verwacht</translation>
+    </message>
+    <message>
+        <source>« \u » suivi de quatre chiffres hexadécimaux attendu</source>
+        <translation>“\u” gevolgd door vier hexadecimale cijfers verwacht</translation>
+    </message>
+    <message>
+        <source>guillemet fermant manquant</source>
+        <translation>sluitend aanhalingsteken ontbreekt</translation>
+    </message>
+    <message>
+        <source>caractère de contrôle %1 dans un texte</source>
+        <translation>stuurteken %1 in een tekst</translation>
+    </message>
+    <message>
+        <source>seconde moitié de caractère sans la première</source>
+        <translation>tweede helft van een teken zonder de eerste</translation>
+    </message>
+    <message>
+        <source>première moitié de caractère sans la seconde</source>
+        <translation>eerste helft van een teken zonder de tweede</translation>
+    </message>
+    <message>
+        <source>%1 inattendu après « \ »</source>
+        <translation>onverwacht %1 na “\”</translation>
+    </message>
+    <message>
+        <source>nombre mal formé</source>
+        <translation>ongeldig getal</translation>
+    </message>
+    <message>
+        <source>mot inconnu (true, false ou null attendu)</source>
+        <translation>onbekend woord (true, false of null verwacht)</translation>
+    </message>
+    <message>
+        <source>octet invalide en UTF-8</source>
+        <translation>ongeldige byte in UTF-8</translation>
+    </message>
+</context>
+<context>
+    <name>LigneDeCommande</name>
+    <message>
+        <source>Utilisation : %1 [OPTION] [SOIRÉE.kova]
+KOVA, démonstrateur d&apos;alcoolémie pour la prévention : un ou deux consommateurs,
+ce qu&apos;ils boivent et mangent, et leur courbe d&apos;alcoolémie face au taux légal.
+
+  -h, --help      affiche cette aide et quitte
+  -v, --version   affiche la version et quitte
+
+SOIRÉE.kova : une soirée enregistrée, ouverte au démarrage.
+
+Touches :
+  Page suivante, Page précédente   écran suivant, écran précédent
+  F5            rejoue la soirée sur la courbe ; F5 ou Échap l&apos;arrête
+  . ou B        écran noir ; une touche ou un clic le lève
+  Ctrl+S        enregistre la soirée dans un fichier
+  Ctrl+O        ouvre une soirée enregistrée
+  Fin           quitte le programme
+
+Réglages : kova.ini, lu dans le dossier courant, sinon dans
+~/.config/kova/ ($XDG_CONFIG_HOME/kova/), sinon dans /etc/xdg/kova/
+(ou les dossiers de $XDG_CONFIG_DIRS).
+
+Code de retour : 0 à la fin normale, %2 sans affichage graphique (ni DISPLAY
+ni WAYLAND_DISPLAY utilisable), %3 pour une ligne de commande refusée.
+</source>
+        <translation>Gebruik: %1 [OPTIE] [AVOND.kova]
+KOVA, bloedalcoholdemonstratie voor preventie: een of twee personen,
+wat ze drinken en eten, en hun bloedalcoholcurve tegenover de wettelijke limiet.
+
+  -h, --help      deze hulp tonen en afsluiten
+  -v, --version   de versie tonen en afsluiten
+
+AVOND.kova: een opgeslagen avond, geopend bij het starten.
+
+Toetsen:
+  Page Down, Page Up   volgend scherm, vorig scherm
+  F5            speelt de avond af langs de curve; F5 of Esc stopt het
+  . of B        zwart scherm; een toets of een klik heft het op
+  Ctrl+S        slaat de avond op in een bestand
+  Ctrl+O        opent een opgeslagen avond
+  End           sluit het programma af
+
+Instellingen: kova.ini, gelezen in de huidige map, anders in
+~/.config/kova/ ($XDG_CONFIG_HOME/kova/), anders in /etc/xdg/kova/
+(of de mappen van $XDG_CONFIG_DIRS).
+
+Afsluitcode: 0 bij een normaal einde, %2 zonder grafisch beeldscherm (geen
+bruikbare DISPLAY of WAYLAND_DISPLAY), %3 bij een geweigerde opdrachtregel.
+</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Essayez « %1 --help » pour en savoir plus.
+</source>
+        <translation>Typ &apos;%1 --help&apos; voor meer informatie.
+</translation>
+    </message>
+    <message>
+        <source>option inconnue « %1 »</source>
+        <translation>onbekende optie &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>argument inattendu « %1 » : il faut le nom d&apos;un fichier de soirée</source>
+        <translation>onverwacht argument &apos;%1&apos;: de naam van een avondbestand is nodig</translation>
+    </message>
+    <message>
+        <source>argument inattendu « %1 » : KOVA n&apos;ouvre qu&apos;une soirée à la fois</source>
+        <translation>onverwacht argument &apos;%1&apos;: KOVA opent maar één avond tegelijk</translation>
+    </message>
+    <message>
+        <source>Logiciel libre sous licence GPL-3.0 ou ultérieure, sans aucune garantie.
+</source>
+        <translation>Vrije software onder de licentie GPL-3.0 of later, zonder enige garantie.
+</translation>
+    </message>
+</context>
+<context>
+    <name>Navigation</name>
+    <message>
+        <source>Sélectionner le consommateur 1</source>
+        <translation>Persoon 1 kiezen</translation>
+    </message>
+    <message>
+        <source>Sélectionner le consommateur 2</source>
+        <translation>Persoon 2 kiezen</translation>
+    </message>
+    <message>
+        <source>Effacer le consommateur 1 et ses consommations</source>
+        <translation>Persoon 1 en de drankjes wissen</translation>
+    </message>
+    <message>
+        <source>Effacer le consommateur 2 et ses consommations</source>
+        <translation>Persoon 2 en de drankjes wissen</translation>
+    </message>
+    <message>
+        <source>Copie consommateur 1 et ses consommations vers 2</source>
+        <translation>Persoon 1 en de drankjes naar 2 kopiëren</translation>
+    </message>
+    <message>
+        <source>Impression</source>
+        <translation>Afdrukken</translation>
+    </message>
+    <message>
+        <source>Le consommateur</source>
+        <translation>De persoon</translation>
+    </message>
+    <message>
+        <source>La consommation</source>
+        <translation>De drankjes</translation>
+    </message>
+    <message>
+        <source>La courbe</source>
+        <translation>De curve</translation>
+    </message>
+    <message>
+        <source>Mode d&apos;emploi</source>
+        <translation>Hoe werkt het?</translation>
+    </message>
+    <message>
+        <source>Quitter</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Voulez-vous imprimer ?</source>
+        <translation>Wilt u afdrukken?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous quitter ?</source>
+        <translation>Wilt u KOVA afsluiten?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2</source>
+        <translation>Wilt u persoon 1 en de drankjes naar persoon 2 kopiëren?</translation>
+    </message>
+    <message>
+        <source>Voulez-vous effacer le consommateur %1</source>
+        <translation>Wilt u persoon %1 wissen?</translation>
+    </message>
+</context>
+<context>
+    <name>Parametres</name>
+    <message>
+        <source>Le fichier de réglages ne peut pas être lu&#xa0;:
+%1
+
+KOVA garde ses réglages par défaut.</source>
+        <translation>Het instellingenbestand kan niet worden gelezen:
+%1
+
+KOVA houdt zijn standaardinstellingen aan.</translation>
+    </message>
+</context>
+<context>
+    <name>Programme</name>
+    <message>
+        <source>Erreur d&apos;impression : le moteur de calcul n&apos;est pas chargé</source>
+        <translation>Afdrukfout: de rekenmodule is niet geladen</translation>
+    </message>
+    <message>
+        <source>Le rapport est enregistré dans le fichier :
+%1</source>
+        <translation>Het rapport is opgeslagen in het bestand:
+%1</translation>
+    </message>
+    <message>
+        <source>Le moteur de calcul de KOVA est absent ou endommagé&#xa0;:
+%1
+
+Aucune courbe ni aucun taux ne peut être calculé. Réinstallez KOVA pour retrouver les courbes.</source>
+        <translation>De rekenmodule van KOVA ontbreekt of is beschadigd:
+%1
+
+Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om de curves terug te krijgen.</translation>
+    </message>
+</context>
+<context>
+    <name>Rapport</name>
+    <message>
+        <source>division par zéro</source>
+        <translation>deling door nul</translation>
+    </message>
+    <message>
+        <source>consommateur</source>
+        <translation>persoon</translation>
+    </message>
+    <message>
+        <source> Homme </source>
+        <translation> Man </translation>
+    </message>
+    <message>
+        <source> Femme </source>
+        <translation> Vrouw </translation>
+    </message>
+    <message>
+        <source>%1 ans </source>
+        <translation>%1 jaar </translation>
+    </message>
+    <message>
+        <source>%1 cms </source>
+        <translation>%1 cm </translation>
+    </message>
+    <message>
+        <source>%1 kgs</source>
+        <translation>%1 kg</translation>
+    </message>
+    <message>
+        <source>repas</source>
+        <translation>maaltijd</translation>
+    </message>
+    <message>
+        <source>sandwich</source>
+        <translation>broodje</translation>
+    </message>
+    <message>
+        <source>consommations</source>
+        <translation>drankjes</translation>
+    </message>
+    <message>
+        <source>courbe</source>
+        <translation>curve</translation>
+    </message>
+    <message>
+        <source>la page est trop petite pour le rapport</source>
+        <translation>de pagina is te klein voor het rapport</translation>
+    </message>
+    <message>
+        <source>Rien à imprimer : le consommateur %1 n&apos;a aucune consommation.</source>
+        <translation>Niets af te drukken: persoon %1 heeft geen drankjes of maaltijden.</translation>
+    </message>
+    <message>
+        <source>mémoire insuffisante</source>
+        <translation>onvoldoende geheugen</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;impression : %1</source>
+        <translation>Afdrukfout: %1</translation>
+    </message>
+    <message>
+        <source>KOVA %1 consommateur %2</source>
+        <extracomment>The report&apos;s file name: %1 the date and time, %2 the consumer&apos;s number.</extracomment>
+        <translation>KOVA %1 persoon %2</translation>
+    </message>
+    <message>
+        <source>yyyy-MM-dd HH&apos;h&apos;mm</source>
+        <translation>yyyy-MM-dd HH.mm &apos;uur&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Soiree</name>
+    <message>
+        <source>ce n&apos;est pas une soirée KOVA : le texte n&apos;est pas un objet JSON</source>
+        <translation>geen KOVA-avond: de tekst is geen JSON-object</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une soirée KOVA : « format » manque</source>
+        <translation>geen KOVA-avond: “format” ontbreekt</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas une soirée KOVA : « format » n&apos;est pas « %1 »</source>
+        <translation>geen KOVA-avond: “format” is niet “%1”</translation>
+    </message>
+    <message>
+        <source>version %1 plus récente que celle du programme (%2)</source>
+        <translation>versie %1 is nieuwer dan die van het programma (%2)</translation>
+    </message>
+    <message>
+        <source>version %1 inconnue</source>
+        <translation>onbekende versie %1</translation>
+    </message>
+    <message>
+        <source>consommateur courant %1 impossible (1 ou 2)</source>
+        <translation>gekozen persoon %1 onmogelijk (1 of 2)</translation>
+    </message>
+    <message>
+        <source>true ou false</source>
+        <translation>true of false</translation>
+    </message>
+    <message>
+        <source>une liste</source>
+        <translation>een lijst</translation>
+    </message>
+    <message>
+        <source>2 consommateurs attendus, pas %1</source>
+        <translation>2 personen verwacht, niet %1</translation>
+    </message>
+    <message>
+        <source>consommateur %1</source>
+        <translation>persoon %1</translation>
+    </message>
+    <message>
+        <source>%1 : %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1 manque</source>
+        <translation>%1 ontbreekt</translation>
+    </message>
+    <message>
+        <source>%1 doit être %2</source>
+        <translation>%1 moet %2 zijn</translation>
+    </message>
+    <message>
+        <source>un nombre entier</source>
+        <translation>een geheel getal</translation>
+    </message>
+    <message>
+        <source>%1 vaut %2, un nombre entier est attendu</source>
+        <translation>%1 is %2, een geheel getal wordt verwacht</translation>
+    </message>
+    <message>
+        <source>clé %1 inconnue</source>
+        <translation>onbekende sleutel %1</translation>
+    </message>
+    <message>
+        <source>un texte comme « journée 1 20:30 »</source>
+        <translation>een tekst zoals “journée 1 20:30”</translation>
+    </message>
+    <message>
+        <source>%1 %2 illisible (écrite comme « journée 1 20:30 »)</source>
+        <translation>%1 %2 onleesbaar (geschreven als “journée 1 20:30”)</translation>
+    </message>
+    <message>
+        <source>%1 %2 hors de la soirée (de « %3 » à « %4 »)</source>
+        <translation>%1 %2 buiten de avond (van “%3” tot “%4”)</translation>
+    </message>
+    <message>
+        <source>%1 %2 impossible : les heures vont de %3 en %3 minutes</source>
+        <translation>%1 %2 onmogelijk: de tijden gaan per %3 minuten</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 impossible (%4 à %5 %3)</source>
+        <translation>%1 %2 %3 onmogelijk (%4 tot %5 %3)</translation>
+    </message>
+    <message>
+        <source>un objet JSON est attendu</source>
+        <translation>een JSON-object wordt verwacht</translation>
+    </message>
+    <message>
+        <source>« homme » ou « femme »</source>
+        <translation>“homme” of “femme”</translation>
+    </message>
+    <message>
+        <source>sexe %1 inconnu (« homme » ou « femme »)</source>
+        <translation>onbekende waarde %1 voor “sexe” (“homme” of “femme”)</translation>
+    </message>
+    <message>
+        <source>âge</source>
+        <translation>leeftijd</translation>
+    </message>
+    <message>
+        <source>ans</source>
+        <translation>jaar</translation>
+    </message>
+    <message>
+        <source>poids</source>
+        <translation>gewicht</translation>
+    </message>
+    <message>
+        <source>taille</source>
+        <translation>lengte</translation>
+    </message>
+    <message>
+        <source>heure de saisie</source>
+        <translation>invoertijd</translation>
+    </message>
+    <message>
+        <source>%1 consommations, %2 au plus</source>
+        <translation>%1 consumpties, maximaal %2</translation>
+    </message>
+    <message>
+        <source>%1, consommation %2</source>
+        <translation>%1, consumptie %2</translation>
+    </message>
+    <message>
+        <source>heure</source>
+        <translation>tijd</translation>
+    </message>
+    <message>
+        <source>« boisson », « repas » ou « sandwich »</source>
+        <translation>“boisson”, “repas” of “sandwich”</translation>
+    </message>
+    <message>
+        <source>clé %1 inattendue pour un %2</source>
+        <translation>onverwachte sleutel %1 bij “%2”</translation>
+    </message>
+    <message>
+        <source>nature %1 inconnue (« boisson », « repas » ou « sandwich »)</source>
+        <translation>onbekende waarde %1 voor “nature” (“boisson”, “repas” of “sandwich”)</translation>
+    </message>
+    <message>
+        <source>bouteille %1 inconnue (1 à %2)</source>
+        <translation>onbekende fles %1 (1 tot %2)</translation>
+    </message>
+    <message>
+        <source>verre %1 impossible pour la bouteille %2 (verre %3)</source>
+        <translation>glas %1 onmogelijk bij fles %2 (glas %3)</translation>
+    </message>
+    <message>
+        <source>contenance %1 cl impossible pour ce verre (%2 à %3 cl)</source>
+        <translation>inhoud %1 cl onmogelijk voor dit glas (%2 tot %3 cl)</translation>
+    </message>
+    <message>
+        <source>titrage %1 % impossible (%2 à %3 %)</source>
+        <translation>alcoholpercentage %1 % onmogelijk (%2 tot %3 %)</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>bewerking niet toegestaan</translation>
+    </message>
+    <message>
+        <source>le dossier ou le fichier n&apos;existe pas</source>
+        <translation>de map of het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>een deel van het pad is geen map</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>geen ruimte meer op de schijf</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>schijfquotum overschreden</translation>
+    </message>
+    <message>
+        <source>support en lecture seule</source>
+        <translation>alleen-lezen medium</translation>
+    </message>
+    <message>
+        <source>fichier trop grand pour le support</source>
+        <translation>bestand te groot voor het medium</translation>
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation>naam te lang</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation>te veel symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d&apos;écriture du support</source>
+        <translation>lees- of schrijffout op het medium</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>te veel geopende bestanden</translation>
+    </message>
+    <message>
+        <source>fichier occupé</source>
+        <translation>bestand bezet</translation>
+    </message>
+    <message>
+        <source>périphérique absent</source>
+        <translation>apparaat ontbreekt</translation>
+    </message>
+    <message>
+        <source>erreur du système (%1)</source>
+        <translation>systeemfout (%1)</translation>
+    </message>
+    <message>
+        <source>trop grand pour une soirée (%1 Kio, %2 Kio au plus)</source>
+        <translation>te groot voor een avond (%1 KiB, maximaal %2 KiB)</translation>
+    </message>
+    <message>
+        <source>texte %1</source>
+        <translation>tekst %1</translation>
+    </message>
+    <message>
+        <source>le texte est vide</source>
+        <translation>de tekst is leeg</translation>
+    </message>
+    <message>
+        <source>JSON invalide, ligne %1, colonne %2 : %3</source>
+        <translation>ongeldige JSON, regel %1, kolom %2: %3</translation>
+    </message>
+    <message>
+        <source>cette soirée ne pourrait pas être rouverte : %1</source>
+        <translation>deze avond zou niet opnieuw kunnen worden geopend: %1</translation>
+    </message>
+    <message>
+        <source>cette soirée ne pourrait pas être rouverte telle quelle</source>
+        <translation>deze avond zou niet ongewijzigd opnieuw kunnen worden geopend</translation>
+    </message>
+    <message>
+        <source>le fichier existant est protégé en écriture</source>
+        <translation>het bestaande bestand is tegen schrijven beveiligd</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;existe pas</source>
+        <translation>het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>fichier %1</source>
+        <translation>bestand %1</translation>
+    </message>
+</context>
+<context>
+    <name>Soirees</name>
+    <message>
+        <source>
+
+Fichier : %1</source>
+        <translation>
+
+Bestand: %1</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;enregistrement : %1</source>
+        <translation>Opslaan mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir la soirée : %1</source>
+        <translation>Kan de avond niet openen: %1</translation>
+    </message>
+    <message>
+        <source>Remplacer la soirée en cours ?</source>
+        <translation>De huidige avond vervangen?</translation>
+    </message>
+    <message>
+        <source>Enregistrer la soirée</source>
+        <translation>Avond opslaan</translation>
+    </message>
+    <message>
+        <source>Ouvrir une soirée</source>
+        <translation>Avond openen</translation>
+    </message>
+    <message>
+        <source>Soirées KOVA (*.kova)</source>
+        <translation>KOVA-avonden (*.kova)</translation>
+    </message>
+</context>
+</TS>
