@@ -463,6 +463,21 @@ noch WAYLAND_DISPLAY verwendbar), %3 bei einer abgelehnten Befehlszeile.
     </message>
 </context>
 <context>
+    <name>Limite</name>
+    <message>
+        <source>Jamais au-dessus de la limite</source>
+        <translation>Nie über der Grenze</translation>
+    </message>
+    <message>
+        <source>Sous la limite à %1</source>
+        <translation>Unter der Grenze ab %1</translation>
+    </message>
+    <message>
+        <source>Alcoolémie nulle à %1</source>
+        <translation>0,0 Promille ab %1</translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <source>Sélectionner le consommateur 1</source>
@@ -630,6 +645,7 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>yyyy-MM-dd HH&apos;h&apos;mm</source>
+        <extracomment>The date and time in the report&apos;s file name, as QDateTime::toString() reads it; no colon, which some file systems refuse.</extracomment>
         <translation>yyyy-MM-dd HH.mm &apos;Uhr&apos;</translation>
     </message>
 </context>

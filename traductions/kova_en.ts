@@ -463,6 +463,21 @@ DISPLAY or WAYLAND_DISPLAY), %3 for a refused command line.
     </message>
 </context>
 <context>
+    <name>Limite</name>
+    <message>
+        <source>Jamais au-dessus de la limite</source>
+        <translation>Never above the limit</translation>
+    </message>
+    <message>
+        <source>Sous la limite à %1</source>
+        <translation>Below the limit at %1</translation>
+    </message>
+    <message>
+        <source>Alcoolémie nulle à %1</source>
+        <translation>Back to zero at %1</translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <source>Sélectionner le consommateur 1</source>
@@ -630,6 +645,7 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
     </message>
     <message>
         <source>yyyy-MM-dd HH&apos;h&apos;mm</source>
+        <extracomment>The date and time in the report&apos;s file name, as QDateTime::toString() reads it; no colon, which some file systems refuse.</extracomment>
         <translation>yyyy-MM-dd HH.mm</translation>
     </message>
 </context>

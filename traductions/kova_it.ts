@@ -464,6 +464,21 @@ né WAYLAND_DISPLAY utilizzabile), %3 per una riga di comando rifiutata.
     </message>
 </context>
 <context>
+    <name>Limite</name>
+    <message>
+        <source>Jamais au-dessus de la limite</source>
+        <translation>Mai sopra il limite</translation>
+    </message>
+    <message>
+        <source>Sous la limite à %1</source>
+        <translation>Sotto il limite alle %1</translation>
+    </message>
+    <message>
+        <source>Alcoolémie nulle à %1</source>
+        <translation>Tasso zero alle %1</translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <source>Sélectionner le consommateur 1</source>
@@ -631,6 +646,7 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>yyyy-MM-dd HH&apos;h&apos;mm</source>
+        <extracomment>The date and time in the report&apos;s file name, as QDateTime::toString() reads it; no colon, which some file systems refuse.</extracomment>
         <translation>yyyy-MM-dd HH.mm</translation>
     </message>
 </context>

@@ -463,6 +463,21 @@ bruikbare DISPLAY of WAYLAND_DISPLAY), %3 bij een geweigerde opdrachtregel.
     </message>
 </context>
 <context>
+    <name>Limite</name>
+    <message>
+        <source>Jamais au-dessus de la limite</source>
+        <translation>Nooit boven de limiet</translation>
+    </message>
+    <message>
+        <source>Sous la limite à %1</source>
+        <translation>Onder de limiet om %1</translation>
+    </message>
+    <message>
+        <source>Alcoolémie nulle à %1</source>
+        <translation>Geen alcohol meer om %1</translation>
+    </message>
+</context>
+<context>
     <name>Navigation</name>
     <message>
         <source>Sélectionner le consommateur 1</source>
@@ -630,6 +645,7 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>yyyy-MM-dd HH&apos;h&apos;mm</source>
+        <extracomment>The date and time in the report&apos;s file name, as QDateTime::toString() reads it; no colon, which some file systems refuse.</extracomment>
         <translation>yyyy-MM-dd HH.mm &apos;uur&apos;</translation>
     </message>
 </context>
