@@ -481,23 +481,23 @@ noch WAYLAND_DISPLAY verwendbar), %3 bei einer abgelehnten Befehlszeile.
     <name>Navigation</name>
     <message>
         <source>Sélectionner le consommateur 1</source>
-        <translation>Person 1 wählen</translation>
+        <translation>Person&#xa0;1 wählen</translation>
     </message>
     <message>
         <source>Sélectionner le consommateur 2</source>
-        <translation>Person 2 wählen</translation>
+        <translation>Person&#xa0;2 wählen</translation>
     </message>
     <message>
         <source>Effacer le consommateur 1 et ses consommations</source>
-        <translation>Person 1 und ihre Getränke löschen</translation>
+        <translation>Person&#xa0;1 und ihre Getränke löschen</translation>
     </message>
     <message>
         <source>Effacer le consommateur 2 et ses consommations</source>
-        <translation>Person 2 und ihre Getränke löschen</translation>
+        <translation>Person&#xa0;2 und ihre Getränke löschen</translation>
     </message>
     <message>
         <source>Copie consommateur 1 et ses consommations vers 2</source>
-        <translation>Person 1 und ihre Getränke auf 2 kopieren</translation>
+        <translation>Person&#xa0;1 und ihre Getränke auf 2 kopieren</translation>
     </message>
     <message>
         <source>Impression</source>
@@ -533,11 +533,11 @@ noch WAYLAND_DISPLAY verwendbar), %3 bei einer abgelehnten Befehlszeile.
     </message>
     <message>
         <source>Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2</source>
-        <translation>Möchten Sie Person 1 und ihre Getränke auf Person 2 kopieren?</translation>
+        <translation>Möchten Sie Person&#xa0;1 und ihre Getränke auf Person&#xa0;2 kopieren?</translation>
     </message>
     <message>
         <source>Voulez-vous effacer le consommateur %1</source>
-        <translation>Möchten Sie Person %1 löschen?</translation>
+        <translation>Möchten Sie Person&#xa0;%1 löschen?</translation>
     </message>
 </context>
 <context>
@@ -628,7 +628,7 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>Rien à imprimer : le consommateur %1 n&apos;a aucune consommation.</source>
-        <translation>Nichts zu drucken: Person %1 hat weder Getränke noch Essen.</translation>
+        <translation>Nichts zu drucken: Person&#xa0;%1 hat weder Getränke noch Essen.</translation>
     </message>
     <message>
         <source>mémoire insuffisante</source>
@@ -673,7 +673,7 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>consommateur courant %1 impossible (1 ou 2)</source>
-        <translation>gewählte Person %1 unmöglich (1 oder 2)</translation>
+        <translation>gewählte Person&#xa0;%1 unmöglich (1 oder 2)</translation>
     </message>
     <message>
         <source>true ou false</source>
@@ -689,7 +689,7 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>consommateur %1</source>
-        <translation>Person %1</translation>
+        <translation>Person&#xa0;%1</translation>
     </message>
     <message>
         <source>%1 : %2</source>
@@ -777,7 +777,7 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>%1, consommation %2</source>
-        <translation>%1, Eintrag %2</translation>
+        <translation>%1, Eintrag&#xa0;%2</translation>
     </message>
     <message>
         <source>heure</source>

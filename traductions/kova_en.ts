@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>l&apos;affichage « %1 » (DISPLAY) ne répond pas ou refuse la connexion</source>
-        <translation>the display &apos;%1&apos; (DISPLAY) does not answer or refuses the connection</translation>
+        <translation>the display “%1” (DISPLAY) does not answer or refuses the connection</translation>
     </message>
     <message>
         <source>KOVA n&apos;a trouvé aucun affichage graphique : %1. Lancez KOVA depuis une session de bureau.
@@ -440,20 +440,20 @@ DISPLAY or WAYLAND_DISPLAY), %3 for a refused command line.
     <message>
         <source>Essayez « %1 --help » pour en savoir plus.
 </source>
-        <translation>Try &apos;%1 --help&apos; for more information.
+        <translation>Try “%1 --help” for more information.
 </translation>
     </message>
     <message>
         <source>option inconnue « %1 »</source>
-        <translation>unknown option &apos;%1&apos;</translation>
+        <translation>unknown option “%1”</translation>
     </message>
     <message>
         <source>argument inattendu « %1 » : il faut le nom d&apos;un fichier de soirée</source>
-        <translation>unexpected argument &apos;%1&apos;: the name of an evening file is needed</translation>
+        <translation>unexpected argument “%1”: the name of an evening file is needed</translation>
     </message>
     <message>
         <source>argument inattendu « %1 » : KOVA n&apos;ouvre qu&apos;une soirée à la fois</source>
-        <translation>unexpected argument &apos;%1&apos;: KOVA opens one evening at a time</translation>
+        <translation>unexpected argument “%1”: KOVA opens one evening at a time</translation>
     </message>
     <message>
         <source>Logiciel libre sous licence GPL-3.0 ou ultérieure, sans aucune garantie.
@@ -481,23 +481,23 @@ DISPLAY or WAYLAND_DISPLAY), %3 for a refused command line.
     <name>Navigation</name>
     <message>
         <source>Sélectionner le consommateur 1</source>
-        <translation>Select drinker 1</translation>
+        <translation>Select drinker&#xa0;1</translation>
     </message>
     <message>
         <source>Sélectionner le consommateur 2</source>
-        <translation>Select drinker 2</translation>
+        <translation>Select drinker&#xa0;2</translation>
     </message>
     <message>
         <source>Effacer le consommateur 1 et ses consommations</source>
-        <translation>Clear drinker 1 and their drinks</translation>
+        <translation>Clear drinker&#xa0;1 and their drinks</translation>
     </message>
     <message>
         <source>Effacer le consommateur 2 et ses consommations</source>
-        <translation>Clear drinker 2 and their drinks</translation>
+        <translation>Clear drinker&#xa0;2 and their drinks</translation>
     </message>
     <message>
         <source>Copie consommateur 1 et ses consommations vers 2</source>
-        <translation>Copy drinker 1 and their drinks onto 2</translation>
+        <translation>Copy drinker&#xa0;1 and their drinks onto 2</translation>
     </message>
     <message>
         <source>Impression</source>
@@ -533,11 +533,11 @@ DISPLAY or WAYLAND_DISPLAY), %3 for a refused command line.
     </message>
     <message>
         <source>Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2</source>
-        <translation>Do you want to copy drinker 1 and their drinks onto drinker 2?</translation>
+        <translation>Do you want to copy drinker&#xa0;1 and their drinks onto drinker&#xa0;2?</translation>
     </message>
     <message>
         <source>Voulez-vous effacer le consommateur %1</source>
-        <translation>Do you want to clear drinker %1?</translation>
+        <translation>Do you want to clear drinker&#xa0;%1?</translation>
     </message>
 </context>
 <context>
@@ -628,7 +628,7 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
     </message>
     <message>
         <source>Rien à imprimer : le consommateur %1 n&apos;a aucune consommation.</source>
-        <translation>Nothing to print: drinker %1 has no drinks or meals.</translation>
+        <translation>Nothing to print: drinker&#xa0;%1 has no drinks or meals.</translation>
     </message>
     <message>
         <source>mémoire insuffisante</source>
@@ -673,7 +673,7 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
     </message>
     <message>
         <source>consommateur courant %1 impossible (1 ou 2)</source>
-        <translation>current drinker %1 impossible (1 or 2)</translation>
+        <translation>current drinker&#xa0;%1 impossible (1 or 2)</translation>
     </message>
     <message>
         <source>true ou false</source>
@@ -689,7 +689,7 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
     </message>
     <message>
         <source>consommateur %1</source>
-        <translation>drinker %1</translation>
+        <translation>drinker&#xa0;%1</translation>
     </message>
     <message>
         <source>%1 : %2</source>
@@ -777,7 +777,7 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
     </message>
     <message>
         <source>%1, consommation %2</source>
-        <translation>%1, entry %2</translation>
+        <translation>%1, entry&#xa0;%2</translation>
     </message>
     <message>
         <source>heure</source>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>l&apos;affichage « %1 » (DISPLAY) ne répond pas ou refuse la connexion</source>
-        <translation>il display &quot;%1&quot; (DISPLAY) non risponde o rifiuta la connessione</translation>
+        <translation>il display «%1» (DISPLAY) non risponde o rifiuta la connessione</translation>
     </message>
     <message>
         <source>KOVA n&apos;a trouvé aucun affichage graphique : %1. Lancez KOVA depuis une session de bureau.
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>prémix</source>
-        <translation>premix</translation>
+        <translation>alcopop</translation>
     </message>
     <message>
         <source>verre à vin</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>verre à prémix</source>
-        <translation>bicchiere da premix</translation>
+        <translation>bicchiere da alcopop</translation>
     </message>
 </context>
 <context>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>prémix</source>
-        <translation>premix</translation>
+        <translation>alcopop</translation>
     </message>
     <message>
         <source>repas</source>
@@ -441,20 +441,20 @@ né WAYLAND_DISPLAY utilizzabile), %3 per una riga di comando rifiutata.
     <message>
         <source>Essayez « %1 --help » pour en savoir plus.
 </source>
-        <translation>Provare &quot;%1 --help&quot; per maggiori informazioni.
+        <translation>Provare «%1 --help» per maggiori informazioni.
 </translation>
     </message>
     <message>
         <source>option inconnue « %1 »</source>
-        <translation>opzione sconosciuta &quot;%1&quot;</translation>
+        <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message>
         <source>argument inattendu « %1 » : il faut le nom d&apos;un fichier de soirée</source>
-        <translation>argomento inatteso &quot;%1&quot;: serve il nome di un file di serata</translation>
+        <translation>argomento inatteso «%1»: serve il nome di un file di serata</translation>
     </message>
     <message>
         <source>argument inattendu « %1 » : KOVA n&apos;ouvre qu&apos;une soirée à la fois</source>
-        <translation>argomento inatteso &quot;%1&quot;: KOVA apre una sola serata alla volta</translation>
+        <translation>argomento inatteso «%1»: KOVA apre una sola serata alla volta</translation>
     </message>
     <message>
         <source>Logiciel libre sous licence GPL-3.0 ou ultérieure, sans aucune garantie.
@@ -482,23 +482,23 @@ né WAYLAND_DISPLAY utilizzabile), %3 per una riga di comando rifiutata.
     <name>Navigation</name>
     <message>
         <source>Sélectionner le consommateur 1</source>
-        <translation>Scegli la persona 1</translation>
+        <translation>Scegli la persona&#xa0;1</translation>
     </message>
     <message>
         <source>Sélectionner le consommateur 2</source>
-        <translation>Scegli la persona 2</translation>
+        <translation>Scegli la persona&#xa0;2</translation>
     </message>
     <message>
         <source>Effacer le consommateur 1 et ses consommations</source>
-        <translation>Cancella la persona 1 e le sue bevande</translation>
+        <translation>Cancella la persona&#xa0;1 e le sue bevande</translation>
     </message>
     <message>
         <source>Effacer le consommateur 2 et ses consommations</source>
-        <translation>Cancella la persona 2 e le sue bevande</translation>
+        <translation>Cancella la persona&#xa0;2 e le sue bevande</translation>
     </message>
     <message>
         <source>Copie consommateur 1 et ses consommations vers 2</source>
-        <translation>Copia la persona 1 e le sue bevande su 2</translation>
+        <translation>Copia la persona&#xa0;1 e le sue bevande su 2</translation>
     </message>
     <message>
         <source>Impression</source>
@@ -534,11 +534,11 @@ né WAYLAND_DISPLAY utilizzabile), %3 per una riga di comando rifiutata.
     </message>
     <message>
         <source>Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2</source>
-        <translation>Vuoi copiare la persona 1 e le sue bevande sulla persona 2?</translation>
+        <translation>Vuoi copiare la persona&#xa0;1 e le sue bevande sulla persona&#xa0;2?</translation>
     </message>
     <message>
         <source>Voulez-vous effacer le consommateur %1</source>
-        <translation>Vuoi cancellare la persona %1?</translation>
+        <translation>Vuoi cancellare la persona&#xa0;%1?</translation>
     </message>
 </context>
 <context>
@@ -629,7 +629,7 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>Rien à imprimer : le consommateur %1 n&apos;a aucune consommation.</source>
-        <translation>Niente da stampare: la persona %1 non ha né bevande né pasti.</translation>
+        <translation>Niente da stampare: la persona&#xa0;%1 non ha né bevande né pasti.</translation>
     </message>
     <message>
         <source>mémoire insuffisante</source>
@@ -690,7 +690,7 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>consommateur %1</source>
-        <translation>persona %1</translation>
+        <translation>persona&#xa0;%1</translation>
     </message>
     <message>
         <source>%1 : %2</source>
@@ -778,7 +778,7 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>%1, consommation %2</source>
-        <translation>%1, consumazione %2</translation>
+        <translation>%1, consumazione&#xa0;%2</translation>
     </message>
     <message>
         <source>heure</source>

@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>l&apos;affichage « %1 » (DISPLAY) ne répond pas ou refuse la connexion</source>
-        <translation>het beeldscherm &apos;%1&apos; (DISPLAY) reageert niet of weigert de verbinding</translation>
+        <translation>het beeldscherm “%1” (DISPLAY) reageert niet of weigert de verbinding</translation>
     </message>
     <message>
         <source>KOVA n&apos;a trouvé aucun affichage graphique : %1. Lancez KOVA depuis une session de bureau.
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>prémix</source>
-        <translation>premix</translation>
+        <translation>alcopop</translation>
     </message>
     <message>
         <source>verre à vin</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>verre à prémix</source>
-        <translation>premixglas</translation>
+        <translation>alcopopglas</translation>
     </message>
 </context>
 <context>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>prémix</source>
-        <translation>premix</translation>
+        <translation>alcopop</translation>
     </message>
     <message>
         <source>repas</source>
@@ -440,20 +440,20 @@ bruikbare DISPLAY of WAYLAND_DISPLAY), %3 bij een geweigerde opdrachtregel.
     <message>
         <source>Essayez « %1 --help » pour en savoir plus.
 </source>
-        <translation>Typ &apos;%1 --help&apos; voor meer informatie.
+        <translation>Typ “%1 --help” voor meer informatie.
 </translation>
     </message>
     <message>
         <source>option inconnue « %1 »</source>
-        <translation>onbekende optie &apos;%1&apos;</translation>
+        <translation>onbekende optie “%1”</translation>
     </message>
     <message>
         <source>argument inattendu « %1 » : il faut le nom d&apos;un fichier de soirée</source>
-        <translation>onverwacht argument &apos;%1&apos;: de naam van een avondbestand is nodig</translation>
+        <translation>onverwacht argument “%1”: de naam van een avondbestand is nodig</translation>
     </message>
     <message>
         <source>argument inattendu « %1 » : KOVA n&apos;ouvre qu&apos;une soirée à la fois</source>
-        <translation>onverwacht argument &apos;%1&apos;: KOVA opent maar één avond tegelijk</translation>
+        <translation>onverwacht argument “%1”: KOVA opent maar één avond tegelijk</translation>
     </message>
     <message>
         <source>Logiciel libre sous licence GPL-3.0 ou ultérieure, sans aucune garantie.
@@ -533,11 +533,11 @@ bruikbare DISPLAY of WAYLAND_DISPLAY), %3 bij een geweigerde opdrachtregel.
     </message>
     <message>
         <source>Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2</source>
-        <translation>Wilt u persoon 1 en de drankjes naar persoon 2 kopiëren?</translation>
+        <translation>Wilt u persoon&#xa0;1 en de drankjes naar persoon&#xa0;2 kopiëren?</translation>
     </message>
     <message>
         <source>Voulez-vous effacer le consommateur %1</source>
-        <translation>Wilt u persoon %1 wissen?</translation>
+        <translation>Wilt u persoon&#xa0;%1 wissen?</translation>
     </message>
 </context>
 <context>
@@ -628,7 +628,7 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>Rien à imprimer : le consommateur %1 n&apos;a aucune consommation.</source>
-        <translation>Niets af te drukken: persoon %1 heeft geen drankjes of maaltijden.</translation>
+        <translation>Niets af te drukken: persoon&#xa0;%1 heeft geen drankjes of maaltijden.</translation>
     </message>
     <message>
         <source>mémoire insuffisante</source>
@@ -673,7 +673,7 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>consommateur courant %1 impossible (1 ou 2)</source>
-        <translation>gekozen persoon %1 onmogelijk (1 of 2)</translation>
+        <translation>gekozen persoon&#xa0;%1 onmogelijk (1 of 2)</translation>
     </message>
     <message>
         <source>true ou false</source>
@@ -689,7 +689,7 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>consommateur %1</source>
-        <translation>persoon %1</translation>
+        <translation>persoon&#xa0;%1</translation>
     </message>
     <message>
         <source>%1 : %2</source>
@@ -777,7 +777,7 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>%1, consommation %2</source>
-        <translation>%1, consumptie %2</translation>
+        <translation>%1, consumptie&#xa0;%2</translation>
     </message>
     <message>
         <source>heure</source>
