@@ -22,11 +22,6 @@ constexpr QRect LabelTauxLegal{20, 167, 27, 14};
 constexpr int largeur = 52; // W: the strip's width, in its own units (pixels)
 constexpr double taillePolice = 8.25;
 
-struct Trait {
-    int longueur;
-    QColor couleur;
-};
-
 // Ticks at every hundredth of a g/l: whole, half and tenth grams.
 bool trait(int centiemes, Trait& t)
 {
@@ -39,13 +34,6 @@ bool trait(int centiemes, Trait& t)
     else
         return false;
     return true;
-}
-
-void ligne(ZoneDessin& zone, const QColor& couleur, QPointF de, QPointF a)
-{
-    zone.setCouleur(couleur.red(), couleur.green(), couleur.blue());
-    zone.setPointCourant(static_cast<float>(de.x()), static_cast<float>(de.y()));
-    zone.ligneVers(static_cast<float>(a.x()), static_cast<float>(a.y()));
 }
 
 } // namespace

@@ -31,11 +31,6 @@ constexpr double twipsParPixel = 15;
 constexpr double hauteur = 975;                          // the strip's height in its own units (twips)
 constexpr std::array<double, 2> hautMarqueurs{430, 775}; // twips: the consumer shown, the other one
 
-struct Trait {
-    int longueur;
-    QColor couleur;
-};
-
 // Ticks in twips: midnight, hours, half and quarter hours.
 bool trait(int32_t minute, Trait& t)
 {
@@ -50,13 +45,6 @@ bool trait(int32_t minute, Trait& t)
     else
         return false;
     return true;
-}
-
-void ligne(ZoneDessin& zone, const QColor& couleur, QPointF de, QPointF a)
-{
-    zone.setCouleur(couleur.red(), couleur.green(), couleur.blue());
-    zone.setPointCourant(static_cast<float>(de.x()), static_cast<float>(de.y()));
-    zone.ligneVers(static_cast<float>(a.x()), static_cast<float>(a.y()));
 }
 
 QPixmap marqueur(int32_t nature, bool autre)

@@ -17,3 +17,10 @@ QString nomElement(const char* tableau, int i) { return QStringLiteral("%1(%2)")
 
 QFont policePetite() { return police(QStringLiteral("MS Sans Serif"), 8.25); }
 QFont policeProfil() { return police(QStringLiteral("Small Fonts"), 6); }
+
+void ligne(ZoneDessin& zone, const QColor& couleur, QPointF de, QPointF a)
+{
+    zone.setCouleur(couleur.red(), couleur.green(), couleur.blue());
+    zone.setPointCourant(static_cast<float>(de.x()), static_cast<float>(de.y()));
+    zone.ligneVers(static_cast<float>(a.x()), static_cast<float>(a.y()));
+}

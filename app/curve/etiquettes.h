@@ -1,9 +1,12 @@
-// How the curve screen and its two strips make their labels and name their controls.
+// How the curve screen and its two strips make their labels and ticks and name their controls.
 #pragma once
 
 #include "etiquette.h"
+#include "zonedessin.h"
 
+#include <QColor>
 #include <QFont>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 
@@ -17,3 +20,12 @@ QString nomElement(const char* tableau, int i);
 // The small fonts of the curve screen: the strips' labels, and the profiles.
 QFont policePetite();
 QFont policeProfil();
+
+// A tick of a strip's scale: its length in the strip's units, and its colour.
+struct Trait {
+    int longueur;
+    QColor couleur;
+};
+
+// One straight line of `couleur` on a picture area, in its user units.
+void ligne(ZoneDessin& zone, const QColor& couleur, QPointF de, QPointF a);

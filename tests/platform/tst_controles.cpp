@@ -5,6 +5,7 @@
 #include "fenetre.h"
 #include "image.h"
 #include "listeimages.h"
+#include "pendantlaquestion.h"
 #include "raccourci.h"
 #include "sortie.h"
 #include "zonedessin.h"
@@ -207,18 +208,6 @@ void TestControles::codesDesTouches()
 }
 
 namespace {
-// Runs `pendant` on the box once it is up; a box still waiting afterwards is answered Non.
-void pendantLaQuestion(const std::function<void(QWidget&)>& pendant)
-{
-    QTimer::singleShot(0, [=] {
-        QTRY_VERIFY(Boites::boiteOuverte());
-        QWidget* boite = Boites::boiteOuverte();
-        QTRY_VERIFY(boite->isVisible());
-        pendant(*boite);
-        if (Boites::boiteOuverte() == boite)
-            QTest::keyClick(boite, Qt::Key_Escape);
-    });
-}
 
 // A window holding a screen pane at its right, with a button on the screen.
 struct FenetreAvecEcran {

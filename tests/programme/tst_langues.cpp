@@ -4,6 +4,7 @@
 #include "boites.h"
 #include "etiquette.h"
 #include "langue.h"
+#include "pendantlaquestion.h"
 #include "programmedetest.h"
 #include "sortie.h"
 #include "tableconsos.h"
@@ -24,19 +25,6 @@ QString licence(const QString& langue)
         {QStringLiteral("nl"), "Vrije software onder de licentie GPL-3.0 of later, zonder enige garantie."},
         {QStringLiteral("it"), "Software libero con licenza GPL-3.0 o successiva, senza alcuna garanzia."}};
     return QString::fromUtf8(lignes.value(langue));
-}
-
-// Runs `pendant` on the box once it is up; a box still waiting afterwards is answered Non.
-void pendantLaQuestion(const std::function<void(QWidget&)>& pendant)
-{
-    QTimer::singleShot(0, [=] {
-        QTRY_VERIFY(Boites::boiteOuverte());
-        QWidget* boite = Boites::boiteOuverte();
-        QTRY_VERIFY(boite->isVisible());
-        pendant(*boite);
-        if (Boites::boiteOuverte() == boite)
-            QTest::keyClick(boite, Qt::Key_Escape);
-    });
 }
 
 } // namespace
