@@ -229,6 +229,81 @@
     </message>
 </context>
 <context>
+    <name>FichierEntier</name>
+    <message>
+        <source>ce dossier ne peut pas recevoir de fichier</source>
+        <translation>dieser Ordner kann keine Dateien aufnehmen</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>Vorgang nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>le dossier ou le fichier n&apos;existe pas</source>
+        <translation>der Ordner oder die Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>ein Teil des Pfads ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>un fichier de ce nom existe déjà</source>
+        <translation>eine Datei mit diesem Namen gibt es bereits</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>kein Platz mehr auf dem Datenträger</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>Speicherkontingent überschritten</translation>
+    </message>
+    <message>
+        <source>support en lecture seule</source>
+        <translation>schreibgeschützter Datenträger</translation>
+    </message>
+    <message>
+        <source>fichier trop grand pour le support</source>
+        <translation>Datei zu groß für den Datenträger</translation>
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation>Name zu lang</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation>zu viele symbolische Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d&apos;écriture du support</source>
+        <translation>Lese- oder Schreibfehler des Datenträgers</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>fichier occupé</source>
+        <translation>Datei belegt</translation>
+    </message>
+    <message>
+        <source>périphérique absent</source>
+        <translation>Gerät nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>erreur du système (%1)</source>
+        <translation>Systemfehler (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Heure</name>
     <message>
         <source>journée %1</source>
@@ -278,16 +353,12 @@
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
-        <source>impossible d&apos;écrire dans le dossier %1</source>
-        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
+        <source>le document PDF ne peut pas être fait</source>
+        <translation>das PDF-Dokument kann nicht erstellt werden</translation>
     </message>
     <message>
-        <source>le fichier %1 n&apos;a pas pu être écrit en entier (disque plein ?)</source>
-        <translation>die Datei %1 konnte nicht vollständig geschrieben werden (Datenträger voll?)</translation>
-    </message>
-    <message>
-        <source>impossible de nommer le fichier %1</source>
-        <translation>die Datei %1 kann nicht benannt werden</translation>
+        <source>le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>die Datei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -812,70 +883,6 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
         <translation>Alkoholgehalt %1 % unmöglich (%2 bis %3 %)</translation>
     </message>
     <message>
-        <source>accès refusé</source>
-        <translation>Zugriff verweigert</translation>
-    </message>
-    <message>
-        <source>opération non permise</source>
-        <translation>Vorgang nicht erlaubt</translation>
-    </message>
-    <message>
-        <source>le dossier ou le fichier n&apos;existe pas</source>
-        <translation>der Ordner oder die Datei existiert nicht</translation>
-    </message>
-    <message>
-        <source>un élément du chemin n&apos;est pas un dossier</source>
-        <translation>ein Teil des Pfads ist kein Ordner</translation>
-    </message>
-    <message>
-        <source>c&apos;est un dossier</source>
-        <translation>das ist ein Ordner</translation>
-    </message>
-    <message>
-        <source>plus de place sur le disque</source>
-        <translation>kein Platz mehr auf dem Datenträger</translation>
-    </message>
-    <message>
-        <source>quota de disque dépassé</source>
-        <translation>Speicherkontingent überschritten</translation>
-    </message>
-    <message>
-        <source>support en lecture seule</source>
-        <translation>schreibgeschützter Datenträger</translation>
-    </message>
-    <message>
-        <source>fichier trop grand pour le support</source>
-        <translation>Datei zu groß für den Datenträger</translation>
-    </message>
-    <message>
-        <source>nom trop long</source>
-        <translation>Name zu lang</translation>
-    </message>
-    <message>
-        <source>trop de liens symboliques</source>
-        <translation>zu viele symbolische Verknüpfungen</translation>
-    </message>
-    <message>
-        <source>erreur de lecture ou d&apos;écriture du support</source>
-        <translation>Lese- oder Schreibfehler des Datenträgers</translation>
-    </message>
-    <message>
-        <source>trop de fichiers ouverts</source>
-        <translation>zu viele offene Dateien</translation>
-    </message>
-    <message>
-        <source>fichier occupé</source>
-        <translation>Datei belegt</translation>
-    </message>
-    <message>
-        <source>périphérique absent</source>
-        <translation>Gerät nicht vorhanden</translation>
-    </message>
-    <message>
-        <source>erreur du système (%1)</source>
-        <translation>Systemfehler (%1)</translation>
-    </message>
-    <message>
         <source>trop grand pour une soirée (%1 Kio, %2 Kio au plus)</source>
         <translation>zu groß für einen Abend (%1 KiB, höchstens %2 KiB)</translation>
     </message>
@@ -949,6 +956,10 @@ Datei: %1</translation>
     <message>
         <source>Soirées KOVA (*.kova)</source>
         <translation>KOVA-Abende (*.kova)</translation>
+    </message>
+    <message>
+        <source>Soirée KOVA</source>
+        <translation>KOVA-Abend</translation>
     </message>
 </context>
 </TS>

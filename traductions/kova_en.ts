@@ -229,6 +229,81 @@
     </message>
 </context>
 <context>
+    <name>FichierEntier</name>
+    <message>
+        <source>ce dossier ne peut pas recevoir de fichier</source>
+        <translation>this folder cannot take files</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>access denied</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>operation not permitted</translation>
+    </message>
+    <message>
+        <source>le dossier ou le fichier n&apos;existe pas</source>
+        <translation>the folder or the file does not exist</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>un fichier de ce nom existe déjà</source>
+        <translation>a file of that name already exists</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>no space left on the disk</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>support en lecture seule</source>
+        <translation>read-only medium</translation>
+    </message>
+    <message>
+        <source>fichier trop grand pour le support</source>
+        <translation>file too large for the medium</translation>
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation>name too long</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d&apos;écriture du support</source>
+        <translation>read or write error on the medium</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>fichier occupé</source>
+        <translation>file busy</translation>
+    </message>
+    <message>
+        <source>périphérique absent</source>
+        <translation>device missing</translation>
+    </message>
+    <message>
+        <source>erreur du système (%1)</source>
+        <translation>system error (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Heure</name>
     <message>
         <source>journée %1</source>
@@ -278,16 +353,12 @@
         <translation>%1 is not a folder</translation>
     </message>
     <message>
-        <source>impossible d&apos;écrire dans le dossier %1</source>
-        <translation>cannot write to the folder %1</translation>
+        <source>le document PDF ne peut pas être fait</source>
+        <translation>the PDF document cannot be made</translation>
     </message>
     <message>
-        <source>le fichier %1 n&apos;a pas pu être écrit en entier (disque plein ?)</source>
-        <translation>the file %1 could not be written in full (disk full?)</translation>
-    </message>
-    <message>
-        <source>impossible de nommer le fichier %1</source>
-        <translation>cannot give the file its name %1</translation>
+        <source>le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>the file %1 could not be written: %2</translation>
     </message>
 </context>
 <context>
@@ -812,70 +883,6 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
         <translation>strength %1 % impossible (%2 to %3 %)</translation>
     </message>
     <message>
-        <source>accès refusé</source>
-        <translation>access denied</translation>
-    </message>
-    <message>
-        <source>opération non permise</source>
-        <translation>operation not permitted</translation>
-    </message>
-    <message>
-        <source>le dossier ou le fichier n&apos;existe pas</source>
-        <translation>the folder or the file does not exist</translation>
-    </message>
-    <message>
-        <source>un élément du chemin n&apos;est pas un dossier</source>
-        <translation>a part of the path is not a folder</translation>
-    </message>
-    <message>
-        <source>c&apos;est un dossier</source>
-        <translation>it is a folder</translation>
-    </message>
-    <message>
-        <source>plus de place sur le disque</source>
-        <translation>no space left on the disk</translation>
-    </message>
-    <message>
-        <source>quota de disque dépassé</source>
-        <translation>disk quota exceeded</translation>
-    </message>
-    <message>
-        <source>support en lecture seule</source>
-        <translation>read-only medium</translation>
-    </message>
-    <message>
-        <source>fichier trop grand pour le support</source>
-        <translation>file too large for the medium</translation>
-    </message>
-    <message>
-        <source>nom trop long</source>
-        <translation>name too long</translation>
-    </message>
-    <message>
-        <source>trop de liens symboliques</source>
-        <translation>too many symbolic links</translation>
-    </message>
-    <message>
-        <source>erreur de lecture ou d&apos;écriture du support</source>
-        <translation>read or write error on the medium</translation>
-    </message>
-    <message>
-        <source>trop de fichiers ouverts</source>
-        <translation>too many open files</translation>
-    </message>
-    <message>
-        <source>fichier occupé</source>
-        <translation>file busy</translation>
-    </message>
-    <message>
-        <source>périphérique absent</source>
-        <translation>device missing</translation>
-    </message>
-    <message>
-        <source>erreur du système (%1)</source>
-        <translation>system error (%1)</translation>
-    </message>
-    <message>
         <source>trop grand pour une soirée (%1 Kio, %2 Kio au plus)</source>
         <translation>too large for an evening (%1 KiB, %2 KiB at most)</translation>
     </message>
@@ -949,6 +956,10 @@ File: %1</translation>
     <message>
         <source>Soirées KOVA (*.kova)</source>
         <translation>KOVA evenings (*.kova)</translation>
+    </message>
+    <message>
+        <source>Soirée KOVA</source>
+        <translation>KOVA evening</translation>
     </message>
 </context>
 </TS>

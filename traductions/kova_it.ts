@@ -229,6 +229,81 @@
     </message>
 </context>
 <context>
+    <name>FichierEntier</name>
+    <message>
+        <source>ce dossier ne peut pas recevoir de fichier</source>
+        <translation>questa cartella non può contenere file</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>accesso negato</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>operazione non permessa</translation>
+    </message>
+    <message>
+        <source>le dossier ou le fichier n&apos;existe pas</source>
+        <translation>la cartella o il file non esiste</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>una parte del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>un fichier de ce nom existe déjà</source>
+        <translation>esiste già un file con questo nome</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>spazio esaurito sul disco</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>quota del disco superata</translation>
+    </message>
+    <message>
+        <source>support en lecture seule</source>
+        <translation>supporto di sola lettura</translation>
+    </message>
+    <message>
+        <source>fichier trop grand pour le support</source>
+        <translation>file troppo grande per il supporto</translation>
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation>nome troppo lungo</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation>troppi collegamenti simbolici</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d&apos;écriture du support</source>
+        <translation>errore di lettura o scrittura del supporto</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>troppi file aperti</translation>
+    </message>
+    <message>
+        <source>fichier occupé</source>
+        <translation>file occupato</translation>
+    </message>
+    <message>
+        <source>périphérique absent</source>
+        <translation>dispositivo assente</translation>
+    </message>
+    <message>
+        <source>erreur du système (%1)</source>
+        <translation>errore di sistema (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Heure</name>
     <message>
         <source>journée %1</source>
@@ -278,16 +353,12 @@
         <translation>%1 non è una cartella</translation>
     </message>
     <message>
-        <source>impossible d&apos;écrire dans le dossier %1</source>
-        <translation>impossibile scrivere nella cartella %1</translation>
+        <source>le document PDF ne peut pas être fait</source>
+        <translation>impossibile creare il documento PDF</translation>
     </message>
     <message>
-        <source>le fichier %1 n&apos;a pas pu être écrit en entier (disque plein ?)</source>
-        <translation>il file %1 non è stato scritto per intero (disco pieno?)</translation>
-    </message>
-    <message>
-        <source>impossible de nommer le fichier %1</source>
-        <translation>impossibile dare il nome al file %1</translation>
+        <source>le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>impossibile scrivere il file %1: %2</translation>
     </message>
 </context>
 <context>
@@ -813,70 +884,6 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
         <translation>gradazione %1 % impossibile (da %2 a %3 %)</translation>
     </message>
     <message>
-        <source>accès refusé</source>
-        <translation>accesso negato</translation>
-    </message>
-    <message>
-        <source>opération non permise</source>
-        <translation>operazione non permessa</translation>
-    </message>
-    <message>
-        <source>le dossier ou le fichier n&apos;existe pas</source>
-        <translation>la cartella o il file non esiste</translation>
-    </message>
-    <message>
-        <source>un élément du chemin n&apos;est pas un dossier</source>
-        <translation>una parte del percorso non è una cartella</translation>
-    </message>
-    <message>
-        <source>c&apos;est un dossier</source>
-        <translation>è una cartella</translation>
-    </message>
-    <message>
-        <source>plus de place sur le disque</source>
-        <translation>spazio esaurito sul disco</translation>
-    </message>
-    <message>
-        <source>quota de disque dépassé</source>
-        <translation>quota del disco superata</translation>
-    </message>
-    <message>
-        <source>support en lecture seule</source>
-        <translation>supporto di sola lettura</translation>
-    </message>
-    <message>
-        <source>fichier trop grand pour le support</source>
-        <translation>file troppo grande per il supporto</translation>
-    </message>
-    <message>
-        <source>nom trop long</source>
-        <translation>nome troppo lungo</translation>
-    </message>
-    <message>
-        <source>trop de liens symboliques</source>
-        <translation>troppi collegamenti simbolici</translation>
-    </message>
-    <message>
-        <source>erreur de lecture ou d&apos;écriture du support</source>
-        <translation>errore di lettura o scrittura del supporto</translation>
-    </message>
-    <message>
-        <source>trop de fichiers ouverts</source>
-        <translation>troppi file aperti</translation>
-    </message>
-    <message>
-        <source>fichier occupé</source>
-        <translation>file occupato</translation>
-    </message>
-    <message>
-        <source>périphérique absent</source>
-        <translation>dispositivo assente</translation>
-    </message>
-    <message>
-        <source>erreur du système (%1)</source>
-        <translation>errore di sistema (%1)</translation>
-    </message>
-    <message>
         <source>trop grand pour une soirée (%1 Kio, %2 Kio au plus)</source>
         <translation>troppo grande per una serata (%1 KiB, al massimo %2 KiB)</translation>
     </message>
@@ -950,6 +957,10 @@ File: %1</translation>
     <message>
         <source>Soirées KOVA (*.kova)</source>
         <translation>Serate KOVA (*.kova)</translation>
+    </message>
+    <message>
+        <source>Soirée KOVA</source>
+        <translation>Serata KOVA</translation>
     </message>
 </context>
 </TS>

@@ -229,6 +229,81 @@
     </message>
 </context>
 <context>
+    <name>FichierEntier</name>
+    <message>
+        <source>ce dossier ne peut pas recevoir de fichier</source>
+        <translation>in deze map kunnen geen bestanden worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>accès refusé</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>opération non permise</source>
+        <translation>bewerking niet toegestaan</translation>
+    </message>
+    <message>
+        <source>le dossier ou le fichier n&apos;existe pas</source>
+        <translation>de map of het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>un élément du chemin n&apos;est pas un dossier</source>
+        <translation>een deel van het pad is geen map</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>un fichier de ce nom existe déjà</source>
+        <translation>er bestaat al een bestand met deze naam</translation>
+    </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>geen ruimte meer op de schijf</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>schijfquotum overschreden</translation>
+    </message>
+    <message>
+        <source>support en lecture seule</source>
+        <translation>alleen-lezen medium</translation>
+    </message>
+    <message>
+        <source>fichier trop grand pour le support</source>
+        <translation>bestand te groot voor het medium</translation>
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation>naam te lang</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation>te veel symbolische koppelingen</translation>
+    </message>
+    <message>
+        <source>erreur de lecture ou d&apos;écriture du support</source>
+        <translation>lees- of schrijffout op het medium</translation>
+    </message>
+    <message>
+        <source>trop de fichiers ouverts</source>
+        <translation>te veel geopende bestanden</translation>
+    </message>
+    <message>
+        <source>fichier occupé</source>
+        <translation>bestand bezet</translation>
+    </message>
+    <message>
+        <source>périphérique absent</source>
+        <translation>apparaat ontbreekt</translation>
+    </message>
+    <message>
+        <source>erreur du système (%1)</source>
+        <translation>systeemfout (%1)</translation>
+    </message>
+</context>
+<context>
     <name>Heure</name>
     <message>
         <source>journée %1</source>
@@ -278,16 +353,12 @@
         <translation>%1 is geen map</translation>
     </message>
     <message>
-        <source>impossible d&apos;écrire dans le dossier %1</source>
-        <translation>kan niet schrijven in de map %1</translation>
+        <source>le document PDF ne peut pas être fait</source>
+        <translation>het PDF-document kan niet worden gemaakt</translation>
     </message>
     <message>
-        <source>le fichier %1 n&apos;a pas pu être écrit en entier (disque plein ?)</source>
-        <translation>het bestand %1 kon niet volledig worden geschreven (schijf vol?)</translation>
-    </message>
-    <message>
-        <source>impossible de nommer le fichier %1</source>
-        <translation>kan het bestand %1 niet benoemen</translation>
+        <source>le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <translation>het bestand %1 kon niet worden geschreven: %2</translation>
     </message>
 </context>
 <context>
@@ -812,70 +883,6 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
         <translation>alcoholpercentage %1 % onmogelijk (%2 tot %3 %)</translation>
     </message>
     <message>
-        <source>accès refusé</source>
-        <translation>toegang geweigerd</translation>
-    </message>
-    <message>
-        <source>opération non permise</source>
-        <translation>bewerking niet toegestaan</translation>
-    </message>
-    <message>
-        <source>le dossier ou le fichier n&apos;existe pas</source>
-        <translation>de map of het bestand bestaat niet</translation>
-    </message>
-    <message>
-        <source>un élément du chemin n&apos;est pas un dossier</source>
-        <translation>een deel van het pad is geen map</translation>
-    </message>
-    <message>
-        <source>c&apos;est un dossier</source>
-        <translation>het is een map</translation>
-    </message>
-    <message>
-        <source>plus de place sur le disque</source>
-        <translation>geen ruimte meer op de schijf</translation>
-    </message>
-    <message>
-        <source>quota de disque dépassé</source>
-        <translation>schijfquotum overschreden</translation>
-    </message>
-    <message>
-        <source>support en lecture seule</source>
-        <translation>alleen-lezen medium</translation>
-    </message>
-    <message>
-        <source>fichier trop grand pour le support</source>
-        <translation>bestand te groot voor het medium</translation>
-    </message>
-    <message>
-        <source>nom trop long</source>
-        <translation>naam te lang</translation>
-    </message>
-    <message>
-        <source>trop de liens symboliques</source>
-        <translation>te veel symbolische koppelingen</translation>
-    </message>
-    <message>
-        <source>erreur de lecture ou d&apos;écriture du support</source>
-        <translation>lees- of schrijffout op het medium</translation>
-    </message>
-    <message>
-        <source>trop de fichiers ouverts</source>
-        <translation>te veel geopende bestanden</translation>
-    </message>
-    <message>
-        <source>fichier occupé</source>
-        <translation>bestand bezet</translation>
-    </message>
-    <message>
-        <source>périphérique absent</source>
-        <translation>apparaat ontbreekt</translation>
-    </message>
-    <message>
-        <source>erreur du système (%1)</source>
-        <translation>systeemfout (%1)</translation>
-    </message>
-    <message>
         <source>trop grand pour une soirée (%1 Kio, %2 Kio au plus)</source>
         <translation>te groot voor een avond (%1 KiB, maximaal %2 KiB)</translation>
     </message>
@@ -949,6 +956,10 @@ Bestand: %1</translation>
     <message>
         <source>Soirées KOVA (*.kova)</source>
         <translation>KOVA-avonden (*.kova)</translation>
+    </message>
+    <message>
+        <source>Soirée KOVA</source>
+        <translation>KOVA-avond</translation>
     </message>
 </context>
 </TS>

@@ -1,17 +1,15 @@
 #include "imprimante.h"
 
+#include "fichierentier.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
-
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,12 +58,9 @@ QPagedPaintDevice* ImprimanteQt::appareil() const
     if (!prepare_) {
         prepare_ = true;
         if (!fichierPdf_.isEmpty()) {
-            // Written beside its place under a name of its own, made anew, and given its name once
-            // whole: a failure leaves no partial file behind. The passing name ends in a random part
-            // so that nothing put there beforehand (a link to another file) can be written through.
-            const QFileInfo cible(fichierPdf_);
-            enCours_ = std::make_unique<QTemporaryFile>(
-                cible.dir().filePath(QStringLiteral(".") + cible.fileName() + QStringLiteral(".XXXXXX.en-cours")));
+            // Made in memory, and written into its file only once whole (termineLeFichier).
+            enCours_ = std::make_unique<QBuffer>();
+            enCours_->open(QIODevice::WriteOnly);
             pdf_ = std::make_unique<QPdfWriter>(enCours_.get());
             pdf_->setTitle(QStringLiteral("KOVA"));
             pdf_->setResolution(1200);
@@ -268,44 +263,24 @@ void ImprimanteQt::termineLeFichier()
         throw ErreurImpression(
             QCoreApplication::translate("Imprimante", "%1 n'est pas un dossier").arg(entreGuillemets(dossier)));
     QPainter peintre;
-    if (!enCours_->open() || !peintre.begin(pdf_.get()))
-        throw ErreurImpression(QCoreApplication::translate("Imprimante", "impossible d'écrire dans le dossier %1")
-                                   .arg(entreGuillemets(dossier)));
+    if (!peintre.begin(pdf_.get()))
+        throw ErreurImpression(QCoreApplication::translate("Imprimante", "le document PDF ne peut pas être fait"));
     dessine(peintre);
     page_.clear();
     fini_ = true;
-    // A full disk cuts the file short without a word: a whole PDF ends with its end-of-file mark.
-    const bool entier = peintre.end() && enCours_->flush() && enCours_->size() > 16 &&
-                        enCours_->seek(enCours_->size() - 16) && enCours_->read(16).contains("%%EOF");
-    if (!entier)
+    if (!peintre.end())
+        throw ErreurImpression(QCoreApplication::translate("Imprimante", "le document PDF ne peut pas être fait"));
+    // Whole or not at all, and never over a file of that name nor through a link of that name.
+    QString raison;
+    if (!ecritFichierEntier(fichierPdf_, enCours_->data(), SiLeFichierExiste::Refuser, raison))
         throw ErreurImpression(
-            QCoreApplication::translate("Imprimante", "le fichier %1 n'a pas pu être écrit en entier (disque plein ?)")
-                .arg(nom));
-    // A report is a document like any other the user saves: readable as the user's mask allows,
-    // not only by its owner as a temporary file is made.
-    const mode_t masque = ::umask(0);
-    ::umask(masque);
-    const auto permis = [masque](QFileDevice::Permissions p, mode_t bit) {
-        return (masque & bit) ? QFileDevice::Permissions() : p;
-    };
-    enCours_->setPermissions(permis(QFileDevice::ReadOwner | QFileDevice::ReadUser, S_IRUSR) |
-                             permis(QFileDevice::WriteOwner | QFileDevice::WriteUser, S_IWUSR) |
-                             permis(QFileDevice::ReadGroup, S_IRGRP) | permis(QFileDevice::WriteGroup, S_IWGRP) |
-                             permis(QFileDevice::ReadOther, S_IROTH) | permis(QFileDevice::WriteOther, S_IWOTH));
-    // Never over a file of that name, whatever it is, nor through a link of that name.
-    enCours_->setAutoRemove(false);
-    if (!enCours_->rename(fichierPdf_)) {
-        enCours_->remove();
-        throw ErreurImpression(
-            QCoreApplication::translate("Imprimante", "impossible de nommer le fichier %1").arg(nom));
-    }
+            QCoreApplication::translate("Imprimante", "le fichier %1 n'a pas pu être écrit : %2").arg(nom, raison));
 }
 
 void ImprimanteQt::annule()
 {
     page_.clear();
     fini_ = true;
-    // The passing file goes with its object.
     pdf_.reset();
     enCours_.reset();
 }

@@ -11,11 +11,11 @@
 #include <variant>
 #include <vector>
 
+class QBuffer;
 class QPagedPaintDevice;
 class QPainter;
 class QPdfWriter;
 class QPrinter;
-class QTemporaryFile;
 
 // What a printer raises when it cannot go on, with a description the user can read.
 class ErreurImpression : public std::runtime_error {
@@ -74,10 +74,11 @@ public:
 QMarginsF margesDuRapport(const QMarginsF& minimumDeLImprimante);
 
 // The system's default printer (CUPS on Linux) through Qt, or a PDF file written by the same
-// code, which appears only once whole. Nothing is asked of the printer nor written before the
-// first operation. The page is kept until `termine`, so that a cancelled document never reaches
-// the spooler. Every operation throws ErreurImpression when the printer cannot be used. Its own
-// tab stops stand every eight average characters of the current font.
+// code, made in memory and written whole or not at all, never over a file of its name. Nothing is
+// asked of the printer nor written before the first operation. The page is kept until `termine`,
+// so that a cancelled document never reaches the spooler. Every operation throws ErreurImpression
+// when the printer cannot be used. Its own tab stops stand every eight average characters of the
+// current font.
 class ImprimanteQt : public Imprimante {
 public:
     ImprimanteQt();
@@ -124,7 +125,7 @@ private:
 
     QString fichierPdf_; // where the PDF goes, or empty for the printer
     mutable std::unique_ptr<QPrinter> printer_;
-    mutable std::unique_ptr<QTemporaryFile> enCours_; // the PDF being written, under a passing name
+    mutable std::unique_ptr<QBuffer> enCours_; // the PDF being made, in memory
     mutable std::unique_ptr<QPdfWriter> pdf_;
     mutable QString erreur_; // why the printer cannot be used at all, or empty
     mutable bool prepare_ = false;

@@ -1,13 +1,12 @@
 #include "soiree.h"
 
 #include "bouteilles.h"
+#include "fichierentier.h"
 #include "lecteurjson.h"
 #include "tableconsos.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -344,37 +343,6 @@ private:
     QString lieu_; // "consommateur 2, consommation 3": where the reading is
 };
 
-// What the system answered, in the program's language, found by its text (Qt words a file's error
-// as the system's message for its errno); the system's own words when it is none of these.
-QString raisonSysteme(const QFileDevice& fichier)
-{
-    const QString message = fichier.errorString();
-    const std::initializer_list<std::pair<int, const char*>> raisons{
-        {EACCES, QT_TRANSLATE_NOOP("Soiree", "accès refusé")},
-        {EPERM, QT_TRANSLATE_NOOP("Soiree", "opération non permise")},
-        {ENOENT, QT_TRANSLATE_NOOP("Soiree", "le dossier ou le fichier n'existe pas")},
-        {ENOTDIR, QT_TRANSLATE_NOOP("Soiree", "un élément du chemin n'est pas un dossier")},
-        {EISDIR, QT_TRANSLATE_NOOP("Soiree", "c'est un dossier")},
-        {ENOSPC, QT_TRANSLATE_NOOP("Soiree", "plus de place sur le disque")},
-        {EDQUOT, QT_TRANSLATE_NOOP("Soiree", "quota de disque dépassé")},
-        {EROFS, QT_TRANSLATE_NOOP("Soiree", "support en lecture seule")},
-        {EFBIG, QT_TRANSLATE_NOOP("Soiree", "fichier trop grand pour le support")},
-        {ENAMETOOLONG, QT_TRANSLATE_NOOP("Soiree", "nom trop long")},
-        {ELOOP, QT_TRANSLATE_NOOP("Soiree", "trop de liens symboliques")},
-        {EIO, QT_TRANSLATE_NOOP("Soiree", "erreur de lecture ou d'écriture du support")},
-        {EMFILE, QT_TRANSLATE_NOOP("Soiree", "trop de fichiers ouverts")},
-        {ENFILE, QT_TRANSLATE_NOOP("Soiree", "trop de fichiers ouverts")},
-        {EBUSY, QT_TRANSLATE_NOOP("Soiree", "fichier occupé")},
-        {ETXTBSY, QT_TRANSLATE_NOOP("Soiree", "fichier occupé")},
-        {ENXIO, QT_TRANSLATE_NOOP("Soiree", "périphérique absent")},
-        {ENODEV, QT_TRANSLATE_NOOP("Soiree", "périphérique absent")},
-    };
-    for (const auto& [code, raison] : raisons)
-        if (message == qt_error_string(code))
-            return QCoreApplication::translate("Soiree", raison);
-    return QCoreApplication::translate("Soiree", "erreur du système (%1)").arg(message);
-}
-
 QString tropGrand(qint64 octets)
 {
     return QCoreApplication::translate("Soiree", "trop grand pour une soirée (%1 Kio, %2 Kio au plus)")
@@ -470,7 +438,7 @@ bool litSoiree(const QByteArray& texte, Session& session, QString& probleme)
     return true;
 }
 
-bool enregistreSoiree(const Session& session, const QString& chemin, QString& raison)
+bool enregistreSoiree(const Session& session, const QString& chemin, QString& raison, const AppelsFichier& appels)
 {
     const QByteArray texte = texteDeSoiree(session);
     // What is written opens again, to the same evening.
@@ -489,28 +457,14 @@ bool enregistreSoiree(const Session& session, const QString& chemin, QString& ra
     }
     const QFileInfo info(chemin);
     if (info.isDir()) {
-        raison = QCoreApplication::translate("Soiree", "c'est un dossier");
+        raison = raisonSysteme(EISDIR);
         return false;
     }
     if (info.exists() && !info.isWritable()) {
         raison = QCoreApplication::translate("Soiree", "le fichier existant est protégé en écriture");
         return false;
     }
-    QSaveFile fichier(chemin);
-    if (!fichier.open(QIODevice::WriteOnly)) {
-        raison = raisonSysteme(fichier);
-        return false;
-    }
-    if (fichier.write(texte) != texte.size()) {
-        raison = raisonSysteme(fichier);
-        fichier.cancelWriting();
-        return false;
-    }
-    if (!fichier.commit()) {
-        raison = raisonSysteme(fichier);
-        return false;
-    }
-    return true;
+    return ecritFichierEntier(chemin, texte, SiLeFichierExiste::LeRemplacer, raison, appels);
 }
 
 bool ouvreSoiree(const QString& chemin, Session& session, QString& probleme)
@@ -521,7 +475,7 @@ bool ouvreSoiree(const QString& chemin, Session& session, QString& probleme)
         return false;
     }
     if (info.isDir()) {
-        probleme = QCoreApplication::translate("Soiree", "c'est un dossier");
+        probleme = raisonSysteme(EISDIR);
         return false;
     }
     if (!info.isFile()) {
@@ -532,16 +486,9 @@ bool ouvreSoiree(const QString& chemin, Session& session, QString& probleme)
         probleme = QCoreApplication::translate("Soiree", "fichier %1").arg(tropGrand(info.size()));
         return false;
     }
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly)) {
-        probleme = raisonSysteme(fichier);
-        return false;
-    }
     // No more than an evening can take, even from a file that grows meanwhile.
-    const QByteArray texte = fichier.read(tailleMax + 1);
-    if (fichier.error() != QFileDevice::NoError) {
-        probleme = raisonSysteme(fichier);
+    QByteArray texte;
+    if (!litFichier(chemin, tailleMax + 1, texte, probleme))
         return false;
-    }
     return litSoiree(texte, session, probleme);
 }

@@ -5,6 +5,7 @@
 // and values, stay as the file writes them, in French); the caller names the file.
 #pragma once
 
+#include "fichierentier.h"
 #include "session.h"
 
 #include <QByteArray>
@@ -20,10 +21,12 @@ QByteArray texteDeSoiree(const Session& session);
 // table go in as the consumption screen puts them: ordered by time, entries of equal time in the file's order.
 bool litSoiree(const QByteArray& texte, Session& session, QString& probleme);
 
-// Whole or not at all: written beside, then renamed (QSaveFile); an earlier file of that name stays intact on
-// failure. False with the reason in `raison`: the system's error in the program's language, or, for an evening the
-// screens could not have made, what in it would not read back (nothing is then written).
-bool enregistreSoiree(const Session& session, const QString& chemin, QString& raison);
+// Whole or not at all (ecritFichierEntier, over an earlier file of that name): on any failure that file stays as it
+// was and nothing is left beside it. False with the reason in `raison`: the system's error in the program's language,
+// or, for an evening the screens could not have made, what in it would not read back (nothing is then written).
+// `appels`: the system's calls, or a test's.
+bool enregistreSoiree(const Session& session, const QString& chemin, QString& raison,
+                      const AppelsFichier& appels = AppelsFichier::systeme());
 
 // Reads the file (cannot be read, not a file, or larger than an evening can be -> false with the reason), then
 // litSoiree.

@@ -6,7 +6,9 @@
 #include "calculreference.h"
 #include "heure.h"
 #include "moteur.h"
+#include "petitdisque.h"
 #include "rapport.h"
+#include "sanspassepartout.h"
 #include "statscourbe.h"
 #include "tableconsos.h"
 #include "textesnombres.h"
@@ -475,6 +477,7 @@ private Q_SLOTS:
     void nomDuFichier();
     void pdfEnEchec_data();
     void pdfEnEchec();
+    void pdfSurDisquePlein();
     void lienPlante_data();
     void lienPlante();
     void sansImprimante();
@@ -1286,31 +1289,36 @@ void TestRapport::nomDuFichier()
 
 void TestRapport::pdfEnEchec_data()
 {
-    QTest::addColumn<QString>("fichier"); // the PDF's place in the folder
-    QTest::addColumn<bool>("plein");      // on a full disk
-    QTest::addColumn<QString>("message"); // %1: the folder
+    QTest::addColumn<QString>("fichier");    // the PDF's place in the folder
+    QTest::addColumn<QString>("contrainte"); // what else stands in the way: "taille", "lecture seule"
+    QTest::addColumn<QString>("message");    // %1: the folder
 
-    QTest::newRow("dossier inexistant") << QStringLiteral("absent/rapport.pdf") << false
+    QTest::newRow("dossier inexistant") << QStringLiteral("absent/rapport.pdf") << QString()
                                         << QString::fromUtf8(
                                                "Erreur d'impression : le dossier « %1/absent » n'existe pas");
     QTest::newRow("dossier qui est un fichier")
-        << QStringLiteral("un-fichier/rapport.pdf") << false
+        << QStringLiteral("un-fichier/rapport.pdf") << QString()
         << QString::fromUtf8("Erreur d'impression : « %1/un-fichier » n'est pas un dossier");
     QTest::newRow("rapport du même nom venu entre-temps")
-        << QStringLiteral("pris.pdf") << false
-        << QString::fromUtf8("Erreur d'impression : impossible de nommer le fichier « %1/pris.pdf »");
-    QTest::newRow("disque plein") << QStringLiteral("rapport.pdf") << true
-                                  << QString::fromUtf8(
-                                         "Erreur d'impression : le fichier « %1/rapport.pdf » n'a pas pu être "
-                                         "écrit en entier (disque plein ?)");
+        << QStringLiteral("pris.pdf") << QString()
+        << QString::fromUtf8("Erreur d'impression : le fichier « %1/pris.pdf » n'a pas pu être écrit : un fichier de "
+                             "ce nom existe déjà");
+    QTest::newRow("dossier en lecture seule")
+        << QStringLiteral("rapport.pdf") << QStringLiteral("lecture seule")
+        << QString::fromUtf8(
+               "Erreur d'impression : le fichier « %1/rapport.pdf » n'a pas pu être écrit : accès refusé");
+    QTest::newRow("taille de fichier limitée")
+        << QStringLiteral("rapport.pdf") << QStringLiteral("taille")
+        << QString::fromUtf8("Erreur d'impression : le fichier « %1/rapport.pdf » n'a pas pu être écrit : fichier "
+                             "trop grand pour le support");
 }
 
 // Through Qt's printer, a failed page leaves no file behind, not even a part of one, and what was
-// there stays as it was. A full disk is a limit on the size of the files this process writes.
+// there stays as it was. "taille": a limit on the size of the files this process writes.
 void TestRapport::pdfEnEchec()
 {
     QFETCH(QString, fichier);
-    QFETCH(bool, plein);
+    QFETCH(QString, contrainte);
     QFETCH(QString, message);
     QTemporaryDir dossier;
     for (const char* nom : {"un-fichier", "pris.pdf"}) {
@@ -1321,24 +1329,48 @@ void TestRapport::pdfEnEchec()
     Seance seance(bieres(20));
     rlimit avant{};
     getrlimit(RLIMIT_FSIZE, &avant);
-    if (plein) {
+    if (contrainte == u"taille") {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit limite = avant;
         limite.rlim_cur = 3000;
         setrlimit(RLIMIT_FSIZE, &limite);
     }
+    if (contrainte == u"lecture seule")
+        QVERIFY(QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::ExeOwner));
     {
+        const SansPassePartout sansPassePartout;
         ImprimanteQt imp(dossier.filePath(fichier));
         QVERIFY(!imprime(imp, seance.session, seance.parametres, nullptr));
         imp.annule(); // twice is harmless
     }
     setrlimit(RLIMIT_FSIZE, &avant);
+    QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(Boites::textesMontres(), QStringList{message.arg(dossier.path())});
     QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              (QStringList{QStringLiteral("pris.pdf"), QStringLiteral("un-fichier")}));
     QFile pris(dossier.filePath(QStringLiteral("pris.pdf")));
     QVERIFY(pris.open(QIODevice::ReadOnly));
     QCOMPARE(pris.readAll(), QByteArray("pris.pdf"));
+}
+
+// On a real full file system: the error box says so, and no file is left, not even a part of one.
+void TestRapport::pdfSurDisquePlein()
+{
+    const PetitDisque disque;
+    if (!disque.monte())
+        QSKIP("a file system of its own needs root (mount)");
+    QVERIFY(disque.remplit());
+    Seance seance(bieres(20));
+    {
+        ImprimanteQt imp(disque.chemin(QStringLiteral("rapport.pdf")));
+        QVERIFY(!imprime(imp, seance.session, seance.parametres, nullptr));
+    }
+    QCOMPARE(Boites::textesMontres(),
+             QStringList{QString::fromUtf8("Erreur d'impression : le fichier « %1/rapport.pdf » n'a pas pu être "
+                                           "écrit : plus de place sur le disque")
+                             .arg(disque.dossier())});
+    QCOMPARE(QDir(disque.dossier()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("remplissage")});
 }
 
 void TestRapport::lienPlante_data()
@@ -1399,9 +1431,11 @@ void TestRapport::lienPlante()
         const QByteArray pdf = f.readAll();
         QVERIFY(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
     } else {
-        QCOMPARE(Boites::textesMontres(),
-                 QStringList{
-                     QString::fromUtf8("Erreur d'impression : impossible de nommer le fichier « %1 »").arg(rapport)});
+        QCOMPARE(
+            Boites::textesMontres(),
+            QStringList{QString::fromUtf8("Erreur d'impression : le fichier « %1 » n'a pas pu être écrit : un fichier "
+                                          "de ce nom existe déjà")
+                            .arg(rapport)});
     }
 }
 

@@ -2,9 +2,12 @@
 // saying what and where), the round trip to the same evening and the same curves, writing whole or
 // not at all, and the prepared evenings of soirees/.
 #include "bouteilles.h"
+#include "contenududossier.h"
+#include "fichierentier.h"
 #include "fichierillisible.h"
 #include "heure.h"
 #include "moteur.h"
+#include "petitdisque.h"
 #include "sanspassepartout.h"
 #include "session.h"
 #include "soiree.h"
@@ -15,6 +18,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 
 Q_DECLARE_METATYPE(Session)
@@ -169,6 +173,20 @@ bool ecrisFichier(const QString& chemin, const QByteArray& contenu)
     return f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size();
 }
 
+qsizetype descripteursOuverts() { return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System).size(); }
+
+// Both tables full: an evening of more than 4 KiB.
+Session soireePleine()
+{
+    Session s = soireeDeReference();
+    for (int16_t k : {0, 1}) {
+        s.listeConsos[k] = {};
+        for (int16_t i = 0; i < nbMaxConsos; ++i)
+            boit(s, k, static_cast<int16_t>(600 + 15 * i), 5, 50, 5);
+    }
+    return s;
+}
+
 } // namespace
 
 class TestSoiree : public QObject {
@@ -188,6 +206,12 @@ private Q_SLOTS:
     void enregistreEtOuvre();
     void echecDEcriture_data();
     void echecDEcriture();
+    void disquePlein_data();
+    void disquePlein();
+    void echecDuSysteme_data();
+    void echecDuSysteme();
+    void ecrituresCourtes();
+    void droitsEtLienGardes();
     void soireeImpossibleNonEcrite();
     void ouvertureImpossible_data();
     void ouvertureImpossible();
@@ -559,6 +583,10 @@ void TestSoiree::echecDEcriture_data()
                                     << "le dossier ou le fichier n'existe pas";
     QTest::newRow("sous un fichier") << "fichier"
                                      << "un élément du chemin n'est pas un dossier";
+    QTest::newRow("nom trop long") << "long"
+                                   << "nom trop long";
+    QTest::newRow("pseudo-système de fichiers") << "proc"
+                                                << "ce dossier ne peut pas recevoir de fichier";
 }
 
 // Nothing is written, an earlier file of the name is kept as it was, and the reason is the system's in French.
@@ -579,6 +607,10 @@ void TestSoiree::echecDEcriture()
         chemin = protege;
     else if (cas == u"absent")
         chemin = dossier.filePath(QStringLiteral("absent/soirée.kova"));
+    else if (cas == u"long")
+        chemin = dossier.filePath(QString(300, u'n') + QStringLiteral(".kova"));
+    else if (cas == u"proc")
+        chemin = QStringLiteral("/proc/soirée.kova");
     else
         chemin = dossier.filePath(QStringLiteral("fichier/soirée.kova"));
     QVERIFY(QFile::setPermissions(protege, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
@@ -595,7 +627,148 @@ void TestSoiree::echecDEcriture()
         QCOMPARE(dit, raison);
     }
     QCOMPARE(lisFichier(ancienne), QString::fromUtf8(reference));
-    QCOMPARE(QDir(protege).entryList(QDir::Files), QStringList{QStringLiteral("soirée.kova")});
+    QCOMPARE(QDir(protege).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("soirée.kova")});
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("fichier")});
+}
+
+void TestSoiree::disquePlein_data()
+{
+    QTest::addColumn<bool>("existante"); // an evening saved there before
+    QTest::addColumn<int>("libres");     // bytes left free once filled
+    QTest::addColumn<Session>("soiree"); // the evening saved
+
+    QTest::newRow("sur une soirée, disque plein") << true << 0 << sessionEnCours();
+    QTest::newRow("nouveau fichier, disque plein") << false << 0 << sessionEnCours();
+    QTest::newRow("sur une soirée, place pour une partie") << true << 4096 << soireePleine();
+    QTest::newRow("nouveau fichier, place pour une partie") << false << 4096 << soireePleine();
+}
+
+// On a real full file system: refused with its reason, an earlier file as it was to the byte, and
+// nothing left beside it; also when the disk has room for the start of the evening only.
+void TestSoiree::disquePlein()
+{
+    QFETCH(bool, existante);
+    QFETCH(int, libres);
+    QFETCH(Session, soiree);
+    QCOMPARE_GT(texteDeSoiree(soiree).size(), libres);
+    const PetitDisque disque;
+    if (!disque.monte())
+        QSKIP("a file system of its own needs root (mount)");
+    const QString chemin = disque.chemin(QStringLiteral("soirée.kova"));
+    if (existante)
+        QVERIFY(ecrisFichier(chemin, reference));
+    QVERIFY(disque.remplit(libres));
+    const auto avant = contenuDuDossier(disque.dossier());
+
+    QString raison;
+    QVERIFY(!enregistreSoiree(soiree, chemin, raison));
+    QCOMPARE(raison, QStringLiteral("plus de place sur le disque"));
+    QCOMPARE(contenuDuDossier(disque.dossier()), avant);
+}
+
+void TestSoiree::echecDuSysteme_data()
+{
+    QTest::addColumn<QString>("appel"); // the call that fails
+    QTest::addColumn<int>("erreur");
+    QTest::addColumn<QString>("raison");
+
+    QTest::newRow("ouverture: trop de fichiers") << "ouverture" << EMFILE << "trop de fichiers ouverts";
+    QTest::newRow("écriture: disque plein") << "écriture" << ENOSPC << "plus de place sur le disque";
+    QTest::newRow("écriture coupée: disque plein") << "suite" << ENOSPC << "plus de place sur le disque";
+    QTest::newRow("écriture: quota") << "écriture" << EDQUOT << "quota de disque dépassé";
+    QTest::newRow("synchronisation: support")
+        << "synchronisation" << EIO << "erreur de lecture ou d'écriture du support";
+    QTest::newRow("synchronisation: disque plein") << "synchronisation" << ENOSPC << "plus de place sur le disque";
+    QTest::newRow("fermeture: disque plein") << "fermeture" << ENOSPC << "plus de place sur le disque";
+    QTest::newRow("nommage: disque plein") << "nommage" << ENOSPC << "plus de place sur le disque";
+    QTest::newRow("nommage: accès refusé") << "nommage" << EACCES << "accès refusé";
+    QTest::newRow("erreur sans mot du programme")
+        << "écriture" << EPROTO << QStringLiteral("erreur du système (%1)").arg(qt_error_string(EPROTO));
+}
+
+// Each call of a save failing in turn, as the system would make it fail, the others the system's
+// own: the reason is that call's error, the earlier file as it was, nothing left beside it, no
+// descriptor left open.
+void TestSoiree::echecDuSysteme()
+{
+    QFETCH(QString, appel);
+    QFETCH(int, erreur);
+    QFETCH(QString, raison);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("soirée.kova"));
+    QVERIFY(ecrisFichier(chemin, reference));
+    const auto avant = contenuDuDossier(dossier.path());
+    const qsizetype descripteurs = descripteursOuverts();
+
+    const AppelsFichier systeme = AppelsFichier::systeme();
+    AppelsFichier appels = systeme;
+    const auto echoue = [erreur] {
+        errno = erreur;
+        return -1;
+    };
+    if (appel == u"ouverture")
+        appels.ouvre = [echoue](const char*, int, mode_t) { return echoue(); };
+    else if (appel == u"écriture")
+        appels.ecrit = [echoue](int, const char*, size_t) -> ssize_t { return echoue(); };
+    else if (appel == u"suite")
+        appels.ecrit = [echoue, systeme, debut = true](int fd, const char* octets, size_t taille) mutable -> ssize_t {
+            if (!debut)
+                return echoue();
+            debut = false;
+            return systeme.ecrit(fd, octets, std::min<size_t>(taille, 100));
+        };
+    else if (appel == u"synchronisation")
+        appels.synchronise = [echoue](int) { return echoue(); };
+    else if (appel == u"fermeture")
+        appels.ferme = [echoue, systeme](int fd) { return systeme.ferme(fd) == 0 ? echoue() : -1; };
+    else
+        appels.renomme = [echoue](const char*, const char*, bool) { return echoue(); };
+
+    QString dit;
+    QVERIFY(!enregistreSoiree(sessionEnCours(), chemin, dit, appels));
+    QCOMPARE(dit, raison);
+    QCOMPARE(contenuDuDossier(dossier.path()), avant);
+    QCOMPARE(descripteursOuverts(), descripteurs);
+}
+
+// A system that takes a few bytes at a time still gets the whole evening.
+void TestSoiree::ecrituresCourtes()
+{
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("soirée.kova"));
+    QVERIFY(ecrisFichier(chemin, reference));
+    const AppelsFichier systeme = AppelsFichier::systeme();
+    AppelsFichier appels = systeme;
+    appels.ecrit = [systeme](int fd, const char* octets, size_t taille) {
+        return systeme.ecrit(fd, octets, std::min<size_t>(taille, 7));
+    };
+    QString raison;
+    QVERIFY2(enregistreSoiree(soireePleine(), chemin, raison, appels), qPrintable(raison));
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), texteDeSoiree(soireePleine()));
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("soirée.kova")});
+}
+
+// Saved over an earlier file, the evening keeps that file's permissions; saved through a link, it
+// replaces the file the link leads to and the link stays.
+void TestSoiree::droitsEtLienGardes()
+{
+    QTemporaryDir dossier;
+    const QString vraie = dossier.filePath(QStringLiteral("vraie.kova"));
+    const QString lien = dossier.filePath(QStringLiteral("lien.kova"));
+    QVERIFY(ecrisFichier(vraie, "ancienne"));
+    QVERIFY(QFile::setPermissions(vraie, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
+    QVERIFY(QFile::link(vraie, lien));
+    QString raison;
+    QVERIFY2(enregistreSoiree(soireeDeReference(), lien, raison), qPrintable(raison));
+    QVERIFY(QFileInfo(lien).isSymLink());
+    QCOMPARE(QFileInfo(lien).symLinkTarget(), vraie);
+    QCOMPARE(lisFichier(vraie), QString::fromUtf8(reference));
+    QCOMPARE(QFileInfo(vraie).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
+    QCOMPARE(QDir(dossier.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             (QStringList{QStringLiteral("lien.kova"), QStringLiteral("vraie.kova")}));
 }
 
 // An evening the screens could not have made is not written: it would not open again.
