@@ -2,14 +2,78 @@
 
 #include "boites.h"
 #include "soiree.h"
+#include "sortie.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMimeDatabase>
 
 namespace {
 const QString suffixe = QStringLiteral("kova");
+
+// Names and draws the dialog's entries by their names and kinds only, never from their content: Qt's
+// own provider reads a file whose name does not tell its type, and a read can block for ever
+// (/proc/kmsg, for root).
+class TypesParLeNom : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override
+    {
+        if (info.isRoot())
+            return icon(Drive);
+        return icon(info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& info) const override
+    {
+        if (!info.isFile()) // folders, drives, links leading nowhere: named without reading
+            return QFileIconProvider::type(info);
+        if (info.suffix().compare(suffixe, Qt::CaseInsensitive) == 0)
+            return QCoreApplication::translate("Soirees", "Soirée KOVA");
+        return QMimeDatabase().mimeTypeForFile(info, QMimeDatabase::MatchExtension).comment();
+    }
+};
+
+// End ends the program from the dialog and from the questions it asks over itself ("replace?"), as
+// from any screen: while the dialog is up (modal) every key is for it. The questions are answered as
+// Escape answers them and the dialog cancelled first, so that it goes on to nothing, whatever the
+// ending does.
+class FinDepuisLeDialogue : public QObject {
+public:
+    explicit FinDepuisLeDialogue(QFileDialog& dialogue) : dialogue_(dialogue) { qApp->installEventFilter(this); }
+    ~FinDepuisLeDialogue() override { qApp->removeEventFilter(this); }
+    bool demandee() const { return demandee_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        const QEvent::Type type = evenement->type();
+        if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) ||
+            static_cast<QKeyEvent*>(evenement)->key() != Qt::Key_End)
+            return false;
+        // The press is taken too: End moves no cursor in the name's field.
+        if (type == QEvent::KeyRelease && !static_cast<QKeyEvent*>(evenement)->isAutoRepeat() && !demandee_) {
+            demandee_ = true;
+            for (QMessageBox* question : dialogue_.findChildren<QMessageBox*>())
+                if (question->isVisible()) {
+                    QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(question, &echap);
+                }
+            dialogue_.reject();
+            quitteProgramme();
+        }
+        return true;
+    }
+
+private:
+    QFileDialog& dialogue_;
+    bool demandee_ = false;
+};
 
 // The file a box speaks of, on a line of its own under the reason.
 QString nomme(const QString& chemin)
@@ -17,6 +81,7 @@ QString nomme(const QString& chemin)
     return QCoreApplication::translate("Soirees", "\n\nFichier : %1")
         .arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath()));
 }
+
 } // namespace
 
 Soirees::Soirees(Session& session, std::function<QWidget*()> dessus, std::function<void()> remplacee)
@@ -83,6 +148,7 @@ bool Soirees::ouvreFichier(const QString& chemin)
 QString demandeFichierParDialogue(QWidget* dessus, Soirees::Dialogue dialogue, const QString& dossier)
 {
     const bool enregistrer = dialogue == Soirees::Dialogue::Enregistrer;
+    TypesParLeNom types; // outlives the dialog and its model
     QFileDialog boite(dessus ? dessus->window() : nullptr,
                       enregistrer ? QCoreApplication::translate("Soirees", "Enregistrer la soirée")
                                   : QCoreApplication::translate("Soirees", "Ouvrir une soirée"),
@@ -93,7 +159,9 @@ QString demandeFichierParDialogue(QWidget* dessus, Soirees::Dialogue dialogue, c
     boite.setDefaultSuffix(suffixe);
     // Qt's own dialog, the same on every desktop, and in the program's language with Qt's translations.
     boite.setOption(QFileDialog::DontUseNativeDialog);
-    if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
+    boite.setIconProvider(&types);
+    const FinDepuisLeDialogue fin(boite);
+    if (boite.exec() != QDialog::Accepted || fin.demandee() || boite.selectedFiles().isEmpty())
         return {};
     return boite.selectedFiles().constFirst();
 }

@@ -44,5 +44,6 @@ private:
     QString dernierDossier_;
 };
 
-// The file dialogs, in French, on *.kova files.
+// The file dialogs, in the program's language, on *.kova files. They never read a file to name its
+// type, and End ends the program from them as from any screen (the answer is then empty).
 QString demandeFichierParDialogue(QWidget* dessus, Soirees::Dialogue dialogue, const QString& dossier);

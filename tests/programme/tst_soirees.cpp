@@ -2,14 +2,26 @@
 // screen, on the whole program with its file dialogs answered by the test.
 #include "apparence.h"
 #include "boites.h"
+#include "contenududossier.h"
 #include "evenements.h"
+#include "petitdisque.h"
 #include "programmedetest.h"
+#include "sanspassepartout.h"
 #include "soiree.h"
 #include "sortie.h"
 #include "tableconsos.h"
 #include "tracecourbe.h"
 
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QtTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <optional>
 
 namespace {
 void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -51,6 +63,11 @@ private Q_SLOTS:
     void remplacement_data();
     void remplacement();
     void echecs();
+    void enregistrementsImpossibles_data();
+    void enregistrementsImpossibles();
+    void finDansLeDialogue_data();
+    void finDansLeDialogue();
+    void dialogueSansLecture();
     void rideau();
 
 private:
@@ -190,6 +207,185 @@ void TestSoirees::echecs()
         QVERIFY2(Boites::textesMontres()[0].startsWith(QStringLiteral("Erreur d'enregistrement : ")),
                  qPrintable(Boites::textesMontres()[0]));
     }
+}
+
+void TestSoirees::enregistrementsImpossibles_data()
+{
+    QTest::addColumn<QString>("cas");
+    QTest::addColumn<QString>("raison");
+
+    QTest::newRow("pseudo-système de fichiers") << "proc"
+                                                << "ce dossier ne peut pas recevoir de fichier";
+    QTest::newRow("dossier en lecture seule") << "protégé"
+                                              << "accès refusé";
+    QTest::newRow("chemin à travers un fichier") << "à travers"
+                                                 << "un élément du chemin n'est pas un dossier";
+    QTest::newRow("nom trop long") << "long"
+                                   << "nom trop long";
+    QTest::newRow("disque plein") << "plein"
+                                  << "plus de place sur le disque";
+}
+
+// Ctrl+S where no evening can be saved: the box says why at once, an evening saved there before
+// stays as it was with nothing left beside it, and the program goes on (Page Down changes screens).
+void TestSoirees::enregistrementsImpossibles()
+{
+    QFETCH(QString, cas);
+    QFETCH(QString, raison);
+    std::optional<PetitDisque> disque;
+    if (cas == u"plein") {
+        disque.emplace();
+        if (!disque->monte())
+            QSKIP("a file system of its own needs root (mount)");
+    }
+    ProgrammeDeTest d;
+    QVERIFY(QTest::qWaitForWindowActive(&d->fenetre()));
+    repond(d);
+    const Session autre = d->session();
+    uneSoiree(d->session());
+    const Session avant = d->session();
+    const QString dossier = disque ? disque->dossier() : d.chemin(QStringLiteral("soirees"));
+    QVERIFY(QDir().mkpath(dossier));
+    const QString existante = QDir(dossier).filePath(QStringLiteral("samedi.kova"));
+    QString erreur;
+    QVERIFY2(enregistreSoiree(autre, existante, erreur), qPrintable(erreur));
+
+    QString chemin = existante;
+    if (cas == u"proc")
+        chemin = QStringLiteral("/proc/samedi.kova");
+    else if (cas == u"à travers")
+        chemin = existante + QStringLiteral("/dimanche.kova");
+    else if (cas == u"long")
+        chemin = QDir(dossier).filePath(QString(300, u'n') + QStringLiteral(".kova"));
+    else if (cas == u"plein")
+        QVERIFY(disque->remplit());
+    if (cas == u"protégé")
+        QVERIFY(QFile::setPermissions(dossier, QFile::ReadOwner | QFile::ExeOwner));
+    const auto rendLeDossier =
+        qScopeGuard([&] { QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    const auto contenu = contenuDuDossier(dossier);
+
+    Boites::repondra({});
+    reponse_ = chemin;
+    {
+        const SansPassePartout sansPassePartout;
+        raccourci(d, QKeySequence::Save);
+    }
+    QCOMPARE(Boites::textesMontres(),
+             QStringList{QStringLiteral("Erreur d'enregistrement : %1\n\nFichier : %2").arg(raison, chemin)});
+    QCOMPARE(contenuDuDossier(dossier), contenu);
+    QVERIFY(memeSoiree(d->session(), avant));
+    Ecran* ecran = d->ecrans().courant();
+    QTest::keyClick(ecran, Qt::Key_PageDown);
+    QVERIFY(d->ecrans().courant() != ecran);
+}
+
+void TestSoirees::finDansLeDialogue_data()
+{
+    QTest::addColumn<bool>("enregistrer");
+    QTest::addColumn<bool>("question"); // End on the dialog's "replace?" question
+
+    QTest::newRow("dialogue d'enregistrement") << true << false;
+    QTest::newRow("dialogue d'ouverture") << false << false;
+    QTest::newRow("question de remplacement") << true << true;
+}
+
+// End ends the program from Qt's file dialogs, and from the question the save dialog asks over an
+// existing file, as from any screen; the dialog goes on to nothing: no file written, no evening
+// opened.
+void TestSoirees::finDansLeDialogue()
+{
+    QFETCH(bool, enregistrer);
+    QFETCH(bool, question);
+    ProgrammeDeTest d;
+    QVERIFY(QTest::qWaitForWindowActive(&d->fenetre()));
+    const Session autre = d->session();
+    uneSoiree(d->session());
+    const Session avant = d->session();
+    const QString existante = d.chemin(QStringLiteral("samedi.kova"));
+    QString raison;
+    QVERIFY2(enregistreSoiree(autre, existante, raison), qPrintable(raison));
+    const auto contenu = contenuDuDossier(d.dossier());
+
+    // Pressed by the test from inside the dialog's wait; whatever End leaves open is closed
+    // afterwards, so that a failure cannot hang the test.
+    const auto ferme = [](QDialog* boite) {
+        if (boite && boite->isVisible())
+            boite->reject();
+    };
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
+        auto* dialogue = static_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* nom = dialogue->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(nom);
+        if (question) {
+            nom->setText(existante);
+            QTimer::singleShot(0, [&] {
+                QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+                auto* boite = static_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QTest::keyClick(boite, Qt::Key_End);
+                ferme(boite);
+            });
+            QTest::keyClick(nom, Qt::Key_Return);
+        } else {
+            QTest::keyClick(nom, Qt::Key_End);
+        }
+        ferme(dialogue);
+    });
+    raccourci(d, enregistrer ? QKeySequence::Save : QKeySequence::Open);
+    QCOMPARE(sorties_, 1);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(contenuDuDossier(d.dossier()), contenu);
+    QVERIFY(memeSoiree(d->session(), avant));
+}
+
+// The dialogs name the type of every entry they list without opening any file: reading one to
+// guess its type can block for ever (/proc/kmsg, for root).
+void TestSoirees::dialogueSansLecture()
+{
+    ProgrammeDeTest d;
+    QVERIFY(QTest::qWaitForWindowActive(&d->fenetre()));
+    const QString dossier = d.chemin(QStringLiteral("fichiers"));
+    QVERIFY(QDir().mkpath(dossier));
+    const QMap<QString, QByteArray> fichiers{
+        {QStringLiteral("soirée.kova"), texteDeSoiree(d->session())},
+        {QStringLiteral("sans-suffixe"), QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n")},
+        {QStringLiteral("image"), QByteArray("\x89PNG\r\n\x1a\n")},
+        {QStringLiteral("note.txt"), QByteArray("une note\n")},
+    };
+    const int surveillance = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(surveillance >= 0);
+    const auto fermeLaSurveillance = qScopeGuard([&] { ::close(surveillance); });
+    for (auto f = fichiers.begin(); f != fichiers.end(); ++f) {
+        QFile fichier(QDir(dossier).filePath(f.key()));
+        QVERIFY(fichier.open(QIODevice::WriteOnly) && fichier.write(f.value()) == f.value().size());
+        fichier.close();
+        QVERIFY(inotify_add_watch(surveillance, QFile::encodeName(fichier.fileName()).constData(),
+                                  IN_OPEN | IN_ACCESS) >= 0);
+    }
+
+    QMap<QString, QString> types;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()));
+        auto* dialogue = static_cast<QFileDialog*>(QApplication::activeModalWidget());
+        const auto ferme = qScopeGuard([dialogue] { dialogue->reject(); });
+        dialogue->setDirectory(dossier);
+        auto* modele = dialogue->findChild<QFileSystemModel*>();
+        QVERIFY(modele);
+        for (const QString& nom : fichiers.keys()) {
+            const QModelIndex entree = modele->index(QDir(dossier).filePath(nom));
+            QTRY_VERIFY(!modele->type(entree).isEmpty());
+            QVERIFY(!modele->fileIcon(entree).isNull());
+            types.insert(nom, modele->type(entree));
+        }
+    });
+    raccourci(d, QKeySequence::Save);
+    QCOMPARE(types.size(), fichiers.size());
+    // Not one file opened.
+    char evenements[4096];
+    QCOMPARE(::read(surveillance, evenements, sizeof evenements), ssize_t(-1));
+    QCOMPARE(errno, EAGAIN);
+    QCOMPARE(types[QStringLiteral("soirée.kova")], QStringLiteral("Soirée KOVA"));
 }
 
 void TestSoirees::rideau()
