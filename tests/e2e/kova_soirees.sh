@@ -2,7 +2,7 @@
 # The real program on a 1024 x 768 X display with a window manager: an evening saved through the
 # save dialog opens again from the command line to the same curve; a bad file opened through the
 # open dialog leaves the evening as it was; "." blanks the whole display and a key brings the
-# program back as it was.
+# program back as it was; End ends the program from the save dialog, with /proc/ typed in it.
 set -euo pipefail
 
 kova=$1
@@ -74,4 +74,19 @@ memes avant leve || echec "the program is not back as it was after the blank scr
 [ "$(ecran_courant)" = courbe ] || echec "the key that lifted the blank screen did something"
 xdotool key End
 attend_fin "the program did not end on End"
+
+# End from Qt's save dialog ends the program, once the dialog has listed /proc (its completion list
+# shown) and the files of /proc starting with k: it names their types without reading them (as
+# root, a read of /proc/kmsg blocks for ever).
+demarre
+xdotool key ctrl+s
+d=$(attend visible "Enregistrer la soirée")
+[ -n "$d" ] || echec "no save dialog"
+xdotool windowactivate --sync "$d" 2>/dev/null || true
+avec_liste() { [ "$(fenetres)" -ge 3 ] && echo oui; return 0; }
+xdotool type --delay 30 /proc/
+[ -n "$(attend avec_liste)" ] || echec "the save dialog lists nothing for /proc/"
+xdotool type --delay 30 k
+xdotool key End
+attend_fin "End did not end the program from the save dialog with /proc/k typed in it"
 echo "kova_soirees: passed"
