@@ -23,22 +23,24 @@ while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || grep -q "@/tmp/.
   n=$((n + 1))
 done
 
-# An X server on a number it chooses free, with the options given; its number once it listens.
+# An X server on a number it chooses free, with the options given: its number, once it listens, in $numero.
 serveur_x() {
-  local numero=$travail/numero
-  : >"$numero"
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp "$@" 3>"$numero" >/dev/null 2>&1 &
+  local fichier=$travail/numero
+  : >"$fichier"
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp "$@" 3>"$fichier" >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do [ -s "$numero" ] && break; sleep 0.1; done
-  [ -s "$numero" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-  head -n 1 "$numero"
+  for _ in $(seq 100); do [ -s "$fichier" ] && break; sleep 0.1; done
+  [ -s "$fichier" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+  numero=$(head -n 1 "$fichier")
 }
-x=$(serveur_x)
+serveur_x
+x=$numero
 # One that lets in only the clients that show its key (xauth), which the program has not.
 cle=$travail/cle
 touch "$cle"
 xauth -f "$cle" add ":$((n + 1))" . "$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')" 2>/dev/null
-ferme=$(serveur_x -auth "$cle")
+serveur_x -auth "$cle"
+ferme=$numero
 
 echecs=0
 cas=0
