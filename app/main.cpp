@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     prepareEchelle(parametres.echelle, parametres.echelleAuto, argc, argv);
 
     QApplication application(argc, argv);
-    affichage.lache(); // the application object holds its own connection now
+    affichage.lache(); // the application object holds its own connection now, on the platform found
     prepareApplication();
     Programme programme(std::move(parametres));
     if (!soiree.isEmpty())

@@ -24,6 +24,30 @@
         <translation>KOVA hat keine grafische Anzeige gefunden: %1. Starten Sie KOVA aus einer Desktop-Sitzung.
 </translation>
     </message>
+    <message>
+        <source>%1 ; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>la prise en charge de Wayland par Qt n&apos;est pas installée (paquet qt6-wayland)</source>
+        <translation>die Wayland-Unterstützung von Qt ist nicht installiert (Paket qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>la plateforme « %1 » de Qt n&apos;est pas installée</source>
+        <translation>die Qt-Plattform „%1“ ist nicht installiert</translation>
+    </message>
+    <message>
+        <source>le compositeur Wayland « %1 » (WAYLAND_DISPLAY) ne répond pas</source>
+        <translation>der Wayland-Compositor „%1“ (WAYLAND_DISPLAY) antwortet nicht</translation>
+    </message>
+    <message>
+        <source>DISPLAY n&apos;est pas défini</source>
+        <translation>DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <source>l&apos;affichage « %1 » (DISPLAY) n&apos;a pas d&apos;écran %2</source>
+        <translation>die Anzeige „%1“ (DISPLAY) hat keinen Bildschirm %2</translation>
+    </message>
 </context>
 <context>
     <name>BandeTemps</name>

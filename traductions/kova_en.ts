@@ -24,6 +24,30 @@
         <translation>KOVA found no graphical display: %1. Start KOVA from a desktop session.
 </translation>
     </message>
+    <message>
+        <source>%1 ; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>la prise en charge de Wayland par Qt n&apos;est pas installée (paquet qt6-wayland)</source>
+        <translation>Qt&apos;s Wayland support is not installed (package qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>la plateforme « %1 » de Qt n&apos;est pas installée</source>
+        <translation>Qt&apos;s platform “%1” is not installed</translation>
+    </message>
+    <message>
+        <source>le compositeur Wayland « %1 » (WAYLAND_DISPLAY) ne répond pas</source>
+        <translation>the Wayland compositor “%1” (WAYLAND_DISPLAY) does not answer</translation>
+    </message>
+    <message>
+        <source>DISPLAY n&apos;est pas défini</source>
+        <translation>DISPLAY is not set</translation>
+    </message>
+    <message>
+        <source>l&apos;affichage « %1 » (DISPLAY) n&apos;a pas d&apos;écran %2</source>
+        <translation>the display “%1” (DISPLAY) has no screen %2</translation>
+    </message>
 </context>
 <context>
     <name>BandeTemps</name>

@@ -24,6 +24,30 @@
         <translation>KOVA non ha trovato alcun display grafico: %1. Avviare KOVA da una sessione desktop.
 </translation>
     </message>
+    <message>
+        <source>%1 ; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>la prise en charge de Wayland par Qt n&apos;est pas installée (paquet qt6-wayland)</source>
+        <translation>il supporto Wayland di Qt non è installato (pacchetto qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>la plateforme « %1 » de Qt n&apos;est pas installée</source>
+        <translation>la piattaforma Qt «%1» non è installata</translation>
+    </message>
+    <message>
+        <source>le compositeur Wayland « %1 » (WAYLAND_DISPLAY) ne répond pas</source>
+        <translation>il compositor Wayland «%1» (WAYLAND_DISPLAY) non risponde</translation>
+    </message>
+    <message>
+        <source>DISPLAY n&apos;est pas défini</source>
+        <translation>DISPLAY non è impostato</translation>
+    </message>
+    <message>
+        <source>l&apos;affichage « %1 » (DISPLAY) n&apos;a pas d&apos;écran %2</source>
+        <translation>il display «%1» (DISPLAY) non ha lo schermo %2</translation>
+    </message>
 </context>
 <context>
     <name>BandeTemps</name>

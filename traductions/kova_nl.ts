@@ -24,6 +24,30 @@
         <translation>KOVA heeft geen grafisch beeldscherm gevonden: %1. Start KOVA vanuit een bureaubladsessie.
 </translation>
     </message>
+    <message>
+        <source>%1 ; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>la prise en charge de Wayland par Qt n&apos;est pas installée (paquet qt6-wayland)</source>
+        <translation>de Wayland-ondersteuning van Qt is niet geïnstalleerd (pakket qt6-wayland)</translation>
+    </message>
+    <message>
+        <source>la plateforme « %1 » de Qt n&apos;est pas installée</source>
+        <translation>het Qt-platform “%1” is niet geïnstalleerd</translation>
+    </message>
+    <message>
+        <source>le compositeur Wayland « %1 » (WAYLAND_DISPLAY) ne répond pas</source>
+        <translation>de Wayland-compositor “%1” (WAYLAND_DISPLAY) reageert niet</translation>
+    </message>
+    <message>
+        <source>DISPLAY n&apos;est pas défini</source>
+        <translation>DISPLAY is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>l&apos;affichage « %1 » (DISPLAY) n&apos;a pas d&apos;écran %2</source>
+        <translation>het beeldscherm “%1” (DISPLAY) heeft geen scherm %2</translation>
+    </message>
 </context>
 <context>
     <name>BandeTemps</name>

@@ -37,6 +37,14 @@ done
 # Qt's SVG plugins: their own package from 6.7 on, within libqt6svg6 before.
 grep -qF ', qt6-svg-plugins | libqt6svg6 (<< 6.7~),' <<<", $depends," ||
   echec "Depends lacks Qt's SVG plugins: $depends"
+# Recommended, so that apt installs it along: Qt's Wayland plugin, for a Wayland desktop.
+grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$(champ Recommends)" || echec "Recommends lacks qt6-wayland: '$(champ Recommends)'"
+# What apt show says: every language the program speaks, and no display size as the only one.
+description=$(champ Description)
+for langue in French English German Dutch Italian; do
+  grep -q "$langue" <<<"$description" || echec "the package's description does not name $langue: $description"
+done
+! grep -qiE 'French only|drawn for a' <<<"$description" || echec "the package's description: $description"
 # Each dependency met by a package this machine has installed (Debian 12 when it is one): the
 # package installs here as it is.
 installe() { # "name" or "name (op version)"
@@ -90,6 +98,14 @@ entree=$racine/usr/share/applications/$id.desktop
 avis=$(desktop-file-validate "$entree" 2>&1) || echec "desktop-file-validate: $avis"
 [ -z "$avis" ] || echec "desktop-file-validate: $avis"
 cle() { sed -n "s/^$1=//p" "$entree"; }
+# Untranslated in English, as the evening file's type and the metadata are, and translated into
+# each other language of the program.
+for langue in fr de nl it; do
+  for texte in GenericName Comment Keywords; do
+    [ -n "$(cle "$texte\\[$langue\\]")" ] || echec "the menu entry has no $texte[$langue]"
+  done
+done
+[ "$(cle GenericName)" = "Blood-alcohol demonstrator" ] || echec "the menu entry's GenericName is '$(cle GenericName)'"
 commande=$(cle Exec)
 [ "${commande#* }" = %f ] || echec "the entry starts '$commande', not the command and one file (%f)"
 commande=${commande%% *}
@@ -134,6 +150,12 @@ avis=$(appstreamcli validate --no-net "$meta" 2>&1) || echec "appstreamcli: $avi
 grep -q "<release version=\"$version\"" "$meta" || echec "the metadata's last release is not $version"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$meta" || echec "the metadata launch no $id.desktop"
 grep -q "<mediatype>$type</mediatype>" "$meta" || echec "the metadata name no $type"
+# The type's name and the metadata's summary, in English untranslated, in each other language too.
+for langue in fr de nl it; do
+  grep -q "<comment xml:lang=\"$langue\">" "$types" || echec "the type has no comment in $langue"
+  grep -q "<summary xml:lang=\"$langue\">" "$meta" || echec "the metadata have no summary in $langue"
+done
+grep -q "<summary>Blood-alcohol curves" "$meta" || echec "the metadata's summary is not in English"
 
 # Debian's rules: no error.
 if command -v lintian >/dev/null; then
