@@ -738,7 +738,7 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>%1 %2 %3 impossible (%4 à %5 %3)</source>
-        <translation>%1 %2 %3: valore non valido (da %4 a %5 %3)</translation>
+        <translation>%1 %2 %3 fuori dai limiti (da %4 a %5 %3)</translation>
     </message>
     <message>
         <source>un objet JSON est attendu</source>
