@@ -108,12 +108,12 @@ void ajouteMots(QList<Morceau>& morceaux, const QString& texte)
     pousse();
 }
 
-// The path's folders, each with its separator, then its file's name: a line may break after a
-// separator only.
+// The path's folders, each with its separator (the first with the root's), then its file's name:
+// a line may break after a separator only.
 void ajouteChemin(QList<Morceau>& morceaux, const QString& chemin, bool espaceAvant)
 {
     qsizetype debut = 0;
-    for (qsizetype i = 1; i <= chemin.size(); ++i)
+    for (qsizetype i = 2; i <= chemin.size(); ++i)
         if (i == chemin.size() || separateur(chemin[i - 1])) {
             if (i > debut) {
                 const bool premier = debut == 0;
@@ -317,7 +317,7 @@ protected:
         p.drawPixmap(bordure + marge, haut_ + marge, image_);
         p.setPen(Qt::black);
         p.setFont(font());
-        p.drawText(zoneTexte_, Qt::AlignLeft, lignes_);
+        p.drawText(zoneTexte_, Qt::AlignLeft | Qt::TextDontClip, lignes_); // laid out at factor 1
     }
 
 private:
