@@ -50,6 +50,9 @@ private Q_SLOTS:
     void textesDansLeursEtiquettes();
     void boitesSansCoupure_data();
     void boitesSansCoupure();
+    void cheminsEntreGuillemets_data();
+    void cheminsEntreGuillemets();
+    void nomPlusLargeQueLaBoite();
     void legendesDUneTaille_data();
     void legendesDUneTaille();
     void volumeAuClair_data();
@@ -309,6 +312,45 @@ void TestLangues::boitesSansCoupure()
             QVERIFY2(std::any_of(lignes.cbegin(), lignes.cend(), [&](const QString& l) { return l.contains(entier); }),
                      qPrintable(entier + QStringLiteral(" broken: ") + lignes.join(u'|')));
     }
+}
+
+void TestLangues::cheminsEntreGuillemets_data() { langues_data(); }
+
+// A folder named between the language's quotation marks, with spaces in its names: its lines break
+// after a separator only, and the closing mark stays with the name.
+void TestLangues::cheminsEntreGuillemets()
+{
+    QFETCH(QString, langue);
+    prepareLangue(langue);
+    ProgrammeDeTest d;
+    const QStringList dossiers{QStringLiteral("home"), QStringLiteral("présentateur"),
+                               QStringLiteral("Documents de la classe"),
+                               QStringLiteral("Rapports de la soirée de prévention du lycée")};
+    const QString chemin = u'/' + dossiers.join(u'/');
+    const QString texte = QCoreApplication::translate("Imprimante", "le dossier %1 n'existe pas")
+                              .arg(QCoreApplication::translate("Imprimante", "« %1 »").arg(chemin));
+    const QStringList lignes = Boites::lignes(texte);
+    QVERIFY2(lignes.size() > 1, qPrintable(lignes.join(u'|')));
+    for (const QString& dossier : dossiers)
+        QVERIFY2(std::any_of(lignes.cbegin(), lignes.cend(), [&](const QString& l) { return l.contains(dossier); }),
+                 qPrintable(dossier + QStringLiteral(" broken: ") + lignes.join(u'|')));
+    static const QRegularExpression guillemetSeul(QStringLiteral("^[»”“\"]"));
+    for (const QString& ligne : lignes)
+        QVERIFY2(!guillemetSeul.match(ligne).hasMatch(), qPrintable(lignes.join(u'|')));
+}
+
+// A file's name wider than the box widens it and stays whole; one wider than the screen is cut
+// where it must, and nothing of it is lost.
+void TestLangues::nomPlusLargeQueLaBoite()
+{
+    ProgrammeDeTest d;
+    const QString large = QStringLiteral("/tmp/") + QStringLiteral("Soirée de prévention ").repeated(4) + QStringLiteral(".kova");
+    QStringList lignes = Boites::lignes(QStringLiteral("Fichier : ") + large);
+    QVERIFY2(lignes.contains(large.mid(5)), qPrintable(lignes.join(u'|')));
+    const QString immense = QStringLiteral("/tmp/") + QStringLiteral("Soirée de prévention ").repeated(12) + QStringLiteral(".kova");
+    lignes = Boites::lignes(immense);
+    QVERIFY2(lignes.size() > 2, qPrintable(lignes.join(u'|')));
+    QCOMPARE(lignes.join(QString()), immense);
 }
 
 void TestLangues::legendesDUneTaille_data() { langues_data(); }
