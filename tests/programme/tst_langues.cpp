@@ -344,10 +344,12 @@ void TestLangues::cheminsEntreGuillemets()
 void TestLangues::nomPlusLargeQueLaBoite()
 {
     ProgrammeDeTest d;
-    const QString large = QStringLiteral("/tmp/") + QStringLiteral("Soirée de prévention ").repeated(4) + QStringLiteral(".kova");
+    const QString large =
+        QStringLiteral("/tmp/") + QStringLiteral("Soirée de prévention ").repeated(4) + QStringLiteral(".kova");
     QStringList lignes = Boites::lignes(QStringLiteral("Fichier : ") + large);
     QVERIFY2(lignes.contains(large.mid(5)), qPrintable(lignes.join(u'|')));
-    const QString immense = QStringLiteral("/tmp/") + QStringLiteral("Soirée de prévention ").repeated(12) + QStringLiteral(".kova");
+    const QString immense =
+        QStringLiteral("/tmp/") + QStringLiteral("Soirée de prévention ").repeated(12) + QStringLiteral(".kova");
     lignes = Boites::lignes(immense);
     QVERIFY2(lignes.size() > 2, qPrintable(lignes.join(u'|')));
     QCOMPARE(lignes.join(QString()), immense);
@@ -362,7 +364,8 @@ void TestLangues::legendesDUneTaille()
     QFETCH(QString, langue);
     prepareLangue(langue);
     ProgrammeDeTest d;
-    static const QRegularExpression police(QStringLiteral("<text\\b[^>]*font-family=\"([^\"]*)\"[^>]*font-size=\"([^\"]*)\""));
+    static const QRegularExpression police(
+        QStringLiteral("<text\\b[^>]*font-family=\"([^\"]*)\"[^>]*font-size=\"([^\"]*)\""));
     QSet<QString> polices;
     for (const auto& [image, dessin] : {std::pair{"Image1", "legende_sexe"}, std::pair{"Image4", "legende_age"},
                                         std::pair{"Image7", "legende_poids"}, std::pair{"Image8", "legende_taille"}}) {
@@ -371,8 +374,7 @@ void TestLangues::legendesDUneTaille()
         const QByteArray source = fichier.readAll();
         for (const QRegularExpressionMatch& m : police.globalMatch(QString::fromUtf8(source)))
             polices << m.captured(1) + QLatin1Char(' ') + m.captured(2);
-        QCOMPARE(d->consommateur().controle<Image>(QLatin1String(image))->size(),
-                 QSvgRenderer(source).defaultSize());
+        QCOMPARE(d->consommateur().controle<Image>(QLatin1String(image))->size(), QSvgRenderer(source).defaultSize());
     }
     QVERIFY2(polices.size() == 1, qPrintable(QStringList(polices.cbegin(), polices.cend()).join(QStringLiteral(", "))));
 }
@@ -392,7 +394,8 @@ void TestLangues::volumeAuClair()
     QFETCH(int, bouteille);
     ProgrammeDeTest d;
     d->ecrans().afficheEcran(d->consommation());
-    QTest::mouseClick(d->consommation().controle<Image>(QStringLiteral("bouteille(%1)").arg(bouteille)), Qt::LeftButton);
+    QTest::mouseClick(d->consommation().controle<Image>(QStringLiteral("bouteille(%1)").arg(bouteille)),
+                      Qt::LeftButton);
     auto* selecteur = d->consommation().controle<UserControl1>(QStringLiteral("ctlVerre"));
     QCOMPARE(selecteur->indexVerre(), bouteille);
     selecteur->setCTL(selecteur->MAX_CTL());
