@@ -53,7 +53,7 @@
     <name>BandeTemps</name>
     <message>
         <source>%1: %2 %3% %4 cl</source>
-        <translation>%1: %2 %3% %4 cl</translation>
+        <translation>%1: %4 cl %2 mit %3 %</translation>
     </message>
     <message>
         <source>repas</source>
@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>F </source>
-        <translation>F </translation>
+        <translation>W </translation>
     </message>
     <message>
         <source>%1%2 ans, %3 cm, %4 kg</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>apéritif</source>
-        <translation>Aperitif</translation>
+        <translation>Spirituose</translation>
     </message>
     <message>
         <source>digestif</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>cocktail</source>
-        <translation>Cocktail</translation>
+        <translation>Likörwein</translation>
     </message>
     <message>
         <source>bière</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>apéritif</source>
-        <translation>Aperitif</translation>
+        <translation>Spirituose</translation>
     </message>
     <message>
         <source>digestif</source>
@@ -245,7 +245,7 @@
     <name>EcranCourbe</name>
     <message>
         <source>Risque multiplié par %1</source>
-        <translation>Risiko %1-mal so hoch</translation>
+        <translation>Unfallrisiko %1-mal so hoch</translation>
     </message>
     <message>
         <source>Afficher les deux courbes</source>
@@ -768,7 +768,7 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>consommateur courant %1 impossible (1 ou 2)</source>
-        <translation>gewählte Person&#xa0;%1 unmöglich (1 oder 2)</translation>
+        <translation>gewählte Person&#xa0;%1 ungültig (erlaubt: 1 oder 2)</translation>
     </message>
     <message>
         <source>true ou false</source>
@@ -828,11 +828,11 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>%1 %2 impossible : les heures vont de %3 en %3 minutes</source>
-        <translation>%1 %2 unmöglich: Die Zeiten gehen in Schritten von %3 Minuten</translation>
+        <translation>%1 %2 ungültig: Die Zeiten gehen in Schritten von %3 Minuten</translation>
     </message>
     <message>
         <source>%1 %2 %3 impossible (%4 à %5 %3)</source>
-        <translation>%1 %2 %3 unmöglich (%4 bis %5 %3)</translation>
+        <translation>%1 %2 %3 ungültig (erlaubt: %4 bis %5 %3)</translation>
     </message>
     <message>
         <source>un objet JSON est attendu</source>
@@ -896,15 +896,15 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>verre %1 impossible pour la bouteille %2 (verre %3)</source>
-        <translation>Glas %1 unmöglich für Flasche %2 (Glas %3)</translation>
+        <translation>Glas %1 ungültig für Flasche %2 (erlaubt: Glas %3)</translation>
     </message>
     <message>
         <source>contenance %1 cl impossible pour ce verre (%2 à %3 cl)</source>
-        <translation>Menge %1 cl unmöglich für dieses Glas (%2 bis %3 cl)</translation>
+        <translation>Menge %1 cl ungültig für dieses Glas (erlaubt: %2 bis %3 cl)</translation>
     </message>
     <message>
         <source>titrage %1 % impossible (%2 à %3 %)</source>
-        <translation>Alkoholgehalt %1 % unmöglich (%2 bis %3 %)</translation>
+        <translation>Alkoholgehalt %1 % ungültig (erlaubt: %2 bis %3 %)</translation>
     </message>
     <message>
         <source>trop grand pour une soirée (%1 Kio, %2 Kio au plus)</source>

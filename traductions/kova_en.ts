@@ -53,7 +53,7 @@
     <name>BandeTemps</name>
     <message>
         <source>%1: %2 %3% %4 cl</source>
-        <translation>%1: %2 %3% %4 cl</translation>
+        <translation>%1: %4 cl of %2 at %3 %</translation>
     </message>
     <message>
         <source>repas</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>apéritif</source>
-        <translation>aperitif</translation>
+        <translation>spirits</translation>
     </message>
     <message>
         <source>digestif</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>cocktail</source>
-        <translation>cocktail</translation>
+        <translation>fortified wine</translation>
     </message>
     <message>
         <source>bière</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>apéritif</source>
-        <translation>aperitif</translation>
+        <translation>spirits</translation>
     </message>
     <message>
         <source>digestif</source>
@@ -245,7 +245,7 @@
     <name>EcranCourbe</name>
     <message>
         <source>Risque multiplié par %1</source>
-        <translation>Risk multiplied by %1</translation>
+        <translation>Accident risk ×%1</translation>
     </message>
     <message>
         <source>Afficher les deux courbes</source>
@@ -768,7 +768,7 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
     </message>
     <message>
         <source>consommateur courant %1 impossible (1 ou 2)</source>
-        <translation>current drinker&#xa0;%1 impossible (1 or 2)</translation>
+        <translation>current drinker&#xa0;%1 out of range (1 or 2)</translation>
     </message>
     <message>
         <source>true ou false</source>
@@ -828,11 +828,11 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
     </message>
     <message>
         <source>%1 %2 impossible : les heures vont de %3 en %3 minutes</source>
-        <translation>%1 %2 impossible: times go in steps of %3 minutes</translation>
+        <translation>%1 %2 not allowed: times go in steps of %3 minutes</translation>
     </message>
     <message>
         <source>%1 %2 %3 impossible (%4 à %5 %3)</source>
-        <translation>%1 %2 %3 impossible (%4 to %5 %3)</translation>
+        <translation>%1 %2 %3 out of range (%4–%5 %3)</translation>
     </message>
     <message>
         <source>un objet JSON est attendu</source>
@@ -896,15 +896,15 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
     </message>
     <message>
         <source>verre %1 impossible pour la bouteille %2 (verre %3)</source>
-        <translation>glass %1 impossible for bottle %2 (glass %3)</translation>
+        <translation>glass %1 does not go with bottle %2 (glass %3)</translation>
     </message>
     <message>
         <source>contenance %1 cl impossible pour ce verre (%2 à %3 cl)</source>
-        <translation>volume %1 cl impossible for this glass (%2 to %3 cl)</translation>
+        <translation>volume %1 cl out of range for this glass (%2–%3 cl)</translation>
     </message>
     <message>
         <source>titrage %1 % impossible (%2 à %3 %)</source>
-        <translation>strength %1 % impossible (%2 to %3 %)</translation>
+        <translation>strength %1 % out of range (%2–%3 %)</translation>
     </message>
     <message>
         <source>trop grand pour une soirée (%1 Kio, %2 Kio au plus)</source>

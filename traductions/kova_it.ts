@@ -21,7 +21,7 @@
     <message>
         <source>KOVA n&apos;a trouvé aucun affichage graphique : %1. Lancez KOVA depuis une session de bureau.
 </source>
-        <translation>KOVA non ha trovato alcun display grafico: %1. Avviare KOVA da una sessione desktop.
+        <translation>KOVA non ha trovato alcun display grafico: %1. Avvia KOVA da una sessione desktop.
 </translation>
     </message>
     <message>
@@ -53,7 +53,7 @@
     <name>BandeTemps</name>
     <message>
         <source>%1: %2 %3% %4 cl</source>
-        <translation>%1: %2 %3% %4 cl</translation>
+        <translation>%1: %4 cl di %2 al %3 %</translation>
     </message>
     <message>
         <source>repas</source>
@@ -71,11 +71,11 @@
     </message>
     <message>
         <source>H </source>
-        <translation>U </translation>
+        <translation>M </translation>
     </message>
     <message>
         <source>F </source>
-        <translation>D </translation>
+        <translation>F </translation>
     </message>
     <message>
         <source>%1%2 ans, %3 cm, %4 kg</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>apéritif</source>
-        <translation>aperitivo</translation>
+        <translation>superalcolico</translation>
     </message>
     <message>
         <source>digestif</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>cocktail</source>
-        <translation>cocktail</translation>
+        <translation>vino liquoroso</translation>
     </message>
     <message>
         <source>bière</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>apéritif</source>
-        <translation>aperitivo</translation>
+        <translation>superalcolico</translation>
     </message>
     <message>
         <source>digestif</source>
@@ -218,7 +218,7 @@
     </message>
     <message>
         <source>vin cuit</source>
-        <translation>vino cotto</translation>
+        <translation>vino liquoroso</translation>
     </message>
     <message>
         <source>bière</source>
@@ -245,7 +245,7 @@
     <name>EcranCourbe</name>
     <message>
         <source>Risque multiplié par %1</source>
-        <translation>Rischio moltiplicato per %1</translation>
+        <translation>Rischio di incidente ×%1</translation>
     </message>
     <message>
         <source>Afficher les deux courbes</source>
@@ -536,7 +536,7 @@ né WAYLAND_DISPLAY utilizzabile), %3 per una riga di comando rifiutata.
     <message>
         <source>Essayez « %1 --help » pour en savoir plus.
 </source>
-        <translation>Provare «%1 --help» per maggiori informazioni.
+        <translation>Prova «%1 --help» per maggiori informazioni.
 </translation>
     </message>
     <message>
@@ -769,7 +769,7 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>consommateur courant %1 impossible (1 ou 2)</source>
-        <translation>persona scelta %1 impossibile (1 o 2)</translation>
+        <translation>persona scelta&#xa0;%1 non valida (1 o 2)</translation>
     </message>
     <message>
         <source>true ou false</source>
@@ -829,11 +829,11 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>%1 %2 impossible : les heures vont de %3 en %3 minutes</source>
-        <translation>%1 %2 impossibile: le ore vanno di %3 in %3 minuti</translation>
+        <translation>%1 %2 non valida: le ore vanno di %3 in %3 minuti</translation>
     </message>
     <message>
         <source>%1 %2 %3 impossible (%4 à %5 %3)</source>
-        <translation>%1 %2 %3 impossibile (da %4 a %5 %3)</translation>
+        <translation>%1 %2 %3 fuori dai limiti (da %4 a %5 %3)</translation>
     </message>
     <message>
         <source>un objet JSON est attendu</source>
@@ -897,15 +897,15 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>verre %1 impossible pour la bouteille %2 (verre %3)</source>
-        <translation>bicchiere %1 impossibile per la bottiglia %2 (bicchiere %3)</translation>
+        <translation>bicchiere %1 non valido per la bottiglia %2 (bicchiere %3)</translation>
     </message>
     <message>
         <source>contenance %1 cl impossible pour ce verre (%2 à %3 cl)</source>
-        <translation>quantità %1 cl impossibile per questo bicchiere (da %2 a %3 cl)</translation>
+        <translation>quantità %1 cl non valida per questo bicchiere (da %2 a %3 cl)</translation>
     </message>
     <message>
         <source>titrage %1 % impossible (%2 à %3 %)</source>
-        <translation>gradazione %1 % impossibile (da %2 a %3 %)</translation>
+        <translation>gradazione %1 % non valida (da %2 a %3 %)</translation>
     </message>
     <message>
         <source>trop grand pour une soirée (%1 Kio, %2 Kio au plus)</source>
@@ -968,7 +968,7 @@ File: %1</translation>
     </message>
     <message>
         <source>Remplacer la soirée en cours ?</source>
-        <translation>Sostituire la serata in corso?</translation>
+        <translation>Vuoi sostituire la serata in corso?</translation>
     </message>
     <message>
         <source>Enregistrer la soirée</source>

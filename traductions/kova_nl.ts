@@ -5,7 +5,7 @@
     <name>Accueil</name>
     <message>
         <source>KOVA est un outil de prévention : les courbes sont des estimations, pas une mesure de l&apos;alcoolémie.</source>
-        <translation>KOVA is een preventiemiddel: de curves zijn schattingen, geen meting van het bloedalcoholgehalte.</translation>
+        <translation>KOVA is een hulpmiddel voor preventie: de curves zijn schattingen, geen meting van het bloedalcoholgehalte.</translation>
     </message>
 </context>
 <context>
@@ -53,7 +53,7 @@
     <name>BandeTemps</name>
     <message>
         <source>%1: %2 %3% %4 cl</source>
-        <translation>%1: %2 %3% %4 cl</translation>
+        <translation>%1: %4 cl %2 van %3 %</translation>
     </message>
     <message>
         <source>repas</source>
@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>apéritif</source>
-        <translation>aperitief</translation>
+        <translation>sterke drank</translation>
     </message>
     <message>
         <source>digestif</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>cocktail</source>
-        <translation>cocktail</translation>
+        <translation>likeurwijn</translation>
     </message>
     <message>
         <source>bière</source>
@@ -210,7 +210,7 @@
     </message>
     <message>
         <source>apéritif</source>
-        <translation>aperitief</translation>
+        <translation>sterke drank</translation>
     </message>
     <message>
         <source>digestif</source>
@@ -245,7 +245,7 @@
     <name>EcranCourbe</name>
     <message>
         <source>Risque multiplié par %1</source>
-        <translation>Risico %1 keer zo groot</translation>
+        <translation>Ongevalsrisico %1 keer zo groot</translation>
     </message>
     <message>
         <source>Afficher les deux courbes</source>
@@ -768,7 +768,7 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>consommateur courant %1 impossible (1 ou 2)</source>
-        <translation>gekozen persoon&#xa0;%1 onmogelijk (1 of 2)</translation>
+        <translation>gekozen persoon&#xa0;%1 ongeldig (toegestaan: 1 of 2)</translation>
     </message>
     <message>
         <source>true ou false</source>
@@ -828,11 +828,11 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>%1 %2 impossible : les heures vont de %3 en %3 minutes</source>
-        <translation>%1 %2 onmogelijk: de tijden gaan per %3 minuten</translation>
+        <translation>%1 %2 ongeldig: de tijden gaan per %3 minuten</translation>
     </message>
     <message>
         <source>%1 %2 %3 impossible (%4 à %5 %3)</source>
-        <translation>%1 %2 %3 onmogelijk (%4 tot %5 %3)</translation>
+        <translation>%1 %2 %3 ongeldig (toegestaan: %4 tot %5 %3)</translation>
     </message>
     <message>
         <source>un objet JSON est attendu</source>
@@ -896,15 +896,15 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>verre %1 impossible pour la bouteille %2 (verre %3)</source>
-        <translation>glas %1 onmogelijk bij fles %2 (glas %3)</translation>
+        <translation>glas %1 ongeldig bij fles %2 (toegestaan: glas %3)</translation>
     </message>
     <message>
         <source>contenance %1 cl impossible pour ce verre (%2 à %3 cl)</source>
-        <translation>inhoud %1 cl onmogelijk voor dit glas (%2 tot %3 cl)</translation>
+        <translation>inhoud %1 cl ongeldig voor dit glas (toegestaan: %2 tot %3 cl)</translation>
     </message>
     <message>
         <source>titrage %1 % impossible (%2 à %3 %)</source>
-        <translation>alcoholpercentage %1 % onmogelijk (%2 tot %3 %)</translation>
+        <translation>alcoholpercentage %1 % ongeldig (toegestaan: %2 tot %3 %)</translation>
     </message>
     <message>
         <source>trop grand pour une soirée (%1 Kio, %2 Kio au plus)</source>

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -24,12 +26,185 @@ constexpr int marge = 18;
 constexpr int tailleIcone = 48;
 constexpr int ecartIcone = 16;
 constexpr int largeurTexteMax = 440;
+// A file name wider than the text's width widens the box, up to what the layout's width leaves.
+constexpr int largeurTexteMaxNom = 1024 - 2 * (bordure + marge) - tailleIcone - ecartIcone - 40;
 constexpr int hauteurBouton = 34;
 constexpr int largeurBoutonMin = 96;
 constexpr int ecartBoutons = 10;
 constexpr QColor bleu{0x00, 0x33, 0x66}; // the screens' dark blue
 
 QFont policeDesBoites() { return police(QStringLiteral("MS Sans Serif"), 12); }
+
+// The box's word wrapping. A line breaks at a space, never inside a file's path (which breaks only
+// after a folder's separator, so that the file's own name stays whole however many spaces it has),
+// never after a number (a value stays with its unit: "150 Jahre", "43 %"), and never between a
+// quotation mark or a French spaced sign (« : ; ? !) and its word.
+namespace coupure {
+
+// A piece of a paragraph the wrapping may start a line with: a space stands before it or not.
+struct Morceau {
+    QString texte;
+    bool espaceAvant = false;
+    bool coupureAvant = false;
+};
+
+bool ouvrant(const QString& mot) { return mot == u"«" || mot == u"“" || mot == u"„" || mot == u"\""; }
+bool fermant(const QString& mot)
+{
+    static const QString signes = QStringLiteral("»”“\":;?!.,)");
+    return !mot.isEmpty() && std::all_of(mot.cbegin(), mot.cend(), [](QChar c) { return signes.contains(c); });
+}
+bool separateur(QChar c) { return c == u'/' || c == u'\\'; }
+bool blanc(QChar c) { return c == u' ' || c == QChar(0xA0); }
+bool guillemetFermant(QChar c) { return c == u'»' || c == u'”' || c == u'“' || c == u'"'; }
+
+// Where a path starts at i: "/" or a drive ("C:\"), at the paragraph's start, after a blank or
+// an opening quotation mark, followed by more of it.
+bool debutDeChemin(const QString& p, qsizetype i)
+{
+    if (i > 0 && !blanc(p[i - 1]) && !ouvrant(QString(p[i - 1])))
+        return false;
+    if (p[i] == u'/')
+        return i + 1 < p.size() && !blanc(p[i + 1]);
+    return i + 2 < p.size() && p[i].isLetter() && p[i].unicode() < 128 && p[i + 1] == u':' && separateur(p[i + 2]);
+}
+
+// Where a path that starts at `debut` ends: at the closing quotation mark of a quoted one (the
+// blanks before it left out), else at the paragraph's end, its name having spaces of its own.
+qsizetype finDeChemin(const QString& p, qsizetype debut)
+{
+    qsizetype avant = debut - 1;
+    while (avant >= 0 && blanc(p[avant]))
+        --avant;
+    if (avant < 0 || !ouvrant(QString(p[avant])))
+        return p.size();
+    qsizetype fin = debut;
+    while (fin < p.size() && !guillemetFermant(p[fin]))
+        ++fin;
+    while (fin > debut && blanc(p[fin - 1]))
+        --fin;
+    return fin;
+}
+
+// The words of a stretch of prose, at its ASCII spaces; the first joins what stands before it
+// when no space parts them.
+void ajouteMots(QList<Morceau>& morceaux, const QString& texte)
+{
+    bool espace = false;
+    QString mot;
+    const auto pousse = [&] {
+        if (!mot.isEmpty())
+            morceaux.append({mot, espace, espace});
+        mot.clear();
+    };
+    for (QChar c : texte) {
+        if (c == u' ') {
+            pousse();
+            espace = true;
+        } else {
+            mot += c;
+        }
+    }
+    pousse();
+}
+
+// The path's folders, each with its separator (the first with the root's), then its file's name:
+// a line may break after a separator only.
+void ajouteChemin(QList<Morceau>& morceaux, const QString& chemin, bool espaceAvant)
+{
+    qsizetype debut = 0;
+    for (qsizetype i = 2; i <= chemin.size(); ++i)
+        if (i == chemin.size() || separateur(chemin[i - 1])) {
+            if (i > debut) {
+                const bool premier = debut == 0;
+                morceaux.append({chemin.mid(debut, i - debut), premier && espaceAvant, !premier || espaceAvant});
+            }
+            debut = i;
+        }
+}
+
+// The paragraph's pieces no line breaks inside.
+QList<Morceau> blocs(const QString& p)
+{
+    QList<Morceau> morceaux;
+    qsizetype i = 0;
+    qsizetype prose = 0;
+    while (i < p.size()) {
+        if (!debutDeChemin(p, i)) {
+            ++i;
+            continue;
+        }
+        const qsizetype fin = finDeChemin(p, i);
+        const bool espace = i > 0 && p[i - 1] == u' ';
+        ajouteMots(morceaux, p.mid(prose, espace ? i - 1 - prose : i - prose));
+        ajouteChemin(morceaux, p.mid(i, fin - i), espace);
+        i = prose = fin;
+    }
+    ajouteMots(morceaux, p.mid(prose));
+    // A value with its unit, a quotation mark or a spaced sign with its word.
+    for (qsizetype k = 1; k < morceaux.size(); ++k) {
+        Morceau& m = morceaux[k];
+        const QString& avant = morceaux[k - 1].texte;
+        if (m.espaceAvant && (avant.back().isDigit() || ouvrant(avant) || fermant(m.texte)))
+            m.coupureAvant = false;
+    }
+    QList<Morceau> unis;
+    for (const Morceau& m : std::as_const(morceaux)) {
+        if (unis.isEmpty() || m.coupureAvant)
+            unis.append(m);
+        else
+            unis.last().texte += (m.espaceAvant ? QStringLiteral(" ") : QString()) + m.texte;
+    }
+    return unis;
+}
+
+// A piece wider than the box however it is placed is cut where it must, between characters.
+QStringList coupeAuCaractere(const QString& texte, const QFontMetrics& metriques, int largeur)
+{
+    QStringList lignes;
+    QString ligne;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const qsizetype n = texte[i].isHighSurrogate() && i + 1 < texte.size() ? 2 : 1;
+        const QString c = texte.mid(i, n);
+        if (!ligne.isEmpty() && metriques.horizontalAdvance(ligne + c) > largeur)
+            lignes << std::exchange(ligne, QString());
+        ligne += c;
+        i += n - 1;
+    }
+    lignes << ligne;
+    return lignes;
+}
+
+QStringList lignes(const QString& texte, const QFontMetrics& metriques)
+{
+    QList<QList<Morceau>> paragraphes;
+    int largeur = largeurTexteMax;
+    for (const QString& p : texte.split(u'\n')) {
+        paragraphes << blocs(p);
+        for (const Morceau& m : std::as_const(paragraphes.last()))
+            largeur = std::max(largeur, std::min(largeurTexteMaxNom, metriques.horizontalAdvance(m.texte)));
+    }
+    QStringList lignes;
+    for (const QList<Morceau>& p : std::as_const(paragraphes)) {
+        QString ligne;
+        for (const Morceau& m : p) {
+            const QString suite = ligne + (m.espaceAvant ? QStringLiteral(" ") : QString()) + m.texte;
+            if (!ligne.isEmpty() && metriques.horizontalAdvance(suite) <= largeur) {
+                ligne = suite;
+                continue;
+            }
+            if (!ligne.isEmpty())
+                lignes << ligne;
+            QStringList coupees = coupeAuCaractere(m.texte, metriques, largeur);
+            ligne = coupees.takeLast();
+            lignes << coupees;
+        }
+        lignes << ligne;
+    }
+    return lignes;
+}
+
+} // namespace coupure
 
 // One answer: its text in a framed button; the highlighted one answers Return.
 class Bouton : public QWidget {
@@ -100,8 +275,8 @@ public:
     // Lays the box out around its text and buttons; gives its size.
     void dispose(const std::vector<Bouton*>& boutons)
     {
-        const QRect texte =
-            fontMetrics().boundingRect(QRect(0, 0, largeurTexteMax, 10000), Qt::TextWordWrap | Qt::AlignLeft, texte_);
+        lignes_ = coupure::lignes(texte_, fontMetrics()).join(u'\n');
+        const QRect texte = fontMetrics().boundingRect(QRect(0, 0, largeurTexteMaxNom, 10000), Qt::AlignLeft, lignes_);
         int largeurBoutons = -ecartBoutons;
         for (const Bouton* b : boutons)
             largeurBoutons += b->width() + ecartBoutons;
@@ -142,13 +317,14 @@ protected:
         p.drawPixmap(bordure + marge, haut_ + marge, image_);
         p.setPen(Qt::black);
         p.setFont(font());
-        p.drawText(zoneTexte_, Qt::TextWordWrap | Qt::AlignLeft, texte_);
+        p.drawText(zoneTexte_, Qt::AlignLeft | Qt::TextDontClip, lignes_); // laid out at factor 1
     }
 
 private:
     QString icone_;
     QString titre_;
     QString texte_;
+    QString lignes_; // the text as laid out, a line break where a line ends
     QPixmap image_;
     QRect zoneTexte_;
     int haut_ = 0;
@@ -334,6 +510,8 @@ void Boites::remetAZero()
     reponses_.clear();
     textes_.clear();
 }
+
+QStringList Boites::lignes(const QString& texte) { return coupure::lignes(texte, QFontMetrics(policeDesBoites())); }
 
 QWidget* Boites::boiteOuverte()
 {

@@ -27,6 +27,8 @@ public:
     // For tests of the boxes themselves: the box waiting now (the newest), or null. Its buttons
     // are children named by their texts.
     static QWidget* boiteOuverte();
+    // The lines a box lays `texte` out in.
+    static QStringList lignes(const QString& texte);
 
 private:
     enum class Icone { Question, Information, Erreur };

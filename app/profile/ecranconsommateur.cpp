@@ -8,21 +8,23 @@
 namespace {
 
 // The layout of the profile screen: name and place (x, y, width, height).
+// The four captions (Image1, 4, 7, 8) take the room left of the buttons, 120 wide, so that a
+// language's four words stand at one size, the longest one ("Geschlecht") included.
 namespace disposition {
 constexpr QRect titre{50, 98, 285, 40};
-constexpr QRect Image1{53, 291, 73, 31};
+constexpr QRect Image1{53, 291, 120, 36};
 constexpr QRect Imagefemme{190, 274, 56, 56};
 constexpr QRect Imagehomme{274, 274, 56, 56};
 constexpr QRect LabelSexe{395, 286, 201, 40};
-constexpr QRect Image4{53, 376, 60, 40};
+constexpr QRect Image4{53, 376, 120, 40};
 constexpr QRect ImageAgeMoins{190, 363, 56, 56};
 constexpr QRect ImageAgePlus{274, 364, 56, 56};
 constexpr QRect LabelAge{395, 380, 121, 29};
-constexpr QRect Image7{53, 468, 86, 36};
+constexpr QRect Image7{53, 468, 120, 36};
 constexpr QRect ImagePoidsMoins{190, 455, 56, 56};
 constexpr QRect ImagepoidsPlus{273, 455, 56, 56};
 constexpr QRect LabelPoids{395, 468, 121, 29};
-constexpr QRect Image8{53, 564, 82, 36};
+constexpr QRect Image8{53, 564, 120, 36};
 constexpr QRect ImageTailleMoins{190, 547, 56, 56};
 constexpr QRect ImageTaillePlus{273, 547, 56, 56};
 constexpr QRect LabelTaille{395, 560, 121, 29};

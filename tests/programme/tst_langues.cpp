@@ -1,15 +1,22 @@
 // The language KOVA speaks: which one, from kova.ini's langue= or the desktop's, as the real
 // program chooses it before anything is said; and, in each language, the texts that a room reads
-// most: the panel's tooltips, a question's answers, a risk, the numbers and the day.
+// most: the panel's tooltips, a question's answers, a risk, the numbers and the day; the texts
+// that must fit their labels, the boxes' line breaks and the profile screen's captions.
 #include "boites.h"
+#include "bouteilles.h"
 #include "etiquette.h"
+#include "heure.h"
 #include "langue.h"
 #include "pendantlaquestion.h"
 #include "programmedetest.h"
+#include "selecteurverre.h"
+#include "soiree.h"
 #include "sortie.h"
 #include "tableconsos.h"
 
 #include <QtTest>
+
+#include <QSvgRenderer>
 
 #include <functional>
 
@@ -39,6 +46,17 @@ private Q_SLOTS:
     void choix();
     void textes_data();
     void textes();
+    void textesDansLeursEtiquettes_data();
+    void textesDansLeursEtiquettes();
+    void boitesSansCoupure_data();
+    void boitesSansCoupure();
+    void cheminsEntreGuillemets_data();
+    void cheminsEntreGuillemets();
+    void nomPlusLargeQueLaBoite();
+    void legendesDUneTaille_data();
+    void legendesDUneTaille();
+    void volumeAuClair_data();
+    void volumeAuClair();
 };
 
 void TestLangues::initTestCase() { ProgrammeDeTest::prepare(); }
@@ -141,7 +159,7 @@ void TestLangues::textes_data()
                         << "Quit"
                         << "Yes"
                         << "No"
-                        << "Risk multiplied by \\d+"
+                        << "Accident risk ×\\d+"
                         << "\\d\\.\\d\\d gr/l"
                         << "day 1";
     QTest::newRow("de") << "de"
@@ -149,7 +167,7 @@ void TestLangues::textes_data()
                         << "Beenden"
                         << "Ja"
                         << "Nein"
-                        << "Risiko \\d+-mal so hoch"
+                        << "Unfallrisiko \\d+-mal so hoch"
                         << "\\d,\\d\\d gr/l"
                         << "Tag 1";
     QTest::newRow("nl") << "nl"
@@ -157,7 +175,7 @@ void TestLangues::textes_data()
                         << "Afsluiten"
                         << "Ja"
                         << "Nee"
-                        << "Risico \\d+ keer zo groot"
+                        << "Ongevalsrisico \\d+ keer zo groot"
                         << "\\d,\\d\\d gr/l"
                         << "dag 1";
     QTest::newRow("it") << "it"
@@ -165,7 +183,7 @@ void TestLangues::textes_data()
                         << "Esci"
                         << "Sì"
                         << "No"
-                        << "Rischio moltiplicato per \\d+"
+                        << "Rischio di incidente ×\\d+"
                         << "\\d,\\d\\d gr/l"
                         << "giorno 1";
 }
@@ -213,6 +231,199 @@ void TestLangues::textes()
 
     d->ecrans().afficheEcran(d->consommation());
     QCOMPARE(d->consommation().controle<Etiquette>(QStringLiteral("jour"))->texte(), jour);
+}
+
+void langues_data()
+{
+    QTest::addColumn<QString>("langue");
+    for (const QString& langue : languesDeKova())
+        QTest::newRow(qPrintable(langue)) << langue;
+}
+
+void TestLangues::textesDansLeursEtiquettes_data() { langues_data(); }
+
+// The curve screen's texts of each language in their labels, at their longest: the risk with three
+// digits, the times with the third day.
+void TestLangues::textesDansLeursEtiquettes()
+{
+    QFETCH(QString, langue);
+    prepareLangue(langue);
+    ProgrammeDeTest d;
+    const auto tient = [](const Etiquette* label, const QString& texte) {
+        return QFontMetrics(label->font()).horizontalAdvance(texte) <= label->width();
+    };
+    const QString risque = QCoreApplication::translate("EcranCourbe", "Risque multiplié par %1").arg(999);
+    QVERIFY2(tient(d->courbe().controle<Etiquette>(QStringLiteral("LabelRisque(1)")), risque), qPrintable(risque));
+    const QString tard = heureEtJour(heureSaisieMax - pasHeureSaisie);
+    for (const QString& texte : {QCoreApplication::translate("Limite", "Sous la limite à %1").arg(tard),
+                                 QCoreApplication::translate("Limite", "Alcoolémie nulle à %1").arg(tard),
+                                 QCoreApplication::translate("Limite", "Jamais au-dessus de la limite")})
+        for (const char* label : {"LabelSousLimite(0)", "LabelAlcoolemieNulle(0)"})
+            QVERIFY2(tient(d->courbe().controle<Etiquette>(QLatin1String(label)), texte), qPrintable(texte));
+}
+
+void TestLangues::boitesSansCoupure_data() { langues_data(); }
+
+// The boxes of each language break their lines at spaces, but never inside a file's name, however
+// many spaces it has, nor between a value and its unit: the report saved in a folder far down, an
+// evening with an age out of range.
+void TestLangues::boitesSansCoupure()
+{
+    QFETCH(QString, langue);
+    prepareLangue(langue);
+    ProgrammeDeTest d(ProgrammeDeTest::APreparer{});
+    const QString dossier = QStringLiteral("Rapports de la soirée de prévention/classe de première année");
+    QVERIFY(QDir(d.dossier()).mkpath(dossier));
+    d.ecrit(QStringLiteral("kova.ini"), "[kova]\nnoPrint=no\n[kova impression]\npdf=" + dossier.toUtf8() + '\n');
+    d.demarre(ProgrammeDeTest::Rapport::CommeLeDitKovaIni);
+    Session& s = d->session();
+    ajouteConso(s, s.consommateurCourant, 720, natureBoisson, 1, 12, 1, 12);
+    d->ecrans().afficheEcran(d->courbe());
+    Boites::repondra({true});
+    QTest::mouseClick(bouton(d->navigation(), "btn_Impression"), Qt::LeftButton);
+    const QStringList pdfs = QDir(d.chemin(dossier)).entryList(QDir::Files);
+    QCOMPARE(pdfs.size(), 1);
+
+    // Saved as it is, then given an age no profile reaches.
+    QString raison;
+    const QString soiree = d.chemin(QStringLiteral("Soirée de la classe de première année.kova"));
+    QVERIFY2(enregistreSoiree(s, soiree, raison), qPrintable(raison));
+    QFile fichier(soiree);
+    QVERIFY(fichier.open(QIODevice::ReadWrite));
+    QString json = QString::fromUtf8(fichier.readAll());
+    QVERIFY(json.contains(QRegularExpression(QStringLiteral("\"age\": \\d+"))));
+    json.replace(QRegularExpression(QStringLiteral("\"age\": \\d+")), QStringLiteral("\"age\": 150"));
+    QVERIFY(fichier.resize(0));
+    fichier.write(json.toUtf8());
+    fichier.close();
+    QVERIFY(!d->soirees().ouvreFichier(soiree));
+    const QStringList textes = Boites::textesMontres();
+    QCOMPARE(textes.size(), 3);
+    const QString valeur = QStringLiteral("150 ") + QCoreApplication::translate("Soiree", "ans");
+    QVERIFY2(textes[2].contains(valeur), qPrintable(textes[2]));
+
+    for (const auto& [texte, entiers] : {std::pair{textes[1], QStringList{pdfs[0]}},
+                                         std::pair{textes[2], QStringList{QFileInfo(soiree).fileName(), valeur}}}) {
+        const QStringList lignes = Boites::lignes(texte);
+        const auto sansBlancs = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        QCOMPARE(sansBlancs(lignes.join(QString())), sansBlancs(texte));
+        QVERIFY2(lignes.size() > texte.count(u'\n') + 1, qPrintable(lignes.join(u'|'))); // it did break
+        for (const QString& entier : entiers)
+            QVERIFY2(std::any_of(lignes.cbegin(), lignes.cend(), [&](const QString& l) { return l.contains(entier); }),
+                     qPrintable(entier + QStringLiteral(" broken: ") + lignes.join(u'|')));
+    }
+}
+
+void TestLangues::cheminsEntreGuillemets_data() { langues_data(); }
+
+// A folder named between the language's quotation marks, with spaces in its names: its lines break
+// after a separator only, and the closing mark stays with the name.
+void TestLangues::cheminsEntreGuillemets()
+{
+    QFETCH(QString, langue);
+    prepareLangue(langue);
+    ProgrammeDeTest d;
+    const QStringList dossiers{QStringLiteral("home"), QStringLiteral("présentateur"),
+                               QStringLiteral("Documents de la classe"),
+                               QStringLiteral("Rapports de la soirée de prévention du lycée")};
+    const QString chemin = u'/' + dossiers.join(u'/');
+    const QString texte = QCoreApplication::translate("Imprimante", "le dossier %1 n'existe pas")
+                              .arg(QCoreApplication::translate("Imprimante", "« %1 »").arg(chemin));
+    const QStringList lignes = Boites::lignes(texte);
+    QVERIFY2(lignes.size() > 1, qPrintable(lignes.join(u'|')));
+    for (const QString& dossier : dossiers)
+        QVERIFY2(std::any_of(lignes.cbegin(), lignes.cend(), [&](const QString& l) { return l.contains(dossier); }),
+                 qPrintable(dossier + QStringLiteral(" broken: ") + lignes.join(u'|')));
+    static const QRegularExpression guillemetSeul(QStringLiteral("^[»”“\"]"));
+    for (const QString& ligne : lignes)
+        QVERIFY2(!guillemetSeul.match(ligne).hasMatch(), qPrintable(lignes.join(u'|')));
+}
+
+// A file's name wider than the box widens it and stays whole; one wider than the screen is cut
+// where it must, and nothing of it is lost.
+void TestLangues::nomPlusLargeQueLaBoite()
+{
+    ProgrammeDeTest d;
+    const QString large =
+        QStringLiteral("/tmp/") + QStringLiteral("Soirée de prévention ").repeated(4) + QStringLiteral(".kova");
+    QStringList lignes = Boites::lignes(QStringLiteral("Fichier : ") + large);
+    QVERIFY2(lignes.contains(large.mid(5)), qPrintable(lignes.join(u'|')));
+    const QString immense =
+        QStringLiteral("/tmp/") + QStringLiteral("Soirée de prévention ").repeated(12) + QStringLiteral(".kova");
+    lignes = Boites::lignes(immense);
+    QVERIFY2(lignes.size() > 2, qPrintable(lignes.join(u'|')));
+    QCOMPARE(lignes.join(QString()), immense);
+}
+
+void TestLangues::legendesDUneTaille_data() { langues_data(); }
+
+// The profile screen's four captions of a language are drawn in one font at one size, each picture
+// drawn at its own size in its place.
+void TestLangues::legendesDUneTaille()
+{
+    QFETCH(QString, langue);
+    prepareLangue(langue);
+    ProgrammeDeTest d;
+    static const QRegularExpression police(
+        QStringLiteral("<text\\b[^>]*font-family=\"([^\"]*)\"[^>]*font-size=\"([^\"]*)\""));
+    QSet<QString> polices;
+    for (const auto& [image, dessin] : {std::pair{"Image1", "legende_sexe"}, std::pair{"Image4", "legende_age"},
+                                        std::pair{"Image7", "legende_poids"}, std::pair{"Image8", "legende_taille"}}) {
+        QFile fichier(QStringLiteral(":/kova/%1.svg").arg(QLatin1String(dessin)));
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        const QByteArray source = fichier.readAll();
+        for (const QRegularExpressionMatch& m : police.globalMatch(QString::fromUtf8(source)))
+            polices << m.captured(1) + QLatin1Char(' ') + m.captured(2);
+        QCOMPARE(d->consommateur().controle<Image>(QLatin1String(image))->size(), QSvgRenderer(source).defaultSize());
+    }
+    QVERIFY2(polices.size() == 1, qPrintable(QStringList(polices.cbegin(), polices.cend()).join(QStringLiteral(", "))));
+}
+
+void TestLangues::volumeAuClair_data()
+{
+    QTest::addColumn<int>("bouteille");
+    for (int i = 1; i <= nbBouteilles; ++i)
+        QTest::addRow("%s", qPrintable(nomBouteille(i))) << i;
+}
+
+// The glass selector writes the volume over the top of each glass, the same in every language: at
+// its widest, the largest volume, nothing of the glass's drawing (the lemon on the alcopop glass)
+// lies under it, only the selector's white ground or the liquid.
+void TestLangues::volumeAuClair()
+{
+    QFETCH(int, bouteille);
+    ProgrammeDeTest d;
+    d->ecrans().afficheEcran(d->consommation());
+    QTest::mouseClick(d->consommation().controle<Image>(QStringLiteral("bouteille(%1)").arg(bouteille)),
+                      Qt::LeftButton);
+    auto* selecteur = d->consommation().controle<UserControl1>(QStringLiteral("ctlVerre"));
+    QCOMPARE(selecteur->indexVerre(), bouteille);
+    selecteur->setCTL(selecteur->MAX_CTL());
+    auto* volume = selecteur->controle<Etiquette>(QStringLiteral("Label1"));
+    QCOMPARE(volume->texte(), QStringLiteral("%1cl").arg(bouteilles[bouteille].contenanceMax));
+    const QImage avec = selecteur->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    volume->hide();
+    const QImage sans = selecteur->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    volume->show();
+    QCOMPARE(avec.size(), sans.size());
+    const QList<QRgb> fonds{qRgb(0xFF, 0xFF, 0xFF), qRgb(0xB4, 0x28, 0x46), qRgb(0xC0, 0x40, 0x00)};
+    int ecrits = 0;
+    for (int y = 0; y < avec.height(); ++y)
+        for (int x = 0; x < avec.width(); ++x) {
+            if (avec.pixel(x, y) == sans.pixel(x, y))
+                continue;
+            ++ecrits;
+            // The text's pixels and those around them.
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (sans.valid(x + dx, y + dy))
+                        QVERIFY2(fonds.contains(sans.pixel(x + dx, y + dy)),
+                                 qPrintable(QStringLiteral("(%1, %2) under the volume: #%3")
+                                                .arg(x + dx)
+                                                .arg(y + dy)
+                                                .arg(sans.pixel(x + dx, y + dy) & 0xFFFFFF, 6, 16, QLatin1Char('0'))));
+        }
+    QVERIFY(ecrits > 30);
 }
 
 QTEST_MAIN(TestLangues)
