@@ -1,12 +1,14 @@
 #include "soirees.h"
 
 #include "boites.h"
+#include "fenetreprincipale.h"
 #include "soiree.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QScreen>
 
 namespace {
 const QString suffixe = QStringLiteral("kova");
@@ -83,7 +85,7 @@ bool Soirees::ouvreFichier(const QString& chemin)
 QString demandeFichierParDialogue(QWidget* dessus, Soirees::Dialogue dialogue, const QString& dossier)
 {
     const bool enregistrer = dialogue == Soirees::Dialogue::Enregistrer;
-    QFileDialog boite(dessus ? dessus->window() : nullptr,
+    QFileDialog boite(fenetreDuBureau(dessus),
                       enregistrer ? QCoreApplication::translate("Soirees", "Enregistrer la soirée")
                                   : QCoreApplication::translate("Soirees", "Ouvrir une soirée"),
                       dossier, QCoreApplication::translate("Soirees", "Soirées KOVA (*.kova)"));
@@ -93,6 +95,13 @@ QString demandeFichierParDialogue(QWidget* dessus, Soirees::Dialogue dialogue, c
     boite.setDefaultSuffix(suffixe);
     // Qt's own dialog, the same on every desktop, and in the program's language with Qt's translations.
     boite.setOption(QFileDialog::DontUseNativeDialog);
+    // Whole on the screen it stands on, with a window manager's frame around it: at its natural
+    // size where it fits, never below what its content needs unless the screen itself is smaller.
+    if (const QScreen* ecran = boite.parentWidget() ? boite.parentWidget()->screen() : boite.screen()) {
+        constexpr QSize cadreDuGestionnaire(8, 32);
+        const QSize libre = ecran->availableGeometry().size() - cadreDuGestionnaire;
+        boite.resize(boite.sizeHint().expandedTo(boite.minimumSizeHint()).boundedTo(libre));
+    }
     if (boite.exec() != QDialog::Accepted || boite.selectedFiles().isEmpty())
         return {};
     return boite.selectedFiles().constFirst();
