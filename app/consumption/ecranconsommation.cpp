@@ -93,8 +93,7 @@ QPixmap boutonSigne(const QString& signe)
     QPixmap image = imageVide(disposition::tailleBoutonTitrage);
     image.fill(Qt::white);
     Peintre p(&image);
-    p.setPen(QPen(Qt::black, 1));
-    p.drawRect(QRectF(QPointF(0.5, 0.5), QSizeF(disposition::tailleBoutonTitrage) - QSizeF(1, 1)));
+    dessineCadre(p, QRect(QPoint(), disposition::tailleBoutonTitrage), QPen(Qt::black, 1));
     p.setFont(police(QStringLiteral("MS Sans Serif"), 12, true));
     p.drawText(QRect(QPoint(), disposition::tailleBoutonTitrage), Qt::AlignCenter, signe);
     return image;

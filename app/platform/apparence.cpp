@@ -1,5 +1,7 @@
 #include "apparence.h"
 
+#include "echelle.h"
+
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
@@ -8,12 +10,12 @@
 
 #include <cmath>
 
-// The screen's own ratio: the application's is never below 1. The program's factor is the same
-// on every screen.
+// The screen's own ratio, which Qt applies, times the part of the factor the window's view
+// applies below 1. The program's factor is the same on every screen.
 qreal ratioDePixels()
 {
     const QScreen* ecran = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
-    return ecran ? ecran->devicePixelRatio() : 1.0;
+    return (ecran ? ecran->devicePixelRatio() : 1.0) * echelleDeLaVue();
 }
 
 Peintre::Peintre(QPaintDevice* support) : QPainter(support)
@@ -29,6 +31,121 @@ Peintre::Peintre(QPaintDevice* support) : QPainter(support)
     scale(voulu, voulu);
 }
 
+namespace {
+// Each picture of the artwork drawn once for its size and shared by whoever shows it: the four
+// screens share one background. Qt's own pixmap cache would not keep one of 2107 x 2160 pixels (a
+// background at 2.8125), larger than its limit, and each screen would draw and keep its own.
+struct Dessins {
+    QHash<QString, QPixmap> parTaille;
+    QHash<qint64, QString> source; // the artwork a picture was drawn from, by the picture's key
+};
+
+Dessins& dessins()
+{
+    static Dessins tous;
+    static const bool videsALaFin = [] {
+        qAddPostRoutine([] { tous = Dessins(); }); // before the application object goes
+        return true;
+    }();
+    Q_UNUSED(videsALaFin);
+    return tous;
+}
+
+// The artwork at `chemin` drawn over a picture of `pixels` device pixels, kept by its size.
+QPixmap dessine(const QString& chemin, QSize pixels, qreal ratio)
+{
+    Dessins& d = dessins();
+    const QString cle = chemin + QLatin1Char('@') + QString::number(pixels.width()) + QLatin1Char('x') +
+                        QString::number(pixels.height()) + QLatin1Char('@') + QString::number(ratio);
+    if (const auto trouvee = d.parTaille.constFind(cle); trouvee != d.parTaille.constEnd())
+        return *trouvee;
+    QSvgRenderer rendu(chemin);
+    if (!rendu.isValid())
+        return {};
+    QPixmap image(pixels);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        // Over the whole picture, whose size is whole device pixels: at a fractional factor,
+        // artwork drawn to its exact size would leave a half-lit last column at its edge.
+        Peintre p(&image);
+        rendu.render(&p, QRectF(QPointF(0, 0), image.deviceIndependentSize()));
+    }
+    d.parTaille.insert(cle, image);
+    d.source.insert(image.cacheKey(), chemin);
+    return image;
+}
+} // namespace
+
+QRect pixelsCouverts(const QPainter& p, const QRectF& zone)
+{
+    const QRectF d = p.deviceTransform().mapRect(zone);
+    // Rounded as Qt rounds the bounds of what a widget may paint: a half goes up.
+    const auto premier = [](qreal bord) { return static_cast<int>(std::floor(bord + 0.5)); };
+    return QRect(QPoint(premier(d.left()), premier(d.top())), QPoint(premier(d.right()) - 1, premier(d.bottom()) - 1));
+}
+
+namespace {
+// Draws in the device's own pixels until it goes.
+class EnPixels {
+public:
+    explicit EnPixels(QPainter& p) : p_(p)
+    {
+        p_.save();
+        p_.setWorldTransform(p_.deviceTransform().inverted() * p_.worldTransform());
+    }
+    ~EnPixels() { p_.restore(); }
+    EnPixels(const EnPixels&) = delete;
+    EnPixels& operator=(const EnPixels&) = delete;
+
+private:
+    QPainter& p_;
+};
+} // namespace
+
+void dessineImage(QPainter& p, const QRectF& zone, const QPixmap& image)
+{
+    if (image.isNull() || !p.deviceTransform().isInvertible())
+        return;
+    const QRect pixels = pixelsCouverts(p, zone);
+    EnPixels enPixels(p);
+    QPixmap brute = image;
+    if (brute.size() != pixels.size()) {
+        // Artwork is drawn again for those pixels; any other picture is fitted to them.
+        const QString source = dessins().source.value(image.cacheKey());
+        if (!source.isEmpty())
+            brute = dessine(source, pixels.size(), 1);
+    }
+    brute.setDevicePixelRatio(1);
+    if (brute.size() == pixels.size()) {
+        p.drawPixmap(pixels.topLeft(), brute);
+        return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(pixels, brute);
+}
+
+void dessineCadre(QPainter& p, const QRectF& zone, const QPen& stylo)
+{
+    if (stylo.style() == Qt::NoPen || !p.deviceTransform().isInvertible())
+        return;
+    const QRect pixels = pixelsCouverts(p, zone);
+    const int epaisseur = std::max(1, static_cast<int>(std::lround(stylo.widthF() * p.deviceTransform().m11())));
+    if (pixels.width() < epaisseur || pixels.height() < epaisseur)
+        return;
+    EnPixels enPixels(p);
+    QPen enPixelsEntiers(stylo);
+    enPixelsEntiers.setWidth(epaisseur);
+    enPixelsEntiers.setCosmetic(true);
+    enPixelsEntiers.setJoinStyle(Qt::MiterJoin);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(enPixelsEntiers);
+    p.setBrush(Qt::NoBrush);
+    // The pen's middle runs half its width inside the outermost pixels.
+    const qreal demi = epaisseur / 2.0;
+    p.drawRect(QRectF(pixels).adjusted(demi, demi, -demi, -demi));
+}
+
 QPixmap imageVide(QSize taille)
 {
     const qreal ratio = ratioDePixels();
@@ -39,33 +156,9 @@ QPixmap imageVide(QSize taille)
 
 QPixmap imageSvg(const QString& nom, QSize taille)
 {
-    const QString chemin = QStringLiteral(":/kova/") + nom + QStringLiteral(".svg");
-    // Each picture is drawn once for its size and shared by whoever shows it: the four screens
-    // share one background. Qt's own pixmap cache would not keep one of 2107 x 2160 pixels (a
-    // background at 2.8125), larger than its limit, and each screen would draw and keep its own.
-    static QHash<QString, QPixmap> dessinees;
-    static const bool videesALaFin = [] {
-        qAddPostRoutine([] { dessinees.clear(); }); // before the application object goes
-        return true;
-    }();
-    Q_UNUSED(videesALaFin);
-    const QString cle = chemin + QLatin1Char('@') + QString::number(taille.width()) + QLatin1Char('x') +
-                        QString::number(taille.height()) + QLatin1Char('@') + QString::number(ratioDePixels());
-    if (const auto trouvee = dessinees.constFind(cle); trouvee != dessinees.constEnd())
-        return *trouvee;
-    QSvgRenderer rendu(chemin);
-    if (!rendu.isValid())
-        return {};
-    QPixmap image = imageVide(taille);
-    image.fill(Qt::transparent);
-    {
-        // Over the whole picture, whose size is rounded to whole device pixels: at a fractional
-        // factor, artwork drawn to its exact size would leave a half-lit last column at its edge.
-        Peintre p(&image);
-        rendu.render(&p, QRectF(QPointF(0, 0), image.deviceIndependentSize()));
-    }
-    dessinees.insert(cle, image);
-    return image;
+    const qreal ratio = ratioDePixels();
+    return dessine(QStringLiteral(":/kova/") + nom + QStringLiteral(".svg"),
+                   QSize(qRound(taille.width() * ratio), qRound(taille.height() * ratio)), ratio);
 }
 
 void dessineSvg(QPainter& p, const QString& nom, const QRectF& zone)

@@ -311,10 +311,8 @@ protected:
             p.setFont(gras);
             p.drawText(bande.adjusted(12, bordure, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, titre_);
         }
-        p.setPen(QPen(bleu, bordure, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(rect()).adjusted(bordure / 2.0, bordure / 2.0, -bordure / 2.0, -bordure / 2.0));
-        p.drawPixmap(bordure + marge, haut_ + marge, image_);
+        dessineCadre(p, rect(), QPen(bleu, bordure));
+        dessineImage(p, QRectF(QPointF(bordure + marge, haut_ + marge), image_.deviceIndependentSize()), image_);
         p.setPen(Qt::black);
         p.setFont(font());
         p.drawText(zoneTexte_, Qt::AlignLeft | Qt::TextDontClip, lignes_); // laid out at factor 1

@@ -69,8 +69,7 @@ protected:
     {
         Peintre p(this);
         p.fillRect(rect(), QColor(0xFF, 0xFF, 0xDC));
-        p.setPen(QColor(0x76, 0x76, 0x76));
-        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        dessineCadre(p, rect(), QPen(QColor(0x76, 0x76, 0x76), 1));
         p.setPen(Qt::black);
         p.setFont(font());
         p.drawText(rect().adjusted(marge + 1, marge + 1, -marge - 1, -marge - 1), Qt::AlignLeft | Qt::AlignTop, texte_);
@@ -94,12 +93,12 @@ protected:
             return false;
         }
         auto* widget = qobject_cast<QWidget*>(objet);
-        if (!widget || widget == this || widget->window() != parentWidget())
+        if (!widget || widget == this || widget->window() != parentWidget()->window())
             return false;
         switch (evenement->type()) {
         case QEvent::ToolTip:
             if (widget->toolTip().isEmpty()) {
-                if (widget == parentWidget())
+                if (widget == parentWidget() || widget == parentWidget()->window())
                     cache();  // nothing to explain under the pointer
                 return false; // the parent may have one
             }
@@ -135,6 +134,6 @@ void installeBulles(QWidget* fenetre) { new Bulle(fenetre); }
 
 QString texteDeLaBulle(const QWidget* fenetre)
 {
-    const auto* bulle = fenetre->findChild<const QWidget*>(QStringLiteral("bulle"), Qt::FindDirectChildrenOnly);
+    const auto* bulle = fenetre->findChild<const QWidget*>(QStringLiteral("bulle"));
     return bulle && bulle->isVisible() ? static_cast<const Bulle*>(bulle)->texte() : QString();
 }

@@ -8,6 +8,7 @@ class QWidget;
 // From now on the tooltips of every widget of `fenetre` show in a bubble of its own, above its panes.
 void installeBulles(QWidget* fenetre);
 
-// For tests: the text of the bubble shown in `fenetre`, or nothing when none is shown.
+// For tests: the text of the bubble shown in `fenetre` (on it or on a pane of it), or nothing when
+// none is shown.
 class QString;
 QString texteDeLaBulle(const QWidget* fenetre);

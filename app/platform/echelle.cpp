@@ -7,6 +7,13 @@
 #include <algorithm>
 #include <vector>
 
+namespace {
+double vue = 1;
+} // namespace
+
+double echelleDeLaVue() { return vue; }
+void fixeEchelleDeLaVue(double echelle) { vue = echelle; }
+
 double prepareEchelle(double facteur, bool automatique, int argc, char** argv)
 {
     // Fractional factors as they are (1.40625 on 1920 x 1080), not rounded to whole ones.
@@ -22,8 +29,10 @@ double prepareEchelle(double facteur, bool automatique, int argc, char** argv)
                            static_cast<double>(zone.height()) / tailleDeLaDisposition.height());
         facteur = std::clamp(facteur, 0.5, 4.0);
     }
-    if (facteur == 1)
-        return 1;
+    if (facteur <= 1) {
+        vue = facteur;
+        return facteur;
+    }
     bool lu = false;
     const double bureau = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&lu);
     qputenv("QT_SCALE_FACTOR", QByteArray::number((lu && bureau > 0 ? bureau : 1.0) * facteur, 'g', 17));

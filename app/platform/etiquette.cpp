@@ -90,8 +90,7 @@ void Etiquette::paintEvent(QPaintEvent*)
         p.fillRect(rect(), fond_);
     QRect zone = rect();
     if (bordure_) {
-        p.setPen(QColor(0x80, 0x80, 0x80));
-        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        dessineCadre(p, rect(), QPen(QColor(0x80, 0x80, 0x80), 1));
         zone.adjust(1, 1, -1, -1);
     }
     if (texte_.isEmpty())

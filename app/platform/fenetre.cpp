@@ -37,7 +37,7 @@ void Fenetre::paintEvent(QPaintEvent*)
     if (!fondDessine_.isEmpty())
         dessineSvg(p, fondDessine_, rect());
     if (!fond_.isNull())
-        p.drawPixmap(0, 0, fond_);
+        dessineImage(p, QRectF(QPointF(0, 0), fond_.deviceIndependentSize()), fond_);
 }
 
 void Fenetre::keyReleaseEvent(QKeyEvent* evenement)

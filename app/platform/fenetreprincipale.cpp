@@ -7,14 +7,19 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -24,6 +29,78 @@ xcb_connection_t* connexionX11()
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
+
+// The size in Qt's pixels of `disposition` pixels of the layout: the view's part of the factor
+// applied, whole pixels covering it all.
+QSize tailleALEchelle(QSize disposition)
+{
+    const double echelle = echelleDeLaVue();
+    return {static_cast<int>(std::ceil(disposition.width() * echelle - 1e-9)),
+            static_cast<int>(std::ceil(disposition.height() * echelle - 1e-9))};
+}
+
+// What the panes stand on: the backdrop around them, the keys no pane took, a click outside them.
+class Plateau : public QWidget {
+public:
+    // Without a parent when it is shown through a view.
+    Plateau(FenetrePrincipale* fenetre, QWidget* parent) : QWidget(parent), fenetre_(fenetre)
+    {
+        setObjectName(QStringLiteral("plateau"));
+        setFocusPolicy(Qt::NoFocus); // a click on the backdrop leaves the focus where it is
+        setAttribute(Qt::WA_AlwaysShowToolTips);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        installeBulles(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), couleurDuFond); }
+    void keyReleaseEvent(QKeyEvent* evenement) override
+    {
+        if (!evenement->isAutoRepeat())
+            Q_EMIT fenetre_->toucheRelachee(codeTouche(evenement));
+    }
+    void mousePressEvent(QMouseEvent*) override { Q_EMIT fenetre_->fondClique(); }
+
+private:
+    FenetrePrincipale* fenetre_;
+};
+
+// Below a factor of 1: the plateau drawn at the factor, and the mouse mapped back to it. Qt's own
+// painters then draw every widget at the factor, its fonts and pens included, with no widget
+// knowing it. Pictures are kept at the display's resolution (ratioDePixels), so they are shown
+// pixel for pixel, never smoothed.
+class VueReduite : public QGraphicsView {
+public:
+    VueReduite(QWidget* fenetre, QWidget* plateau, double echelle) : QGraphicsView(fenetre), plateau_(plateau)
+    {
+        setObjectName(QStringLiteral("vue"));
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setBackgroundBrush(couleurDuFond);
+        setFocusPolicy(Qt::StrongFocus); // the keys reach the panes through it
+        setScene(new QGraphicsScene(this));
+        setTransform(QTransform::fromScale(echelle, echelle));
+    }
+
+    // The plateau goes into the view when the window first shows: a widget put in a view shows at
+    // once, and its children with it, as they would with a window shown.
+    void montrePlateau()
+    {
+        if (plateau_ && !plateau_->graphicsProxyWidget())
+            scene()->addWidget(plateau_); // which owns it from then on
+    }
+
+    ~VueReduite() override
+    {
+        if (plateau_ && !plateau_->graphicsProxyWidget())
+            delete plateau_; // never shown
+    }
+
+private:
+    QPointer<QWidget> plateau_;
+};
 } // namespace
 
 // A window withdrawn from outside (an X client unmapping it, as `xdotool windowunmap` does) leaves
@@ -70,24 +147,54 @@ FenetrePrincipale::FenetrePrincipale() : QWidget(nullptr, Qt::Window | Qt::Frame
     setWindowTitle(QStringLiteral("KOVA"));
     setFocusPolicy(Qt::NoFocus); // a click on the backdrop leaves the focus where it is
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    installeBulles(this);
+    const double echelle = echelleDeLaVue();
+    plateau_ = new Plateau(this, echelle < 1 ? nullptr : this);
+    if (echelle < 1)
+        vue_ = new VueReduite(this, plateau_, echelle);
 }
 
 FenetrePrincipale::~FenetrePrincipale() = default;
 
-void FenetrePrincipale::place(QScreen* ecran, bool pleinEcran)
+void FenetrePrincipale::place(QScreen* ecran, bool ajustee)
 {
-    pleinEcran_ = pleinEcran;
     setScreen(ecran);
+    const double echelle = echelleDeLaVue();
     const QRect zone = ecran->geometry();
-    if (pleinEcran) {
-        origine_ = QPoint((zone.width() - tailleDeLaDisposition.width()) / 2,
-                          (zone.height() - tailleDeLaDisposition.height()) / 2);
-        setGeometry(zone);
-    } else {
+    const QRect libre = ecran->availableGeometry();
+    const QSize taille = tailleALEchelle(tailleDeLaDisposition);
+    pleinEcran_ = ajustee || taille.width() > libre.width() || taille.height() > libre.height();
+    if (!pleinEcran_) {
         origine_ = QPoint(0, 0);
-        setGeometry(QRect(zone.topLeft(), tailleDeLaDisposition));
+        setGeometry(QRect(libre.topLeft(), taille));
+        return;
     }
+    // The plateau's size: the screen's in pixels of the layout.
+    const QSize plateau(static_cast<int>(zone.width() / echelle), static_cast<int>(zone.height() / echelle));
+    origine_ = ajustee ? QPoint((plateau.width() - tailleDeLaDisposition.width()) / 2,
+                                (plateau.height() - tailleDeLaDisposition.height()) / 2)
+                       : QPoint(0, 0);
+    setGeometry(zone);
+}
+
+void FenetrePrincipale::showEvent(QShowEvent*)
+{
+    if (vue_)
+        static_cast<VueReduite*>(vue_)->montrePlateau();
+}
+
+void FenetrePrincipale::dimensionne(QSize disposition) { resize(tailleALEchelle(disposition)); }
+
+void FenetrePrincipale::resizeEvent(QResizeEvent*)
+{
+    if (!vue_) {
+        plateau_->setGeometry(rect());
+        return;
+    }
+    vue_->setGeometry(rect());
+    const double echelle = echelleDeLaVue();
+    // Whole pixels of the layout over the whole window: its last column may fall inside one.
+    plateau_->resize(static_cast<int>(std::ceil(width() / echelle)), static_cast<int>(std::ceil(height() / echelle)));
+    vue_->scene()->setSceneRect(QRectF(QPointF(0, 0), plateau_->size()));
 }
 
 void FenetrePrincipale::montre()
@@ -100,6 +207,8 @@ void FenetrePrincipale::montre()
         garde_ = std::make_unique<GardeDuRetrait>(x11, static_cast<xcb_window_t>(winId()),
                                                   [this] { QTimer::singleShot(0, this, &FenetrePrincipale::revient); });
     affiche();
+    if (vue_)
+        vue_->setFocus();
 }
 
 void FenetrePrincipale::affiche()
@@ -151,4 +260,16 @@ void FenetrePrincipale::closeEvent(QCloseEvent* evenement)
 {
     evenement->ignore();
     Q_EMIT fermetureDemandee();
+}
+
+QWidget* fenetreDuBureau(QWidget* widget)
+{
+    QWidget* fenetre = widget ? widget->window() : nullptr;
+    while (fenetre && fenetre->graphicsProxyWidget() && fenetre->graphicsProxyWidget()->scene()) {
+        const QList<QGraphicsView*> vues = fenetre->graphicsProxyWidget()->scene()->views();
+        if (vues.isEmpty())
+            break;
+        fenetre = vues.constFirst()->window();
+    }
+    return fenetre;
 }

@@ -31,16 +31,18 @@ void Forme::setRemplissage(const QColor& couleur)
 void Forme::paintEvent(QPaintEvent*)
 {
     Peintre p(this);
-    p.setRenderHint(QPainter::Antialiasing, type_ == Ovale);
     QPen stylo(couleurBordure_, epaisseur_, styleBordure_);
     stylo.setJoinStyle(Qt::MiterJoin);
+    if (type_ == Rectangle) {
+        if (remplissage_.isValid())
+            p.fillRect(rect(), remplissage_);
+        dessineCadre(p, rect(), stylo);
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing);
     p.setPen(stylo);
     p.setBrush(remplissage_.isValid() ? QBrush(remplissage_) : Qt::NoBrush);
     // The outline lies inside the shape's bounds.
     const qreal demi = styleBordure_ == Qt::NoPen ? 0 : epaisseur_ / 2.0;
-    const QRectF cadre = QRectF(rect()).adjusted(demi, demi, -demi, -demi);
-    if (type_ == Ovale)
-        p.drawEllipse(cadre);
-    else
-        p.drawRect(cadre);
+    p.drawEllipse(QRectF(rect()).adjusted(demi, demi, -demi, -demi));
 }

@@ -42,7 +42,7 @@ void Image::paintEvent(QPaintEvent*)
     // centred in its place (a logo of any shape).
     const QSizeF naturelle = image_.deviceIndependentSize();
     if (std::abs(naturelle.width() - width()) < 1 && std::abs(naturelle.height() - height()) < 1) {
-        p.drawPixmap(QPointF(0, 0), image_);
+        dessineImage(p, rect(), image_);
         return;
     }
     p.setRenderHint(QPainter::SmoothPixmapTransform);

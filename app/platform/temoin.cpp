@@ -17,9 +17,11 @@ void temoigne(const QString& ligne)
 
 QString placeSurLAffichage(const QWidget* widget)
 {
+    // Mapped to the desktop through whatever scales the widget: Qt's factor, the window's view.
     const qreal ratio = widget->devicePixelRatio();
-    const QPointF coin = QPointF(widget->mapToGlobal(QPoint(0, 0))) * ratio;
-    const QSizeF taille = QSizeF(widget->size()) * ratio;
+    const QPointF coin = widget->mapToGlobal(QPointF(0, 0)) * ratio;
+    const QPointF fin = widget->mapToGlobal(QPointF(widget->width(), widget->height())) * ratio;
+    const QSizeF taille(fin.x() - coin.x(), fin.y() - coin.y());
     return QStringLiteral("%1 %2 %3 %4")
         .arg(std::lround(coin.x()))
         .arg(std::lround(coin.y()))

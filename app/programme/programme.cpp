@@ -110,10 +110,10 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
     // the panel stays above them (dragged over a screen, it is still the panel that shows).
     const std::array<Ecran*, 4> ecrans{accueil_.get(), consommateur_.get(), consommation_.get(), courbe_.get()};
     for (Ecran* ecran : ecrans) {
-        ecran->setParent(fenetre_.get());
+        ecran->setParent(fenetre_->plateau());
         ecran->hide();
     }
-    navigation_->setParent(fenetre_.get());
+    navigation_->setParent(fenetre_->plateau());
     navigation_->raise();
 
     navigation_->setEcrans(accueil_.get(), consommateur_.get(), consommation_.get(), courbe_.get());
@@ -194,8 +194,10 @@ void Programme::ouvreAuDemarrage(const QString& soiree)
 
 void Programme::deplaceDisposition(QPoint decalage)
 {
-    if (!parametres_.echelleAuto) {
-        fenetre_->move(fenetre_->pos() + decalage);
+    if (!fenetre_->pleinEcran()) {
+        // The window moves on the desktop by as many of its pixels.
+        const QWidget* plateau = fenetre_->plateau();
+        fenetre_->move(fenetre_->pos() + plateau->mapToGlobal(decalage) - plateau->mapToGlobal(QPoint(0, 0)));
         return;
     }
     for (QWidget* volet : std::initializer_list<QWidget*>{navigation_.get(), accueil_.get(), consommateur_.get(),

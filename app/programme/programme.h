@@ -46,8 +46,8 @@ public:
 
 private:
     void imprimeLeRapport();
-    // The panel dragged by the mouse: the window follows when it is the layout's size, the
-    // panel and the screens within it when it covers the display.
+    // The panel dragged by the mouse by `decalage` pixels of the layout: the window follows when
+    // it is the layout's size, the panel and the screens within it when it covers the display.
     void deplaceDisposition(QPoint decalage);
 
     FabriqueImprimante fabriqueImprimante_;

@@ -214,18 +214,21 @@ void Navigation::demarreGlissement(QMouseEvent* evenement)
     if (evenement->button() != Qt::LeftButton)
         return;
     glissement_ = !parametres_.noMove;
-    prise_ = evenement->globalPosition().toPoint();
+    prise_ = evenement->globalPosition();
 }
 
 void Navigation::glisse(QMouseEvent* evenement)
 {
     if (!glissement_)
         return;
-    const QPoint ici = evenement->globalPosition().toPoint();
-    const QPoint decalage = ici - prise_;
-    prise_ = ici;
-    if (!decalage.isNull())
-        Q_EMIT deplace(decalage);
+    // In pixels of the layout, where the panel and the screens stand: the window may draw them at
+    // another scale than the desktop's.
+    const QPointF ici = evenement->globalPosition();
+    const QPoint decalage = (parentWidget()->mapFromGlobal(ici) - parentWidget()->mapFromGlobal(prise_)).toPoint();
+    if (decalage.isNull())
+        return;
+    prise_ = parentWidget()->mapToGlobal(parentWidget()->mapFromGlobal(prise_) + QPointF(decalage));
+    Q_EMIT deplace(decalage);
 }
 
 void Navigation::termineGlissement()

@@ -47,7 +47,8 @@ Q_SIGNALS:
     // The consumption strip must show the current consumer's entries.
     void listeConsosAAfficher();
     void impressionDemandee();
-    // The mouse dragging the panel moved by this much: the panel and the screen beside it follow.
+    // The mouse dragging the panel moved by this much, in pixels of the layout: the panel and the
+    // screen beside it follow.
     void deplace(QPoint decalage);
 
 private:
@@ -87,5 +88,5 @@ private:
     Ecran* consommation_ = nullptr;
     Ecran* courbe_ = nullptr;
     bool glissement_ = false;
-    QPoint prise_; // where the mouse held the panel at the last step of a drag, on the display
+    QPointF prise_; // where the mouse held the panel at the last step of a drag, on the display
 };

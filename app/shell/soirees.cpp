@@ -1,6 +1,7 @@
 #include "soirees.h"
 
 #include "boites.h"
+#include "fenetreprincipale.h"
 #include "soiree.h"
 #include "sortie.h"
 
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QMimeDatabase>
+#include <QScreen>
 
 namespace {
 const QString suffixe = QStringLiteral("kova");
@@ -149,7 +151,7 @@ QString demandeFichierParDialogue(QWidget* dessus, Soirees::Dialogue dialogue, c
 {
     const bool enregistrer = dialogue == Soirees::Dialogue::Enregistrer;
     TypesParLeNom types; // outlives the dialog and its model
-    QFileDialog boite(dessus ? dessus->window() : nullptr,
+    QFileDialog boite(fenetreDuBureau(dessus),
                       enregistrer ? QCoreApplication::translate("Soirees", "Enregistrer la soirée")
                                   : QCoreApplication::translate("Soirees", "Ouvrir une soirée"),
                       dossier, QCoreApplication::translate("Soirees", "Soirées KOVA (*.kova)"));
@@ -160,6 +162,13 @@ QString demandeFichierParDialogue(QWidget* dessus, Soirees::Dialogue dialogue, c
     // Qt's own dialog, the same on every desktop, and in the program's language with Qt's translations.
     boite.setOption(QFileDialog::DontUseNativeDialog);
     boite.setIconProvider(&types);
+    // Whole on the screen it stands on, with a window manager's frame around it: at its natural
+    // size where it fits, never below what its content needs unless the screen itself is smaller.
+    if (const QScreen* ecran = boite.parentWidget() ? boite.parentWidget()->screen() : boite.screen()) {
+        constexpr QSize cadreDuGestionnaire(8, 32);
+        const QSize libre = ecran->availableGeometry().size() - cadreDuGestionnaire;
+        boite.resize(boite.sizeHint().expandedTo(boite.minimumSizeHint()).boundedTo(libre));
+    }
     const FinDepuisLeDialogue fin(boite);
     if (boite.exec() != QDialog::Accepted || fin.demandee() || boite.selectedFiles().isEmpty())
         return {};

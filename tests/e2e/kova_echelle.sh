@@ -2,7 +2,8 @@
 # The real program scaled with kova.ini's echelle, on X displays with a window manager: "auto" on
 # an 800 x 600 projector (0.78125), on a 1366 x 768 laptop with a task bar (1, the layout centred
 # over the whole screen, task bar included), on 1920 x 1080 (1.40625) and 3840 x 2160 (2.8125), and
-# 1.5 anchored at the top left of 2048 x 1536. For each: where the window stands, a drink entered
+# 1.5 anchored at the top left of 2048 x 1536, and 1 on a 1366 x 768 laptop with a task bar, where the
+# layout would not fit above the task bar: full screen, the layout at its top left. For each: where the window stands, a drink entered
 # through the scaled glass selector and its curve on the scaled curve screen, no seam where panes
 # meet, the backdrop over every pixel of the display, the quit button clickable at the factor, a
 # click on the backdrop giving the keys back to the screen, and End.
@@ -19,7 +20,7 @@ clic_l() { clic "$(vers_ecran "$ox" "$1")" "$(vers_ecran 0 "$2")"; sleep 0.3; }
 pixel_l() { pixel "$(vers_ecran "$ox" "$1")" "$(vers_ecran 0 "$2")"; }
 
 cas() {
-  local taille=$1 echelle=$2 barre=${5:-}
+  local taille=$1 echelle=$2 barre=${5:-} plein=${6:-}
   facteur=$3 ox=$4
   local largeur=${taille%x*} hauteur=${taille#*x}
   ouvre_affichage "$taille"
@@ -28,7 +29,7 @@ cas() {
   demarre
   [ "$(fenetres)" -eq 1 ] || echec "the program shows $(fenetres) windows at $echelle"
   local attendue="0,0 $taille "
-  [ "$echelle" = auto ] || attendue="0,0 $(vers_ecran 0 1024)x$(vers_ecran 0 768) "
+  [ "$echelle" = auto ] || [ -n "$plein" ] || attendue="0,0 $(vers_ecran 0 1024)x$(vers_ecran 0 768) "
   [ "$(geometrie "$(fenetre_kova)")" = "$attendue" ] || echec "the window stands at $(geometrie "$(fenetre_kova)") at $echelle"
 
   clic_l 889 574; attend_ecran consommation # the panel's "La consommation"
@@ -69,6 +70,12 @@ cas() {
       done
     fi
   fi
+  if [ -n "$plein" ]; then
+    # Beside the layout at the top left and over the task bar, the backdrop.
+    for p in "$((largeur - 1)) 5" "$((largeur - 1)) $((hauteur - 1))" "1100 $((hauteur - 3))"; do
+      [ "$(pixel $p)" = 003366 ] || echec "the backdrop does not cover the display at $p ($(pixel $p)) at $echelle"
+    done
+  fi
 
   # The quit button answers at the factor: its question, answered Non.
   clic_l 885 729
@@ -103,5 +110,7 @@ cas 1920x1080 auto 1.40625 170
 # 3840 x 2160: 2160 / 768 = 2.8125.
 cas 3840x2160 auto 2.8125 170
 cas 2048x1536 1.5 1.5 0
+# 1366 x 768 with a task bar at 1: 768 rows do not fit above it.
+cas 1366x768 1 1 0 barre plein
 
 echo "1 passed, 0 failed"

@@ -1,17 +1,24 @@
-// The display scaled by Qt's factor (QT_SCALE_FACTOR, set by CTest for each run, below 1 as well
-// as above): everything is drawn at the factor, every picture at the device's resolution and
-// never enlarged after drawing, and the cursor reads the sample under the mouse.
+// The display scaled at a factor (KOVA_FACTEUR, set by CTest for each run, below 1 as well as
+// above), set up as the program sets it up, and widgets shown on the program's window:
+// everything is drawn at the factor, every picture at the device's resolution and never enlarged
+// after drawing, and the cursor reads the sample under the mouse.
 #include "apparence.h"
 #include "boites.h"
+#include "echelle.h"
 #include "ecrancourbe.h"
 #include "etiquette.h"
 #include "fenetre.h"
+#include "fenetreprincipale.h"
 #include "forme.h"
 #include "image.h"
+#include "soirees.h"
 #include "moteursfactices.h"
 #include "tableconsos.h"
 #include "zonedessin.h"
 
+#include <QFileDialog>
+#include <QGraphicsView>
+#include <QSvgRenderer>
 #include <QtTest>
 
 namespace {
@@ -25,14 +32,41 @@ int lignesDe(const QImage& image, int x, QColor couleur)
     return n;
 }
 
-// Opaque pixels of the artwork that the picture seen does not show as they are.
+// Opaque pixels of the artwork that the picture seen does not show as they are: where it stands
+// in the picture seen, or the least of them where it may stand a pixel around.
 int pixelsDifferents(const QImage& vu, const QImage& artwork)
 {
+    if (vu.size() == artwork.size() + QSize(2, 2)) {
+        int moins = INT_MAX;
+        for (int dy : {0, 1, 2})
+            for (int dx : {0, 1, 2})
+                moins = std::min(moins, pixelsDifferents(vu.copy(QRect(QPoint(dx, dy), artwork.size())), artwork));
+        return moins;
+    }
     int differents = 0;
     for (int y = 0; y < vu.height(); ++y)
         for (int x = 0; x < vu.width(); ++x)
             differents += vu.pixelColor(x, y) != artwork.pixelColor(x, y) && artwork.pixelColor(x, y).alpha() == 255;
     return differents;
+}
+
+// The device pixels of a place of a widget on the window: its place on the plateau at the factor,
+// each edge on the nearest pixel.
+QRect surLaFenetre(const QWidget* widget, const QRect& place, qreal ratio)
+{
+    const QRectF r(QPointF(widget->mapTo(widget->window(), place.topLeft())) * ratio, QSizeF(place.size()) * ratio);
+    const auto bord = [](qreal x) { return static_cast<int>(std::floor(x + 0.5)); };
+    return QRect(QPoint(bord(r.left()), bord(r.top())), QPoint(bord(r.right()) - 1, bord(r.bottom()) - 1));
+}
+
+// The artwork drawn over `pixels`.
+QImage artwork(const QString& nom, QSize pixels)
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    QSvgRenderer(QStringLiteral(":/kova/") + nom + QStringLiteral(".svg")).render(&p);
+    return image;
 }
 
 } // namespace
@@ -48,6 +82,7 @@ private Q_SLOTS:
     void imageCopieePixelPourPixel();
     void traitsEnPixelsEntiers();
     void curseurSurLEchantillon();
+    void dialogueDeFichierEntier();
 
 private:
     qreal ratio_ = 1;
@@ -56,8 +91,7 @@ private:
 void TestEchelle::initTestCase()
 {
     Q_INIT_RESOURCE(resources);
-    ratio_ = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
-    QVERIFY2(ratio_ > 0, "run with QT_SCALE_FACTOR");
+    ratio_ = qEnvironmentVariable("KOVA_FACTEUR").toDouble();
     QCOMPARE(ratioDePixels(), ratio_);
 }
 
@@ -76,10 +110,10 @@ void TestEchelle::artworkALaResolutionDeLEcran()
 void TestEchelle::dessineJusquAuBord()
 {
     const QRect coin(150, 150, 50, 50);
-    QWidget fenetre;
-    fenetre.resize(400, 300);
+    FenetrePrincipale fenetre;
+    fenetre.dimensionne(QSize(400, 300));
     auto* volet = new Fenetre(QStringLiteral("essai"), QSize(200, 200));
-    volet->setParent(&fenetre);
+    volet->setParent(fenetre.plateau());
     volet->move(180, 90);
     volet->setCouleurFond(Qt::white);
     auto* forme = new Forme(volet, Forme::Rectangle);
@@ -92,43 +126,54 @@ void TestEchelle::dessineJusquAuBord()
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
     const QImage vu = fenetre.grab().toImage();
-    QCOMPARE(vu.size(), QSize(qRound(400 * ratio_), qRound(300 * ratio_)));
+    QCOMPARE(vu.size(), QSize(qCeil(400 * ratio_), qCeil(300 * ratio_)));
     const auto pixel = [&](QPointF p) { return vu.pixelColor((QPointF(180, 90) + p).toPoint() * ratio_); };
     QCOMPARE(pixel(QPointF(197, 197)), QColor(Qt::red));
     QCOMPARE(pixel(QPointF(152, 152)), QColor(Qt::red));
     QCOMPARE(pixel(QPointF(147, 147)), QColor(Qt::white));
     QCOMPARE(pixel(QPointF(3, 197)), QColor(Qt::blue));
-    QCOMPARE(vu.pixelColor(qRound(390 * ratio_), qRound(290 * ratio_)), fenetre.palette().color(QPalette::Window));
+    QCOMPARE(vu.pixelColor(qRound(390 * ratio_), qRound(290 * ratio_)), couleurDuFond);
 }
 
 // The icon of a box is its artwork drawn at the device's resolution, copied pixel for pixel.
 void TestEchelle::iconeDesBoites()
 {
     Boites::remetAZero();
-    QWidget fenetre;
-    fenetre.resize(600, 400);
+    FenetrePrincipale fenetre;
+    fenetre.dimensionne(QSize(600, 400));
+    auto* volet = new Fenetre(QStringLiteral("essai"), QSize(600, 400));
+    volet->setParent(fenetre.plateau());
     fenetre.show();
     QImage vu;
     QTimer::singleShot(0, [&] {
         QTRY_VERIFY(Boites::boiteOuverte());
         auto* cadre = Boites::boiteOuverte()->findChild<QWidget*>(QStringLiteral("cadre"));
-        vu = cadre->grab(QRect(21, 21, 48, 48)).toImage(); // inside the border and the margin
+        // Inside the border and the margin, give or take the rounding of its place: a pixel around.
+        vu = fenetre.grab().toImage().copy(surLaFenetre(cadre, QRect(21, 21, 48, 48), ratio_).adjusted(-1, -1, 1, 1));
         QTest::keyClick(Boites::boiteOuverte(), Qt::Key_Return);
     });
-    Boites::informe(&fenetre, QStringLiteral("Le rapport est enregistré."));
-    const QImage artwork = imageSvg(QStringLiteral("boite_information"), QSize(48, 48)).toImage();
-    QCOMPARE(vu.size(), artwork.size());
-    QCOMPARE(pixelsDifferents(vu, artwork), 0);
+    Boites::informe(volet, QStringLiteral("Le rapport est enregistré."));
+    // Drawn over the pixels its place covers, one more or less than 48 x factor as its place falls.
+    int differents = INT_MAX;
+    for (int d : {-1, 0, 1})
+        differents = std::min(differents, pixelsDifferents(vu.copy(QRect(QPoint(0, 0), vu.size() + QSize(d, d))),
+                                                          artwork(QStringLiteral("boite_information"),
+                                                                  vu.size() - QSize(2, 2) + QSize(d, d))));
+    QCOMPARE(differents, 0);
 }
 
 // A picture shown at its place is the artwork's own pixels, not an enlargement.
 void TestEchelle::imageCopieePixelPourPixel()
 {
-    Fenetre fenetre(QStringLiteral("essai"), QSize(200, 200));
-    Image* image = Image::cree(&fenetre, QRect(13, 27, 120, 100), QStringLiteral("verre5"));
+    FenetrePrincipale fenetre;
+    fenetre.dimensionne(QSize(200, 200));
+    auto* volet = new Fenetre(QStringLiteral("essai"), QSize(200, 200));
+    volet->setParent(fenetre.plateau());
+    // At a place that stands on whole device pixels at every factor run.
+    Image* image = Image::cree(volet, QRect(32, 32, 120, 100), QStringLiteral("verre5"));
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
-    const QImage vu = image->grab().toImage();
+    const QImage vu = fenetre.grab().toImage().copy(surLaFenetre(image, image->rect(), ratio_));
     const QImage artwork = imageSvg(QStringLiteral("verre5"), QSize(120, 100)).toImage();
     QCOMPARE(vu.size(), artwork.size());
     QCOMPARE(pixelsDifferents(vu, artwork), 0);
@@ -166,10 +211,16 @@ void TestEchelle::curseurSurLEchantillon()
     // Up by 0.01 g/l a sample for 100 samples, then back down.
     Moteur moteur(factice::pic({.sommet = 1, .sommetA = 100, .retour = 200}));
     double tauxLegal = 0.5;
+    FenetrePrincipale fenetre;
+    fenetre.dimensionne(QSize(749, 768));
     EcranCourbe ecran(session, moteur, tauxLegal);
-    ecran.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&ecran));
+    ecran.setParent(fenetre.plateau());
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
     ecran.rafraichit();
+    // The mouse moves on the window, through whatever scales the screen.
+    QWidget* souris = fenetre.findChild<QGraphicsView*>() ? fenetre.findChild<QGraphicsView*>()->viewport()
+                                                           : static_cast<QWidget*>(&fenetre);
     auto* picture1 = ecran.controle<ZoneDessin>(QStringLiteral("picture1"));
     QVERIFY(picture1);
     // The mouse stands on whole device pixels: a sample narrower than two of them (at 0.5) may be
@@ -178,10 +229,44 @@ void TestEchelle::curseurSurLEchantillon()
     const int ecart = largeur < 2 ? 1 : 0;
     for (int echantillon : {3, 57, 150}) {
         const QPointF milieu = picture1->versPixels({5.0 * echantillon + 2.5, -0.5});
-        QTest::mouseMove(picture1, milieu.toPoint());
+        QTest::mouseMove(souris, souris->mapFromGlobal(picture1->mapToGlobal(milieu)).toPoint());
         QTRY_VERIFY2(std::abs(ecran.curX() - echantillon) <= ecart, qPrintable(QString::number(ecran.curX())));
     }
 }
 
-QTEST_MAIN(TestEchelle)
+// Qt's file dialog over the window shows all it holds: drawn at Qt's own factor, never below 1
+// (below it Qt would draw it at 1:1 and cut it), at least at its content's size, on the screen.
+void TestEchelle::dialogueDeFichierEntier()
+{
+    FenetrePrincipale fenetre;
+    fenetre.dimensionne(QSize(749, 768));
+    auto* volet = new Fenetre(QStringLiteral("essai"), QSize(749, 768));
+    volet->setParent(fenetre.plateau());
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    bool vu = false;
+    QTimer::singleShot(0, [&] {
+        auto* boite = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(boite);
+        QVERIFY(boite->devicePixelRatio() >= 1);
+        QCOMPARE(boite->devicePixelRatio(), std::max<qreal>(1, ratio_));
+        QVERIFY(boite->width() >= boite->minimumSizeHint().width());
+        QVERIFY(boite->height() >= boite->minimumSizeHint().height());
+        QVERIFY(boite->screen()->availableGeometry().contains(QRect(QPoint(0, 0), boite->size()).translated(
+            boite->screen()->availableGeometry().topLeft())));
+        vu = true;
+        boite->reject();
+    });
+    QCOMPARE(demandeFichierParDialogue(volet, Soirees::Dialogue::Enregistrer, QDir::tempPath()), QString());
+    QVERIFY(vu);
+}
+
+// The factor set up before the application object, as the program does.
+int main(int argc, char** argv)
+{
+    prepareEchelle(qEnvironmentVariable("KOVA_FACTEUR").toDouble(), false, argc, argv);
+    QApplication application(argc, argv);
+    TestEchelle test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_echelle.moc"

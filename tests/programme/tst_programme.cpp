@@ -96,7 +96,7 @@ void TestProgramme::demarrage()
         if (w->isVisible())
             montrees << w;
     QCOMPARE(montrees, QWidgetList{&d->fenetre()});
-    QCOMPARE(nav.parentWidget(), &d->fenetre());
+    QCOMPARE(nav.parentWidget(), d->fenetre().plateau());
     QCOMPARE(nav.geometry(), QRect(749, 0, 275, 768));
     QCOMPARE(nav.controle<Etiquette>(QStringLiteral("LabelVersion"))->texte(),
              QStringLiteral("V%1b").arg(versionDuProgramme()));
@@ -111,7 +111,7 @@ void TestProgramme::demarrage()
         QVERIFY(!e->isVisible());
         QCOMPARE(e->size(), QSize(749, 768));
         QCOMPARE(e->titre()->pos(), QPoint(50, 90));
-        QCOMPARE(e->parentWidget(), &d->fenetre());
+        QCOMPARE(e->parentWidget(), d->fenetre().plateau());
     }
     const Session& s = d->session();
     QCOMPARE(s.consommateurCourant, int16_t{0});
