@@ -936,10 +936,10 @@ void TestRapport::ligneDeZeroDansLePdf()
         QVERIFY(imprime(imp, seance.session, seance.parametres, nullptr));
     }
     const QString base = dossier.filePath(QStringLiteral("page"));
-    QCOMPARE(QProcess::execute(executable("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                        QStringLiteral("300"), QStringLiteral("-singlefile"), fichier,
-                                                        base}),
-             0);
+    QCOMPARE(
+        QProcess::execute(executable("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
+                                                   QStringLiteral("-singlefile"), fichier, base}),
+        0);
     const QImage page(base + QStringLiteral(".png"));
     QVERIFY(!page.isNull());
     const auto encre = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
