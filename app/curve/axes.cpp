@@ -11,19 +11,18 @@ void EcranCourbe::afficheAxes()
     const int32_t t0 = debutAxe();
     const int32_t t1 = finAxe();
     bandeTemps_->setPlage(t0, t1); // where the cursor reads its time, even when nothing is drawn
-    bandeTemps_->efface();
-    bandeNiveaux_->efface();
 
     // The level strip: the curve area's vertical scale, to the higher peak of the curves shown.
     const double tauxMax = session_.statsCourbes[c].tauxMax;
-    bandeNiveaux_->setHauteur(hauteurEchelle(tauxMax));
-    if (heureFinCourbe(session_, c) - premiereHeure(session_, c) <= 0)
-        return; // no curve after the first entry
     const double tauxAutre = session_.statsCourbes[autre].tauxMax;
     bandeNiveaux_->dessine(hauteurEchelle(deux() && tauxAutre > tauxMax ? tauxAutre : tauxMax), tauxLegal_);
 
-    if (t1 == t0)
+    if (t1 <= t0) {
+        bandeTemps_->efface();
+        bandeTemps_->cacheMarqueurs(0);
+        bandeTemps_->cacheMarqueurs(1);
         return;
+    }
     bandeTemps_->dessine();
     bandeTemps_->montreMarqueurs(0, session_.listeConsos[c]);
     if (deux())

@@ -166,6 +166,9 @@ void BandeTemps::ecritBornes(const QString& debut, const QString& fin)
 {
     heureDebut->setTexte(debut);
     heureFin->setTexte(fin);
+    // No empty boxes where there is no span.
+    heureDebut->setVisible(!debut.isEmpty());
+    heureFin->setVisible(!fin.isEmpty());
 }
 
 void BandeTemps::montreHeure(const QString& texte, double minutes)

@@ -31,7 +31,7 @@ public:
     // row 1 those of the other one. An entry without a time has none.
     void montreMarqueurs(int rangee, const ListeConsos& liste);
     void cacheMarqueurs(int rangee);
-    // The times of the axis start and end.
+    // The times of the axis start and end; an empty one is hidden.
     void ecritBornes(const QString& debut, const QString& fin);
     // The cursor's time, centred on it (minutes since the axis start), never past the end's time.
     void montreHeure(const QString& texte, double minutes);

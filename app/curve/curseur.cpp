@@ -59,10 +59,15 @@ void EcranCourbe::montreNiveau(int courbe, double taux)
 
 void EcranCourbe::curseur(double x)
 {
-    if (!courbeCalculee_)
+    if (!courbeCalculee_ || !aDesConsos(session_.consommateurCourant))
         return;
     if (std::floor(static_cast<float>(x) / 5.0f) == static_cast<float>(curX_))
         return;
+    placeCurseur(x);
+}
+
+void EcranCourbe::placeCurseur(double x)
+{
     const double echantillon = x > 0 ? std::floor(x / 5) : 0;
     curX_ = static_cast<int16_t>(std::clamp(echantillon, 0.0, static_cast<double>(dernierEchantillon)));
 
@@ -70,6 +75,7 @@ void EcranCourbe::curseur(double x)
     const int16_t autre = ::autre(c);
     const int xCurseur = static_cast<int>(std::lround(picture1->versPixels({5.0 * curX_, 0}).x()));
     niveau->move(xCurseur - niveau->width(), niveau->y());
+    niveau->show();
 
     int32_t g = premiereHeure(session_, c);
     int32_t d = 0;
@@ -92,6 +98,9 @@ void EcranCourbe::curseur(double x)
     const QString heure = formatHeure(g + 5 * curX_);
     bandeTemps_->montreHeure(heure, 5.0 * curX_);
     LabelHeureCourbe->setTexte(heure);
+    LabelHeureCourbe->show();
+    LabelalcoolCourbe[0]->show();
+    LabelalcoolCourbe[1]->setVisible(deux());
 
     if (deux()) {
         // The other consumer, shifted by d on the common axis.

@@ -152,50 +152,37 @@ int32_t EcranCourbe::finAxe() const
     return deux() ? std::max(t1, heureFinCourbe(session_, autre(c))) : t1;
 }
 
+// Every readout is decided here from the session, whatever the screen showed before and however
+// the session changed (the both-curves button, a consumer chosen, copied or erased, an evening
+// opened, a profile or an entry changed on another screen).
 void EcranCourbe::redessine()
 {
     arreteRejeu(); // the span may change
     const int16_t c = session_.consommateurCourant;
     const int16_t autre = ::autre(c);
-    if (!aDesConsos(c) || !aDesConsos(autre)) {
+    if (!aDesConsos(c) || !aDesConsos(autre))
         session_.deuxCourbes = drapeauFaux;
-        LabelalcoolCourbe[1]->hide();
-    }
-    // Nothing to read for a consumer without entries: no level, and no risk or light left over
-    // from the other consumer.
-    if (!aDesConsos(c)) {
-        LabelalcoolCourbe[0]->setTexte(QString());
-        LabelHeureCourbe->setTexte(QString());
-        eteintRisques();
-    }
     courbeCalculee_ = calculeCourbe(session_, moteur_, *picture1, true, tauxLegal_);
-    if (courbeCalculee_)
-        afficheAxes();
     Q_EMIT panneauARelever();
     if (!courbeCalculee_) {
         sansCourbe();
         return;
     }
-
-    curX_ = 0;
-    // Empty readouts show no empty boxes.
-    LabelHeureCourbe->setVisible(aDesConsos(c));
-    LabelalcoolCourbe[0]->setVisible(aDesConsos(c));
-    niveau->show();
-    niveau->move(static_cast<int>(picture1->versPixels({0, 0}).x()), 0);
-    placeGuide(niveau, session_.courbeCourante[0]);
-    niveauphoto->hide();
-    bandeNiveaux_->cacheNiveau(0);
-    bandeNiveaux_->cacheNiveau(1);
-    bandeTemps_->cacheHeure();
+    afficheAxes();
 
     const int32_t t0 = debutAxe();
     const int32_t t1 = finAxe();
-    bandeTemps_->montreProfilAutre(deux());
-    curseur(session_.statsCourbes[c].heureMax - t0);
-    bandeTemps_->ecritBornes(formatHeure(t0), formatHeure(t1));
+    const bool etendue = t1 > t0;
+    bandeTemps_->ecritBornes(etendue ? formatHeure(t0) : QString(), etendue ? formatHeure(t1) : QString());
     bandeTemps_->ecritProfil(0, session_, c);
     bandeTemps_->ecritProfil(1, session_, autre);
+    bandeTemps_->montreProfilAutre(deux());
+    // The cursor on the maximum; nothing to read for a consumer without entries, and no risk or
+    // light left over from the other consumer.
+    if (aDesConsos(c))
+        placeCurseur(session_.statsCourbes[c].heureMax - t0);
+    else
+        sansLecture();
     ecritHeuresLimite();
 }
 
@@ -269,37 +256,38 @@ void EcranCourbe::eteintRisques()
         risque->setTexte(QString());
 }
 
+// Empty readouts show no empty boxes.
+void EcranCourbe::sansLecture()
+{
+    eteintRisques();
+    for (Etiquette* l : {LabelHeureCourbe, LabelalcoolCourbe[0], LabelalcoolCourbe[1]}) {
+        l->setTexte(QString());
+        l->hide();
+    }
+    niveau->hide();
+    niveauphoto->hide();
+    bandeNiveaux_->cacheNiveau(0);
+    bandeNiveaux_->cacheNiveau(1);
+    bandeTemps_->cacheHeure();
+}
+
 // No curve could be computed (no engine): a level shown now would be a false one, so nothing
 // is read out, no strip is drawn and the cursor stays still until a computation succeeds.
 void EcranCourbe::sansCourbe()
 {
-    eteintRisques();
+    sansLecture();
     ecritHeuresLimite();
-    for (QWidget* w : std::initializer_list<QWidget*>{LabelHeureCourbe, LabelalcoolCourbe[0], LabelalcoolCourbe[1],
-                                                      niveau, niveauphoto})
-        w->hide();
-    for (int courbe : {0, 1}) {
-        bandeNiveaux_->cacheNiveau(courbe);
+    for (int courbe : {0, 1})
         bandeTemps_->cacheMarqueurs(courbe);
-    }
-    bandeTemps_->cacheHeure();
     bandeTemps_->montreProfilAutre(false);
     bandeTemps_->efface();
     bandeNiveaux_->efface();
     bandeTemps_->ecritBornes(QString(), QString());
 }
 
+// Both curves only while both consumers have entries, which the drawing decides.
 void EcranCourbe::basculeDeuxCourbes()
 {
-    if (deux()) {
-        LabelalcoolCourbe[1]->hide();
-        session_.deuxCourbes = drapeauFaux;
-    } else if (aDesConsos(0) && aDesConsos(1)) {
-        LabelalcoolCourbe[1]->show();
-        session_.deuxCourbes = drapeauVrai;
-    } else {
-        session_.deuxCourbes = drapeauFaux;
-        LabelalcoolCourbe[1]->hide();
-    }
+    session_.deuxCourbes = deux() ? drapeauFaux : drapeauVrai;
     rafraichit();
 }

@@ -54,7 +54,8 @@ protected:
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
 private:
-    // Draws both strips and every marker; stops early when there is no span to draw.
+    // Draws both strips and every marker of the curves shown; without a span (no entry) the level
+    // strip alone.
     void afficheAxes();
     void basculeDeuxCourbes();
     void flecheRelachee(int16_t code);
@@ -65,6 +66,10 @@ private:
     int32_t finAxe() const;
     void placeGuide(Forme* guide, double taux);
     void placeLectures();
+    // The whole readout at a position of the cursor, even on the sample it stands on.
+    void placeCurseur(double x);
+    // No cursor and no readout (a consumer without entries, no curve).
+    void sansLecture();
     // One curve's level under the cursor: its guide, its moving label, its readout.
     void montreNiveau(int courbe, double taux);
     void eteintRisques();

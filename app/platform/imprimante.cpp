@@ -194,7 +194,7 @@ double ImprimanteQt::hauteurTexte(const QString& texte) const
 void ImprimanteQt::ligne(double x1, double y1, double x2, double y2)
 {
     verifie();
-    page_.push_back(Trait{x1, y1, x2, y2});
+    page_.push_back(Trait{x1, y1, x2, y2, epaisseur_});
     x_ = x2;
     y_ = y2;
 }
@@ -217,10 +217,14 @@ void ImprimanteQt::dessine(QPainter& peintre) const
 {
     const double pixelsParTwip = 1 / twipsParPixel();
     const auto point = [pixelsParTwip](double x, double y) { return QPointF(x * pixelsParTwip, y * pixelsParTwip); };
-    const QPen stylo(Qt::black, epaisseurTrait * pixelsParTwip, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen stylo(Qt::black, epaisseurTrait * pixelsParTwip, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     peintre.setPen(stylo);
     for (const auto& element : page_) {
         if (const auto* trait = std::get_if<Trait>(&element)) {
+            if (const double largeur = epaisseurTrait * trait->epaisseur * pixelsParTwip; stylo.widthF() != largeur) {
+                stylo.setWidthF(largeur);
+                peintre.setPen(stylo);
+            }
             peintre.drawLine(point(trait->x1, trait->y1), point(trait->x2, trait->y2));
         } else {
             const auto& texte = std::get<Texte>(element);

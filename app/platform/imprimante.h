@@ -54,10 +54,12 @@ public:
     virtual double largeurTexte(const QString& texte) const = 0;
     virtual double hauteurTexte(const QString& texte) const = 0;
 
-    // A thin black line; the cursor is left at its end.
+    // A black line, thin unless a width says otherwise; the cursor is left at its end.
     virtual void ligne(double x1, double y1, double x2, double y2) = 0;
     // A line from the cursor.
     virtual void ligneVers(double x, double y) = 0;
+    // The width of the lines drawn from now on, in thin lines: 1 at first.
+    virtual void setEpaisseur(int traits) = 0;
 
     virtual double largeurPage() const = 0;
     virtual double hauteurPage() const = 0;
@@ -97,6 +99,7 @@ public:
     double hauteurTexte(const QString& texte) const override;
     void ligne(double x1, double y1, double x2, double y2) override;
     void ligneVers(double x, double y) override;
+    void setEpaisseur(int traits) override { epaisseur_ = traits; }
     double largeurPage() const override;
     double hauteurPage() const override;
     void termine() override;
@@ -105,6 +108,7 @@ public:
 private:
     struct Trait {
         double x1, y1, x2, y2;
+        int epaisseur;
     };
     struct Texte {
         double x, y;
@@ -133,6 +137,7 @@ private:
     std::vector<double> arrets_;
     double x_ = 0;
     double y_ = 0;
+    int epaisseur_ = 1;
     std::vector<std::variant<Trait, Texte>> page_;
     bool fini_ = false;
 };

@@ -256,20 +256,6 @@ double longueurGraduation(int32_t t)
     return 0;
 }
 
-// The end of the time axis: the end of the curve; for a curve that never leaves zero (meals only)
-// the last entry, at least an hour after the first so that the axis keeps its ticks, on a sample.
-int32_t finDeLAxe(const Session& s, int16_t c)
-{
-    const int32_t debut = premiereHeure(s, c);
-    const int32_t fin = heureFinCourbe(s, c);
-    if (fin > debut)
-        return fin;
-    int32_t derniere = debut + 60;
-    for (const Conso& e : s.listeConsos[c].consos)
-        derniere = std::max(derniere, e.heure);
-    return debut + (derniere - debut + 4) / 5 * 5;
-}
-
 // True when a label centred on x1 and one centred on x2 would overprint on the same line.
 bool seChevauchent(const Imprimante& imp, double x1, const QString& texte1, double x2, const QString& texte2)
 {
@@ -307,7 +293,7 @@ double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
 
     const StatsCourbe& stats = s.statsCourbes[c];
     const int32_t h0 = premiereHeure(s, c);
-    const int32_t fin = finDeLAxe(s, c);
+    const int32_t fin = heureFinCourbe(s, c);
     const double xs = divise(largeur, fin - h0);
     // The higher of the peak and the limit stands at 90 % of the chart's height; with neither above
     // zero, the default limit.
@@ -324,11 +310,15 @@ double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
     }
 
     // The polyline ends on the sample at the end of the time axis: the return to zero, or the
-    // last sample of a curve that never gets there.
+    // last sample of a curve that never gets there. Three lines wide, as on the screen, it stands
+    // out from the axes, even where it lies on the time axis at zero.
     imp.setX(marge);
+    imp.setY(yB);
+    imp.setEpaisseur(3);
     const int32_t dernier = std::min((fin - h0) / 5, nbEchantillons - 1);
     for (int32_t i = 0; i <= dernier; ++i)
         imp.ligneVers(marge + 5.0 * i * xs, yB - s.courbeCourante[static_cast<size_t>(i)] * ys);
+    imp.setEpaisseur(1);
 
     const double yL = yB - tauxLegal * ys;
     imp.ligne(marge, yL, bordDroit(imp) - marge, yL);

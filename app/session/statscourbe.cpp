@@ -38,7 +38,8 @@ HeuresLimite heuresLimite(const CourbeAlcool& courbe, int32_t origine, double li
     heures.auDessus = auDessusDeLaLimite >= 0;
     if (heures.auDessus && auDessusDeLaLimite < nbEchantillons - 1)
         heures.sousLimite = origine + 5 * (auDessusDeLaLimite + 1);
-    if (positif < nbEchantillons - 1)
+    // A curve that never rose never came back to zero.
+    if (positif >= 0 && positif < nbEchantillons - 1)
         heures.nulle = origine + 5 * (positif + 1);
     return heures;
 }

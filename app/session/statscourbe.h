@@ -20,7 +20,8 @@ struct HeuresLimite {
     // The first sample at or below the limit after the last one above it; none when the curve
     // never goes above it, or is still above it at its last sample.
     std::optional<int32_t> sousLimite;
-    // The first sample of the final run of zeros; none when the last sample is above zero.
+    // The first sample of the final run of zeros; none when the last sample is above zero, or when
+    // the curve never rises above zero.
     std::optional<int32_t> nulle;
 
     bool operator==(const HeuresLimite&) const = default;
@@ -31,5 +32,5 @@ HeuresLimite heuresLimite(const CourbeAlcool& courbe, int32_t origine, double li
 // de la limite"; empty for a curve still above the limit at its last sample.
 QString texteSousLimite(const HeuresLimite& heures);
 // "Alcoolémie nulle à 06:10" with the day as above; empty for a curve still above zero at its
-// last sample.
+// last sample or never above it.
 QString texteAlcoolemieNulle(const HeuresLimite& heures);

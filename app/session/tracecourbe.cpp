@@ -2,6 +2,7 @@
 
 #include "statscourbe.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -15,6 +16,14 @@ void ligneLegale(SurfaceDessin& zone, double tauxLegal)
     const auto y = static_cast<float>(-tauxLegal);
     zone.setPointCourant(0, y);
     zone.ligneVers(zone.largeurEchelle(), y);
+}
+
+// Nothing entered, no span: the limit alone across the picture, over no time.
+void limiteSeule(SurfaceDessin& zone, double tauxLegal)
+{
+    zone.setLargeurEchelle(1);
+    zone.setHautEchelle(-zone.hauteurEchelle());
+    ligneLegale(zone, tauxLegal);
 }
 
 // The curve from its first sample, shifted right by `decale` minutes. The loop compares minutes
@@ -48,8 +57,18 @@ double hauteurEchelle(double tauxMax) { return std::floor(tauxMax) + 1.05; }
 
 int32_t heureFinCourbe(const Session& session, int16_t k)
 {
-    const int32_t retour = session.statsCourbes[k].heureRetourZero;
-    return retour != 0 ? retour : premiereHeure(session, k) + 5 * (nbEchantillons - 1);
+    const int32_t debut = premiereHeure(session, k);
+    if (debut == 0)
+        return 0;
+    const StatsCourbe& stats = session.statsCourbes[k];
+    if (stats.tauxMax == 0) {
+        // Its return to zero is its first sample: the span would be empty.
+        int32_t derniere = debut + 60;
+        for (const Conso& e : session.listeConsos[k].consos)
+            derniere = std::max(derniere, e.heure);
+        return debut + (derniere - debut + 4) / 5 * 5;
+    }
+    return stats.heureRetourZero != 0 ? stats.heureRetourZero : debut + 5 * (nbEchantillons - 1);
 }
 
 bool calculeCourbe(Session& s, Moteur& moteur, SurfaceDessin& zone, bool ecranCourbe, double tauxLegal)
@@ -60,11 +79,13 @@ bool calculeCourbe(Session& s, Moteur& moteur, SurfaceDessin& zone, bool ecranCo
         return false;
 
     zone.setHauteurEchelle(static_cast<float>(hauteurEchelle(s.statsCourbes[c].tauxMax)));
+    zone.efface();
+    if (premiereHeure(s, c) == 0) {
+        limiteSeule(zone, tauxLegal);
+        return true;
+    }
     double debut = premiereHeure(s, c);
     double fin = heureFinCourbe(s, c) + 5;
-    zone.efface();
-    if (debut == fin)
-        return true;
 
     const bool deux = ecranCourbe && s.deuxCourbes != 0;
     int16_t decalage = 0;
@@ -108,11 +129,13 @@ bool afficheApercu(Session& s, Moteur& moteur, SurfaceDessin& zone, double tauxL
         return false;
 
     zone.setHauteurEchelle(static_cast<float>(hauteurEchelle(s.statsCourbes[c].tauxMax)));
+    zone.efface();
+    if (premiereHeure(s, c) == 0) {
+        limiteSeule(zone, tauxLegal);
+        return true;
+    }
     const double debut = premiereHeure(s, c);
     const double fin = heureFinCourbe(s, c);
-    zone.efface();
-    if (debut == fin)
-        return true;
     zone.setLargeurEchelle(static_cast<float>(fin - debut));
     zone.setHautEchelle(-zone.hauteurEchelle());
 

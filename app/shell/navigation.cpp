@@ -172,11 +172,8 @@ void Navigation::choisitConsommateur(int16_t i)
 {
     if (i == session_.consommateurCourant)
         return;
-    Q_EMIT selectionAEffacer();
     changeDeConsommateur(session_, i);
-    montreConsommateurChoisi();
-    montreBoutons();
-    ecrans_.rafraichitCourant();
+    sessionRemplacee();
 }
 
 void Navigation::copie()
@@ -188,6 +185,8 @@ void Navigation::copie()
     sessionRemplacee();
 }
 
+// One way for every change of the session as a whole: whatever changed, everything that shows it
+// is drawn again from it.
 void Navigation::sessionRemplacee()
 {
     Q_EMIT selectionAEffacer();
@@ -201,10 +200,8 @@ void Navigation::efface(int16_t k)
 {
     if (!Boites::demande(ecrans_.courant(), tr("Voulez-vous effacer le consommateur %1").arg(k + 1)))
         return;
-    Q_EMIT selectionAEffacer();
     effaceLeConsommateur(session_, k);
-    montreBoutons();
-    ecrans_.rafraichitCourant();
+    sessionRemplacee();
 }
 
 // The panel follows the mouse held on its background, unless dragging is switched off; when

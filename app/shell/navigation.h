@@ -37,8 +37,8 @@ public:
     // the end; nothing at all when quitting is switched off (noQuit).
     void demandeQuitter();
 
-    // The session changed as a whole (a consumer copied, an evening opened): the panel's buttons,
-    // the consumption strip and the screen shown are drawn again from it.
+    // The session changed as a whole (a consumer chosen, copied or erased, an evening opened): the
+    // panel's buttons, the consumption strip and the screen shown are drawn again from it.
     void sessionRemplacee();
 
 Q_SIGNALS:

@@ -22,6 +22,10 @@ bool lisible(const QString& chemin)
     return fichier.open(QIODevice::ReadOnly) && fichier.read(&octet, 1) >= 0;
 }
 
+// The leading number of a decimal setting, where a French hand writes the decimal comma ("0,2",
+// "1,5") as well as the point.
+double nombreDecimal(QString texte) { return nombreEnTete(texte.replace(u',', u'.')); }
+
 // A leading "~/", or "~" alone, is the home folder, as a shell would read it.
 QString sansTilde(const QString& chemin)
 {
@@ -75,16 +79,15 @@ void lireParametres(Parametres& p, const QString& dossierCourant, const QStringL
     p.noQuit = oui(lit("kova", "noQuit", QStringLiteral("no")));
     p.noPrint = oui(lit("kova", "noPrint", QStringLiteral("yes")));
     // A limit beyond the doubles is no number at all, and reads as 0 like any other text that is not one.
-    const double taux = nombreEnTete(lit("kova", "taux", QStringLiteral("0.5")));
+    const double taux = nombreDecimal(lit("kova", "taux", QStringLiteral("0.5")));
     p.tauxLegal = std::isfinite(taux) ? taux : 0.0;
 
     const QString echelle = lit("kova", "echelle", QString());
     p.echelleAuto = echelle.compare(QLatin1String("auto"), Qt::CaseInsensitive) == 0;
-    // A French hand writes one and a half as 1,5.
-    const double facteur = nombreEnTete(QString(echelle).replace(u',', u'.'));
+    const double facteur = nombreDecimal(echelle);
     p.echelle = !p.echelleAuto && facteur >= echelleMin && facteur <= echelleMax ? facteur : 1.0;
 
-    const double rejeu = nombreEnTete(lit("kova", "rejeu", QString()).replace(u',', u'.'));
+    const double rejeu = nombreDecimal(lit("kova", "rejeu", QString()));
     p.rejeu = rejeu >= rejeuMin && rejeu <= rejeuMax ? rejeu : Parametres{}.rejeu;
 
     const QString pdf = lit("kova impression", "pdf", QString());

@@ -43,9 +43,10 @@ QString fichierParametres(const QString& dossierCourant);
 // PDF folder are named relative to that file's folder (the folder may also be absolute, or start
 // with "~/", the home folder). `titre` and `web` must hold their built-in values: they are the
 // defaults of their keys. A missing file or key leaves the default, silently; a file that exists
-// but cannot be read leaves every default and is named in `iniIllisible`. A limit that is not a
-// finite number reads as 0; a scale that is not "auto" nor a number from 0.5 to 4 (with a decimal
-// point or comma) reads as 1, and a replay time that is not a number of seconds from 5 to 120 as 20.
+// but cannot be read leaves every default and is named in `iniIllisible`. The decimal settings
+// take a decimal point or comma. A limit that is not a finite number reads as 0; a scale that is
+// not "auto" nor a number from 0.5 to 4 reads as 1, and a replay time that is not a number of
+// seconds from 5 to 120 as 20.
 // The language is `langue=` of the file, else the first of the desktop's languages that KOVA
 // speaks, else French (choisitLangue).
 void lireParametres(Parametres& parametres, const QString& dossierCourant,

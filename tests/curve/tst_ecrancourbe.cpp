@@ -85,6 +85,7 @@ private Q_SLOTS:
     void flechesDuClavier();
     void basculeAvecUnSeulConsommateur();
     void nourritureSeule();
+    void tableVide();
     void courbeSansFin();
     void profils();
     void rienNeCouvreLesMarqueurs();
@@ -314,23 +315,75 @@ void TestEcranCourbe::basculeAvecUnSeulConsommateur()
     QVERIFY(!c.ctl("niveau2")->isVisible());
 }
 
-// A flat curve has no span: the strips stay cleared and the readouts empty.
+// A consumer who only ate: a curve at zero from his first entry to his last (an hour at least),
+// read out like any other, his meal markers on the time strip, never above the limit and no time
+// at zero.
 void TestEcranCourbe::nourritureSeule()
 {
-    Courbe c;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    Courbe c; // food alone gives zeros
     c.boit(0, {720}, natureRepas);
+    c.boit(0, {750}, natureSandwich);
     c.ctl("LabelHeureCourbe")->setTexte(QStringLiteral("ancien"));
     c.ecran.rafraichit();
-    QVERIFY(!c.ctl("Labelgr", 1)->isVisible());
-    QVERIFY(!c.ctl<Image>("imageVerre", 0)->isVisible());
     QCOMPARE(c.ctl("heureDebut")->texte(), QStringLiteral("12:00"));
-    QCOMPARE(c.ctl("heureFin")->texte(), QStringLiteral("12:00"));
+    QCOMPARE(c.ctl("heureFin")->texte(), QStringLiteral("13:00"));
+    QVERIFY(c.ctl("Labelgr", 1)->isVisible() && c.ctl("LabelTauxLegal")->isVisible());
+    for (int i : {0, 1}) {
+        const Image* marqueur = c.ctl<Image>("imageVerre", i);
+        QVERIFY(marqueur->isVisible());
+        QCOMPARE(marqueur->toolTip(), i == 0 ? QStringLiteral("repas") : QStringLiteral("sandwich"));
+    }
+    QCOMPARE(c.ctl<Image>("imageVerre", 1)->x() - c.ctl<Image>("imageVerre", 0)->x(), 286); // 30 of 60 minutes
+    QCOMPARE(c.ctl("LabelSousLimite", 0)->texte(), QStringLiteral("Jamais au-dessus de la limite"));
+    QVERIFY(c.ctl("LabelSousLimite", 0)->isVisible());
+    QVERIFY(!c.ctl("LabelAlcoolemieNulle", 0)->isVisible());
+    QCOMPARE(c.ctl("LabelHeureCourbe")->texte(), QStringLiteral("12:00"));
+    QCOMPARE(c.ctl("LabelalcoolCourbe", 0)->texte(), QStringLiteral("0,00 gr/l"));
+    for (const char* feu : {"SignalcRouge", "SignalcJaune", "SignalcVert"})
+        QVERIFY(!c.ctl<Forme>(feu)->isVisible());
+    // The zero line, in the curve's colour, along the foot of the curve area.
+    const QImage courbe = c.ctl<ZoneDessin>("picture1")->dessin().toImage();
+    const QColor jaune(couleurCourbeCourante.rouge, couleurCourbeCourante.vert, couleurCourbeCourante.bleu);
+    int pied = 0;
+    for (int x = 0; x < courbe.width(); ++x)
+        pied += courbe.pixelColor(x, courbe.height() - 1) == jaune;
+    QVERIFY2(pied > courbe.width() * 9 / 10, qPrintable(QString::number(pied)));
+    QTest::keyClick(&c.ecran, Qt::Key_Right);
+    QCOMPARE(c.ctl("LabelHeureCourbe")->texte(), QStringLiteral("12:05"));
+}
 
-    Courbe vide;
-    vide.ctl("LabelHeureCourbe")->setTexte(QStringLiteral("ancien"));
-    vide.ecran.rafraichit();
-    QCOMPARE(vide.ctl("LabelHeureCourbe")->texte(), QString());
-    QCOMPARE(vide.ctl("heureDebut")->texte(), QStringLiteral("00:00"));
+// A consumer without entries: no curve and no span, only the scale and the limit; nothing to read
+// anywhere, whatever the screen showed before, and the mouse reads nothing.
+void TestEcranCourbe::tableVide()
+{
+    Courbe c;
+    c.boit(1, {720});
+    c.session.consommateurCourant = 1;
+    c.ecran.rafraichit();
+    c.session.consommateurCourant = 0;
+    c.ecran.rafraichit();
+    for (const char* nom : {"heureDebut", "heureFin", "LabelHeureCourbe", "heureniveau", "niveau1", "niveau2"})
+        QVERIFY2(!c.ctl(nom)->isVisible(), nom);
+    for (int i : {0, 1})
+        QVERIFY(!c.ctl("LabelalcoolCourbe", i)->isVisible() && !c.ctl<Image>("imageVerre", i)->isVisible());
+    QVERIFY(!c.ctl<Forme>("niveau")->isVisible());
+    QVERIFY(c.ctl("Labelgr", 1)->isVisible() && c.ctl("LabelTauxLegal")->isVisible());
+    const QImage courbe = c.ctl<ZoneDessin>("picture1")->dessin().toImage();
+    const QColor jaune(couleurCourbeCourante.rouge, couleurCourbeCourante.vert, couleurCourbeCourante.bleu);
+    int rouges = 0;
+    for (int y = 0; y < courbe.height(); ++y)
+        for (int x = 0; x < courbe.width(); ++x) {
+            QVERIFY(courbe.pixelColor(x, y) != jaune);
+            rouges += courbe.pixelColor(x, y) == QColor(Qt::red);
+        }
+    QVERIFY(rouges >= courbe.width() - 2); // the limit, across
+    const QImage temps = c.ctl<ZoneDessin>("picture2")->dessin().toImage();
+    for (int x = 0; x < temps.width(); ++x)
+        QCOMPARE(temps.pixelColor(x, 2), QColor(0xEE, 0xF9, 0xFB)); // no tick
+    c.ecran.curseur(60);
+    QTest::keyClick(&c.ecran, Qt::Key_Right);
+    QVERIFY(!c.ctl("LabelHeureCourbe")->isVisible() && !c.ctl("heureniveau")->isVisible());
 }
 
 // A curve still above zero at its last sample ends its span there.

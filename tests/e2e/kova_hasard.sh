@@ -11,7 +11,8 @@
 #
 # HASARD_GARDE=DIR keeps the log of inputs, the program's output and a screenshot there on a
 # failure; HASARD_GESTIONNAIRE=0 leaves out the window-manager actions; HASARD_INI=FILE starts the
-# program with that kova.ini.
+# program with that kova.ini. A program built with the sanitizers fails the run with the first
+# report it writes, whether or not it goes on.
 set -uo pipefail
 
 kova=$(realpath "$1")
@@ -40,11 +41,17 @@ kova_pid=
 
 lot=0
 entree=0
+# What AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer write first in a report.
+motif_sanitizer='ERROR: (Address|Leak)Sanitizer|runtime error:|WARNING: AddressSanitizer'
+rapport_sanitizer() { grep -aqE "$motif_sanitizer" "$travail/kova.log" 2>/dev/null; }
 echec() {
   echo "FAIL ($quoi, batch $lot, input $entree): $*"
   echo "--- the last inputs (one per line, as the log replays them) ---"
   tail -n "$rappel" "$journal"
-  if [ -s "$travail/kova.log" ]; then
+  if rapport_sanitizer; then
+    echo "--- the sanitizer's report ---"
+    grep -aE -A 60 "$motif_sanitizer" "$travail/kova.log" | head -n 80
+  elif [ -s "$travail/kova.log" ]; then
     echo "--- the program's output ---"
     tail -n 30 "$travail/kova.log"
   fi
@@ -306,6 +313,7 @@ cache=0
 # window of it but that one.
 verifie_lot() {
   en_vie || { fin_du_programme; echec "$raison during the batch"; }
+  ! rapport_sanitizer || echec "a sanitizer's report during the batch"
   etat
   if [ -z "$fenetre" ]; then cache=$((cache + 1)); else cache=0; fi
   [ "$cache" -lt 3 ] || echec "locked: the program's window hidden for $cache checks in a row"
@@ -337,6 +345,7 @@ verifie_fin() {
   for _ in $(seq 50); do
     if ! en_vie; then
       fin_du_programme
+      ! rapport_sanitizer || echec "a sanitizer's report on End ($raison)"
       [ "$raison" = "the program ended with status 0" ] || echec "$raison on End"
       return 0
     fi

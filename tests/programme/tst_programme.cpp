@@ -4,9 +4,13 @@
 #include "bulle.h"
 #include "etiquette.h"
 #include "evenements.h"
+#include "heure.h"
+#include "nombres.h"
 #include "parametres.h"
 #include "programmedetest.h"
+#include "risque.h"
 #include "sortie.h"
+#include "statscourbe.h"
 #include "tableconsos.h"
 #include "textesnombres.h"
 #include "tracecourbe.h"
@@ -30,6 +34,139 @@ int pixelsProches(const QImage& image, QColor couleur, int ecart)
     return n;
 }
 
+// Consumer k's evening: `nombre` beers from `debut`, one every 20 minutes.
+void soiree(Session& s, int16_t k, int nombre, int16_t debut)
+{
+    for (int i = 0; i < nombre; ++i)
+        ajouteConso(s, k, static_cast<int16_t>(debut + 20 * i), natureBoisson, 1, 25, 5, 5);
+}
+
+// Everything the curve screen reads out: each readout's text where it shows, and what is shown.
+QStringList toutCeQueLitLaCourbe(const EcranCourbe& ecran)
+{
+    QStringList lectures{QStringLiteral("curseur %1").arg(ecran.curX())};
+    const auto texte = [&](const QString& nom) {
+        const auto* l = ecran.controle<Etiquette>(nom);
+        lectures << nom + QStringLiteral(": ") + (l->isVisible() ? l->texte() : QStringLiteral("-"));
+    };
+    for (const char* nom : {"LabelHeureCourbe", "heureniveau", "niveau1", "niveau2", "heureDebut", "heureFin",
+                            "LabelInfo", "LabelInfoPhoto"})
+        texte(QString::fromLatin1(nom));
+    for (const char* nom : {"LabelalcoolCourbe", "LabelRisque", "LabelSousLimite", "LabelAlcoolemieNulle"})
+        for (int i : {0, 1})
+            texte(QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i));
+    for (const char* nom : {"SignalcRouge", "SignalcJaune", "SignalcVert", "niveau", "niveauphoto"})
+        lectures << QLatin1String(nom) + QStringLiteral(": ") +
+                        (ecran.controle<QWidget>(QLatin1String(nom))->isVisible() ? QStringLiteral("vu")
+                                                                                  : QStringLiteral("-"));
+    for (const char* rangee : {"imageVerre", "photo_imageVerre"}) {
+        QString marqueurs = QLatin1String(rangee) + QStringLiteral(":");
+        for (int i = 0; i < nbMaxConsos; ++i) {
+            const auto* m = ecran.controle<QWidget>(QStringLiteral("%1(%2)").arg(QLatin1String(rangee)).arg(i));
+            if (m->isVisible())
+                marqueurs += QStringLiteral(" %1@%2").arg(i).arg(m->x());
+        }
+        lectures << marqueurs;
+    }
+    return lectures;
+}
+
+// The readouts of the curve screen against the session, computed here again from its tables: the
+// cursor on the current consumer's maximum, the time and each curve's level there with its risk
+// and lights, the times under the limit and at zero, the profiles, the span and the markers, the
+// other consumer's only with both curves.
+void verifieLaCourbe(ProgrammeDeTest& d)
+{
+    const Session& session = d->session();
+    Session s = session; // its curves and statistics computed again, apart from the screen's
+    const EcranCourbe& ecran = d->courbe();
+    QCOMPARE(d->ecrans().courant(), &d->courbe());
+    const int16_t c = s.consommateurCourant;
+    const int16_t a = autre(c);
+    const auto entrees = [&s](int16_t k) { return premiereHeure(s, k) != 0; };
+    const bool deux = s.deuxCourbes != 0;
+    QVERIFY(!deux || (entrees(0) && entrees(1)));
+    Moteur moteur;
+    std::array<CourbeAlcool, 2> courbes{};
+    for (int16_t k : {c, a}) {
+        QVERIFY(moteur.calcule(s, k, courbes[static_cast<size_t>(k)]));
+        calculeStats(s, courbes[static_cast<size_t>(k)], k);
+    }
+    const double taux = d->parametres().tauxLegal;
+    const auto etiquette = [&ecran](const QString& nom) -> const Etiquette* { return ecran.controle<Etiquette>(nom); };
+    const auto vue = [&](const QString& nom) {
+        const Etiquette* l = etiquette(nom);
+        return l->isVisible() ? l->texte() : QStringLiteral("-");
+    };
+    const auto nomI = [](const char* nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i); };
+
+    const int32_t t0 = deux ? std::min(premiereHeure(s, c), premiereHeure(s, a)) : premiereHeure(s, c);
+    const int32_t t1 = deux ? std::max(heureFinCourbe(s, c), heureFinCourbe(s, a)) : heureFinCourbe(s, c);
+    QCOMPARE(vue(QStringLiteral("heureDebut")), t1 > t0 ? formatHeure(t0) : QStringLiteral("-"));
+    QCOMPARE(vue(QStringLiteral("heureFin")), t1 > t0 ? formatHeure(t1) : QStringLiteral("-"));
+    QVERIFY(etiquette(QStringLiteral("LabelInfo"))->isVisible());
+    for (int16_t k : {c, a}) {
+        const Etiquette* profil = etiquette(k == c ? QStringLiteral("LabelInfo") : QStringLiteral("LabelInfoPhoto"));
+        const QString attendu = QStringLiteral("%1 ans\n%2cm %3kg").arg(s.age[k]).arg(s.taille[k]).arg(s.poids[k]);
+        QVERIFY2(profil->texte().endsWith(attendu), qPrintable(profil->texte()));
+    }
+    QCOMPARE(etiquette(QStringLiteral("LabelInfoPhoto"))->isVisible(), deux);
+
+    // The markers: every entry of the consumer shown, and of the other one with both curves.
+    for (int rangee : {0, 1}) {
+        const int16_t k = rangee == 0 ? c : a;
+        int vus = 0;
+        for (int i = 0; i < nbMaxConsos; ++i)
+            vus += ecran.controle<QWidget>(nomI(rangee == 0 ? "imageVerre" : "photo_imageVerre", i))->isVisible();
+        QCOMPARE(vus, rangee == 0 || deux ? s.listeConsos[k].nbConsos : 0);
+    }
+
+    // The times under the limit and at zero of each curve shown.
+    for (int courbe : {0, 1}) {
+        const int16_t k = courbe == 0 ? c : a;
+        const bool montree = entrees(k) && (courbe == 0 || deux);
+        const HeuresLimite heures = heuresLimite(courbes[static_cast<size_t>(k)], premiereHeure(s, k), taux);
+        const auto attendu = [montree](const QString& t) { return montree && !t.isEmpty() ? t : QStringLiteral("-"); };
+        QCOMPARE(vue(nomI("LabelSousLimite", courbe)), attendu(texteSousLimite(heures)));
+        QCOMPARE(vue(nomI("LabelAlcoolemieNulle", courbe)), attendu(texteAlcoolemieNulle(heures)));
+    }
+
+    // The cursor and its readouts.
+    if (!entrees(c)) {
+        for (const char* nom :
+             {"LabelHeureCourbe", "heureniveau", "niveau1", "niveau2", "LabelalcoolCourbe(0)", "LabelalcoolCourbe(1)"})
+            QCOMPARE(vue(QLatin1String(nom)), QStringLiteral("-"));
+        for (int i : {0, 1})
+            QCOMPARE(etiquette(nomI("LabelRisque", i))->texte(), QString());
+        for (const char* feu : {"SignalcRouge", "SignalcJaune", "SignalcVert"})
+            QVERIFY(!ecran.controle<QWidget>(QLatin1String(feu))->isVisible());
+        return;
+    }
+    const int curseur = std::max(0, (s.statsCourbes[c].heureMax - t0) / 5);
+    QCOMPARE(int(ecran.curX()), curseur);
+    const int32_t heure = t0 + 5 * curseur;
+    QCOMPARE(vue(QStringLiteral("LabelHeureCourbe")), formatHeure(heure));
+    QCOMPARE(vue(QStringLiteral("heureniveau")), formatHeure(heure));
+    for (int courbe : {0, 1}) {
+        const int16_t k = courbe == 0 ? c : a;
+        const bool montree = courbe == 0 || deux;
+        const int32_t echantillon = (heure - premiereHeure(s, k)) / 5;
+        const double niveau = echantillon >= 0 ? courbes[static_cast<size_t>(k)][static_cast<size_t>(echantillon)] : 0;
+        const QString texte = montree ? texteTaux(niveau) : QStringLiteral("-");
+        QCOMPARE(vue(nomI("LabelalcoolCourbe", courbe)), texte);
+        QCOMPARE(vue(courbe == 0 ? QStringLiteral("niveau1") : QStringLiteral("niveau2")), texte);
+        const double arrondi = QLocale().toDouble(texteDeuxDecimales(niveau));
+        const int32_t facteur = arrondiInt32(facteurRisque(arrondi));
+        QCOMPARE(etiquette(nomI("LabelRisque", courbe))->texte(),
+                 montree && facteur > 1 ? QStringLiteral("Risque multiplié par %1").arg(facteur) : QString());
+        if (courbe == 0) {
+            QCOMPARE(ecran.controle<QWidget>(QStringLiteral("SignalcRouge"))->isVisible(), arrondi >= 0.5);
+            QCOMPARE(ecran.controle<QWidget>(QStringLiteral("SignalcVert"))->isVisible(), arrondi > 0 && arrondi < 0.2);
+        }
+    }
+    QCOMPARE(ecran.controle<QWidget>(QStringLiteral("niveauphoto"))->isVisible(), deux);
+}
+
 } // namespace
 
 class TestProgramme : public QObject {
@@ -48,6 +185,8 @@ private Q_SLOTS:
     void copie();
     void effacement_data();
     void effacement();
+    void lecturesDeLaCourbe_data();
+    void lecturesDeLaCourbe();
     void boutonsOptionnels();
     void quitter_data();
     void quitter();
@@ -310,6 +449,112 @@ void TestProgramme::effacement()
     QCOMPARE(s.listeConsos[k].consos[0].heure, 0);
     QCOMPARE(s.age[k], int16_t{30});
     QCOMPARE(s.heureSaisie[k], int16_t{720});
+}
+
+void TestProgramme::lecturesDeLaCourbe_data()
+{
+    using Changement = std::function<void(ProgrammeDeTest&)>;
+    QTest::addColumn<Changement>("changement");
+    const auto panneau = [](ProgrammeDeTest& d, const char* nom) { clic(bouton(d->navigation(), nom)); };
+    const auto deuxCourbes = [](ProgrammeDeTest& d) { clic(d->courbe().controle(QStringLiteral("Image2"))); };
+    const auto avecOui = [panneau](ProgrammeDeTest& d, const char* nom) {
+        Boites::repondra({true});
+        panneau(d, nom);
+    };
+    // The prepared evening of a man and a woman, both curves shown, or with deuxCourbes set to false.
+    const auto soireeOuverte = [](ProgrammeDeTest& d, bool deux) {
+        QFile modele(QStringLiteral(KOVA_SOIREES "/homme-et-femme.kova"));
+        QVERIFY(modele.open(QIODevice::ReadOnly));
+        QByteArray texte = modele.readAll();
+        QVERIFY(texte.contains("\"deuxCourbes\": true"));
+        if (!deux)
+            texte.replace("\"deuxCourbes\": true", "\"deuxCourbes\": false");
+        d.ecrit(QStringLiteral("soiree.kova"), texte);
+        Boites::repondra({true});
+        QVERIFY(d->soirees().ouvreFichier(d.chemin(QStringLiteral("soiree.kova"))));
+        QCOMPARE(d->session().deuxCourbes != 0, deux);
+    };
+
+    QTest::newRow("le bouton") << Changement(deuxCourbes);
+    QTest::newRow("le bouton, deux fois") << Changement([=](ProgrammeDeTest& d) { deuxCourbes(d), deuxCourbes(d); });
+    QTest::newRow("une soirée à deux courbes ouverte")
+        << Changement([=](ProgrammeDeTest& d) { soireeOuverte(d, true); });
+    QTest::newRow("une soirée à deux courbes ouverte sur l'accueil, puis la courbe")
+        << Changement([=](ProgrammeDeTest& d) {
+               panneau(d, "btn_infos");
+               soireeOuverte(d, true);
+               panneau(d, "btn_courbe");
+           });
+    QTest::newRow("une soirée à une courbe ouverte sur les deux courbes") << Changement([=](ProgrammeDeTest& d) {
+        deuxCourbes(d);
+        soireeOuverte(d, false);
+    });
+    QTest::newRow("le consommateur 2 choisi, deux courbes") << Changement([=](ProgrammeDeTest& d) {
+        deuxCourbes(d);
+        panneau(d, "ImageCourbe(1)");
+    });
+    QTest::newRow("le consommateur 2 choisi puis effacé") << Changement([=](ProgrammeDeTest& d) {
+        panneau(d, "ImageCourbe(1)");
+        avecOui(d, "supprimeCourbe2");
+    });
+    QTest::newRow("le consommateur 2 effacé, deux courbes") << Changement([=](ProgrammeDeTest& d) {
+        deuxCourbes(d);
+        avecOui(d, "supprimeCourbe2");
+    });
+    QTest::newRow("le consommateur 1 effacé, deux courbes") << Changement([=](ProgrammeDeTest& d) {
+        deuxCourbes(d);
+        avecOui(d, "supprimeCourbe1");
+    });
+    QTest::newRow("le consommateur 1 copié sur 2, deux courbes") << Changement([=](ProgrammeDeTest& d) {
+        deuxCourbes(d);
+        avecOui(d, "copie1vers2");
+    });
+    QTest::newRow("le consommateur 1 copié sur un 2 effacé, puis les deux courbes")
+        << Changement([=](ProgrammeDeTest& d) {
+               avecOui(d, "supprimeCourbe2");
+               avecOui(d, "copie1vers2");
+               deuxCourbes(d);
+           });
+    QTest::newRow("le profil, deux courbes") << Changement([=](ProgrammeDeTest& d) {
+        deuxCourbes(d);
+        panneau(d, "btn_consommateur");
+        clic(d->consommateur().controle(QStringLiteral("Imagefemme")));
+        clic(d->consommateur().controle(QStringLiteral("ImagePoidsMoins")));
+        panneau(d, "btn_courbe");
+    });
+    QTest::newRow("une entrée, deux courbes") << Changement([=](ProgrammeDeTest& d) {
+        deuxCourbes(d);
+        panneau(d, "btn_consommation");
+        clic(d->consommation().controle<UserControl1>(QStringLiteral("ctlVerre"))->controle(QStringLiteral("Image4")));
+        QTest::keyClick(&d->consommation(), Qt::Key_PageDown);
+    });
+}
+
+// However the session changes, the curve screen shows what it holds, every readout of it, and the
+// same as the both-curves button would show: clicked off and on (or on and off) it changes nothing.
+void TestProgramme::lecturesDeLaCourbe()
+{
+    using Changement = std::function<void(ProgrammeDeTest&)>;
+    QFETCH(Changement, changement);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    ProgrammeDeTest d;
+    Session& s = d->session();
+    soiree(s, 0, 3, 1140);
+    soiree(s, 1, 6, 1200);
+    s.sexe[1] = sexeFemme;
+    s.poids[1] = 60;
+    clic(bouton(d->navigation(), "btn_courbe"));
+    changement(d);
+    if (QTest::currentTestFailed())
+        return;
+    verifieLaCourbe(d);
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList lectures = toutCeQueLitLaCourbe(d->courbe());
+    for (int fois = 0; fois < 2; ++fois)
+        clic(d->courbe().controle(QStringLiteral("Image2")));
+    QCOMPARE(toutCeQueLitLaCourbe(d->courbe()), lectures);
+    QLocale::setDefault(QLocale::c());
 }
 
 // The print button shows on the curve screen when the current consumer has an entry and printing

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void arrets();
     void laSourisReprendLeCurseur();
     void sansEntree();
+    void nourritureSeule();
 };
 
 void TestRejeu::initTestCase() { ProgrammeDeTest::prepare(); }
@@ -332,7 +333,8 @@ void TestRejeu::laSourisReprendLeCurseur()
     QCOMPARE(d->courbe().curX(), int16_t{40});
 }
 
-// Without an entry there is no curve: F5 shows the curve screen and nothing runs.
+// Without an entry there is no curve: F5 shows the curve screen as the panel's button shows it
+// (no curve, no span, nothing to read) and nothing runs.
 void TestRejeu::sansEntree()
 {
     Demarre d;
@@ -343,7 +345,31 @@ void TestRejeu::sansEntree()
     const QStringList avant = lecture(d->courbe());
     d.horloge().avance(20000);
     QCOMPARE(lecture(d->courbe()), avant);
-    QVERIFY(!d->courbe().controle<QWidget>(QStringLiteral("LabelHeureCourbe"))->isVisible());
+    for (const char* nom : {"LabelHeureCourbe", "heureDebut", "heureFin", "heureniveau"})
+        QVERIFY2(!d->courbe().controle<QWidget>(QLatin1String(nom))->isVisible(), nom);
+    const QImage parF5 = d->courbe().grab().toImage();
+
+    clic(bouton(d->navigation(), "btn_consommation"));
+    clic(bouton(d->navigation(), "btn_courbe"));
+    QCOMPARE(d->courbe().grab().toImage(), parF5);
+}
+
+// A consumer who only ate has a curve, at zero from his first entry to his last: F5 runs along it
+// and reads it out like any other.
+void TestRejeu::nourritureSeule()
+{
+    Demarre d;
+    ajouteConso(d->session(), 0, 1140, natureRepas, 0, 0, 0, 0);
+    ajouteConso(d->session(), 0, 1230, natureSandwich, 0, 0, 0, 0);
+    QTest::keyClick(&d->fenetre(), Qt::Key_F5);
+    QVERIFY(d->courbe().enRejeu());
+    QCOMPARE(etiquette(d->courbe(), "LabelHeureCourbe")->texte(), QStringLiteral("19:00"));
+    d.horloge().avance(20000);
+    QVERIFY(!d->courbe().enRejeu());
+    QCOMPARE(d->courbe().curX(), int16_t{18});
+    QCOMPARE(etiquette(d->courbe(), "LabelHeureCourbe")->texte(), QStringLiteral("20:30"));
+    QCOMPARE(etiquette(d->courbe(), "LabelalcoolCourbe(0)")->texte(), QStringLiteral("0,00 gr/l"));
+    QCOMPARE(etiquette(d->courbe(), "LabelRisque(0)")->texte(), QString());
 }
 
 QTEST_MAIN(TestRejeu)

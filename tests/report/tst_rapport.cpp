@@ -38,6 +38,7 @@ public:
     struct Trait {
         double x1, y1, x2, y2;
         bool depuisCurseur;
+        int epaisseur;
     };
 
     static constexpr double W = 12000;
@@ -73,6 +74,7 @@ public:
     }
     void ligne(double x1, double y1, double x2, double y2) override { trace(x1, y1, x2, y2, false); }
     void ligneVers(double x, double y) override { trace(x_, y_, x, y, true); }
+    void setEpaisseur(int traits) override { epaisseur_ = traits; }
     double largeurPage() const override { return W; }
     double hauteurPage() const override { return H; }
     void termine() override
@@ -138,13 +140,14 @@ public:
 private:
     void trace(double x1, double y1, double x2, double y2, bool depuisCurseur)
     {
-        traits.append({x1, y1, x2, y2, depuisCurseur});
+        traits.append({x1, y1, x2, y2, depuisCurseur, epaisseur_});
         x_ = x2;
         y_ = y2;
     }
 
     double taille_ = 10;
     bool gras_ = false;
+    int epaisseur_ = 1;
     double x_ = 0;
     double y_ = 0;
 };
@@ -459,6 +462,7 @@ private Q_SLOTS:
     void entete();
     void repasSeuls_data();
     void repasSeuls();
+    void ligneDeZeroDansLePdf();
     void rienAImprimer_data();
     void rienAImprimer();
     void heureDuPic_data();
@@ -875,7 +879,8 @@ void TestRapport::repasSeuls_data()
 }
 
 // A consumer who only ate gets his page: his meals listed, a level of 0 along a time axis from
-// his first entry to his last, an hour at least, and no peak to point at.
+// his first entry to his last, an hour at least, no peak to point at, never above the limit and
+// no time at zero.
 void TestRapport::repasSeuls()
 {
     QFETCH(QList<Conso>, consos);
@@ -898,8 +903,10 @@ void TestRapport::repasSeuls()
         if (t.depuisCurseur)
             courbe.append(t);
     QCOMPARE(courbe.size(), (fin - h0) / 5 + 1);
-    for (const auto& t : courbe)
+    for (const auto& t : courbe) {
         QCOMPARE(t.y2, yB);
+        QCOMPARE(t.epaisseur, 3); // wider than the axis it lies on
+    }
     QCOMPARE(courbe.last().x2, m + cw);
 
     // The level reads 0 (over the limit's label when that is 0 too); under the axis only its two
@@ -913,10 +920,78 @@ void TestRapport::repasSeuls()
         if (t.y > yB && t.y < imp.H - 9 * 160)
             (t.y == yB + 160 ? heures : dessous) << t.texte;
     QCOMPARE(heures, (QStringList{formatHeure(h0) + QStringLiteral(" "), formatHeure(fin) + QStringLiteral(" ")}));
-    QCOMPARE(dessous, (QStringList{QStringLiteral("Jamais au-dessus de la limite"),
-                                   QStringLiteral("Alcoolémie nulle à ") + heureEtJour(h0)}));
+    QCOMPARE(dessous, QStringList{QStringLiteral("Jamais au-dessus de la limite")}); // never rose: no time at zero
     const auto* derniere = imp.texte(heures[1]);
     QCOMPARE(derniere->x + imp.largeurTexte(heures[1]) / 2, m + cw);
+}
+
+// On paper, the curve of a consumer who only ate is seen along the time axis: the line there is
+// as wide as a curve, three times the limit's. Measured on the PDF's page as pdftoppm draws it.
+void TestRapport::ligneDeZeroDansLePdf()
+{
+    if (executable("pdftoppm").isEmpty())
+        QSKIP("pdftoppm (poppler-utils) manque");
+    QTemporaryDir dossier;
+    const QString fichier = fichierDuTest(dossier, QStringLiteral("ligne-de-zero"));
+    Seance seance({repas(1140), sandwich(1290)}, 0.0);
+    {
+        ImprimanteQt imp(fichier);
+        QVERIFY(imprime(imp, seance.session, seance.parametres, nullptr));
+    }
+    const QString base = dossier.filePath(QStringLiteral("page"));
+    QCOMPARE(
+        QProcess::execute(executable("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("300"),
+                                                   QStringLiteral("-singlefile"), fichier, base}),
+        0);
+    const QImage page(base + QStringLiteral(".png"));
+    QVERIFY(!page.isNull());
+    const auto encre = [&page](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+
+    // The chart's vertical axis: the longest run of ink down a column.
+    int xAxe = 0, haut = 0, bas = 0;
+    for (int x = 0; x < page.width(); ++x)
+        for (int y = 0, debut = 0; y <= page.height(); ++y) {
+            if (y < page.height() && encre(x, y))
+                continue;
+            if (y - debut > bas - haut)
+                xAxe = x, haut = debut, bas = y;
+            debut = y + 1;
+        }
+    QVERIFY(bas - haut > 300);
+    // The time axis: the lowest row of ink running right from it (the first tick runs below).
+    int droite = xAxe;
+    for (int y = bas - 1; y > bas - 60 && droite - xAxe < 600; --y) {
+        droite = xAxe;
+        while (droite + 1 < page.width() && encre(droite + 1, y))
+            ++droite;
+        bas = y + 1;
+    }
+    QVERIFY(droite - xAxe > 600);
+
+    // Across the middle of the chart, the thinnest each line gets over a few columns (a tick under
+    // the axis lengthens it at its own column): the limit above, the axis at the foot.
+    int limite = page.height(), zero = page.height();
+    for (int x = (xAxe + droite) / 2; x < (xAxe + droite) / 2 + 40; ++x) {
+        int yZero = bas - 1;
+        while (!encre(x, yZero) && yZero > bas - 8)
+            --yZero;
+        int epaisseurZero = 0;
+        for (int y = yZero; y < page.height() && encre(x, y); ++y)
+            ++epaisseurZero;
+        for (int y = yZero; y >= 0 && encre(x, y); --y)
+            ++epaisseurZero;
+        zero = std::min(zero, epaisseurZero - 1);
+        for (int y = haut + 2, debut = -1; y < yZero - 10; ++y) {
+            if (encre(x, y) && debut < 0)
+                debut = y;
+            else if (!encre(x, y) && debut >= 0) {
+                limite = std::min(limite, y - debut);
+                debut = -1;
+            }
+        }
+    }
+    QVERIFY2(limite > 0 && limite < 6, qPrintable(QString::number(limite)));
+    QVERIFY2(zero >= 2 * limite, qPrintable(QStringLiteral("zero %1, limite %2").arg(zero).arg(limite)));
 }
 
 void TestRapport::rienAImprimer_data()

@@ -135,8 +135,9 @@ void TestCalculs::heuresDeLaLimite_data()
     QTest::newRow("retombe exactement sur la limite")
         << 720 << QList<double>{0, 0.7, 0.5, 0.6, 0.5, 0.1} << 0.0 << 0.5 << "Sous la limite à 12:20"
         << "Alcoolémie nulle à 12:30";
+    // Never above zero: nothing came back to zero.
     QTest::newRow("repas seul: plat") << 720 << QList<double>{} << 0.0 << 0.5 << "Jamais au-dessus de la limite"
-                                      << "Alcoolémie nulle à 12:00";
+                                      << "";
     QTest::newRow("limite 0: la première fois à zéro")
         << 720 << QList<double>{0, 0.1, 0, 0.2} << 0.0 << 0.0 << "Sous la limite à 12:20"
         << "Alcoolémie nulle à 12:20";
@@ -157,7 +158,7 @@ void TestCalculs::heuresDeLaLimite_data()
 }
 
 // Under the limit for good: the first sample at or below it after the last one above it; at zero:
-// the first of the final zeros, as calculeStats finds it.
+// the first of the final zeros, as calculeStats finds it, for a curve that rose.
 void TestCalculs::heuresDeLaLimite()
 {
     QFETCH(int32_t, origine);
@@ -176,7 +177,8 @@ void TestCalculs::heuresDeLaLimite()
     Session s;
     s.listeConsos[0].consos[0].heure = origine;
     calculeStats(s, c, 0);
-    QCOMPARE(heures.nulle.value_or(0), s.statsCourbes[0].heureRetourZero);
+    const StatsCourbe& stats = s.statsCourbes[0];
+    QCOMPARE(heures.nulle.value_or(0), stats.tauxMax > 0 ? stats.heureRetourZero : 0);
 }
 
 void TestCalculs::risque_data()

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void deuxCourbes();
     void apercuJamaisDecale();
     void tableVide();
+    void nourritureSeule_data();
     void nourritureSeule();
     void courbeSansFin();
     void moteurAbsent();
@@ -151,31 +152,70 @@ void TestTraceCourbe::apercuJamaisDecale()
     QCOMPARE(z2.largeur, 105.0f);
 }
 
-// An empty table: zeros from origin 0, a return to zero at 5, a flat curve over 10 minutes.
+// An empty table: nothing to draw over, no span; the limit alone, on the curve screen and in the
+// preview alike.
 void TestTraceCourbe::tableVide()
 {
     Session s = session(0, 0);
     Moteur moteur(QCoreApplication::applicationDirPath()); // the real engine
-    SurfaceEnregistree z;
-    calculeCourbe(s, moteur, z, true, 0.5);
-    QCOMPARE(s.statsCourbes[0].heureRetourZero, 5);
-    QCOMPARE(z.largeur, 10.0f);
-    QCOMPARE(z.traitsDe(rouge).size(), 1);
-    for (const Trait& t : z.traitsDe(jaune))
-        QCOMPARE(t.a.y(), 0.0);
+    for (bool apercu : {false, true}) {
+        SurfaceEnregistree z;
+        if (apercu)
+            QVERIFY(afficheApercu(s, moteur, z, 0.5));
+        else
+            QVERIFY(calculeCourbe(s, moteur, z, true, 0.5));
+        QCOMPARE(s.statsCourbes[0].heureRetourZero, 5);
+        QCOMPARE(heureFinCourbe(s, 0), 0);
+        QCOMPARE(z.effacements, 1);
+        QCOMPARE(z.hauteur, 1.05f);
+        QCOMPARE(z.traits.size(), 1);
+        const QList<Trait> limite = z.traitsDe(rouge);
+        QCOMPARE(limite.size(), 1);
+        QCOMPARE(limite[0].de, QPointF(0, -0.5));
+        QCOMPARE(limite[0].a.x(), double(z.largeur)); // across the whole picture
+    }
 }
 
-// Food alone stays at zero: the preview is cleared and left empty.
+void TestTraceCourbe::nourritureSeule_data()
+{
+    QTest::addColumn<QList<int>>("repas");
+    QTest::addColumn<int>("fin"); // of the span
+    QTest::newRow("un repas: une heure") << QList<int>{720} << 780;
+    QTest::newRow("repas puis sandwich: jusqu'au dernier") << QList<int>{720, 915} << 915;
+    QTest::newRow("deux repas en une demi-heure: une heure") << QList<int>{720, 750} << 780;
+}
+
+// Food alone stays at zero: the curve lies on zero from the first entry to the last, an hour at
+// least, on the curve screen and in the preview, under the limit.
 void TestTraceCourbe::nourritureSeule()
 {
+    QFETCH(QList<int>, repas);
+    QFETCH(int, fin);
     Session s;
     donneProfilParDefaut(s, 0);
-    ajouteConso(s, s.consommateurCourant, 720, natureRepas, 0, 0, 0, 0);
+    donneProfilParDefaut(s, 1);
+    for (int heure : repas)
+        ajouteConso(s, s.consommateurCourant, static_cast<int16_t>(heure), heure == 915 ? natureSandwich : natureRepas,
+                    0, 0, 0, 0);
     Moteur moteur(QCoreApplication::applicationDirPath());
     SurfaceEnregistree z;
-    afficheApercu(s, moteur, z, 0.5);
-    QCOMPARE(z.effacements, 1);
-    QVERIFY(z.traits.isEmpty());
+    QVERIFY(afficheApercu(s, moteur, z, 0.5));
+    QCOMPARE(s.statsCourbes[0].tauxMax, 0.0);
+    QCOMPARE(heureFinCourbe(s, 0), fin);
+    QCOMPARE(z.largeur, float(fin - 720));
+    QCOMPARE(z.traitsDe(rouge).size(), 1);
+    QList<Trait> courbe = z.traitsDe(jaune);
+    QVERIFY(courbe.size() >= (fin - 720) / 5);
+    for (const Trait& t : courbe)
+        QCOMPARE(t.a.y(), 0.0);
+    QCOMPARE(courbe.first().de.x(), 0.0);
+
+    SurfaceEnregistree ecran;
+    QVERIFY(calculeCourbe(s, moteur, ecran, true, 0.5));
+    QCOMPARE(ecran.largeur, float(fin - 720 + 5));
+    courbe = ecran.traitsDe(jaune);
+    QVERIFY(!courbe.isEmpty() && courbe.last().a.x() >= fin - 720);
+    QCOMPARE(courbe.first().epaisseur, 3);
 }
 
 // A curve still above zero at its last sample ends there, not at a meaningless time.

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void sansFichier();
     void valeurs_data();
     void valeurs();
+    void virguleDecimale_data();
+    void virguleDecimale();
     void logo();
     void langue_data();
     void langue();
@@ -87,7 +89,7 @@ void TestParametres::valeurs_data()
     QTest::newRow("noQuit Yes: only yes counts") << QByteArray("[kova]\nnoQuit=Yes\n") << "noQuit" << QVariant(false);
     QTest::newRow("noMove no") << QByteArray("[KOVA]\nNOMOVE = no\n") << "noMove" << QVariant(false);
     QTest::newRow("taux 0.8") << QByteArray("[kova]\ntaux=0.8\n") << "taux" << QVariant(0.8);
-    QTest::newRow("taux 0,8") << QByteArray("[kova]\ntaux=0,8\n") << "taux" << QVariant(0.0);
+    QTest::newRow("taux 0,8") << QByteArray("[kova]\ntaux=0,8\n") << "taux" << QVariant(0.8);
     QTest::newRow("taux abc") << QByteArray("[kova]\ntaux=abc\n") << "taux" << QVariant(0.0);
     QTest::newRow("taux 0.2 gr") << QByteArray("[kova]\ntaux=0.2 gr\n") << "taux" << QVariant(0.2);
     QTest::newRow("taux 1e400") << QByteArray("[kova]\ntaux=1e400\n") << "taux" << QVariant(0.0);
@@ -304,6 +306,37 @@ void TestParametres::exempleDuReadme()
     for (const auto& [section, cle, valeur] : valeurs)
         QCOMPARE(litValeurIni(ini, QString::fromLatin1(section), QString::fromLatin1(cle), QStringLiteral("absent")),
                  QString::fromLatin1(valeur));
+}
+
+void TestParametres::virguleDecimale_data()
+{
+    QTest::addColumn<QByteArray>("cle");
+    QTest::addColumn<QByteArray>("texte");
+    QTest::addColumn<double>("valeur");
+    // The limit of probationary drivers in France and of novices in the Netherlands, as written there.
+    QTest::newRow("taux 0,2") << QByteArray("taux") << QByteArray("0,2") << 0.2;
+    QTest::newRow("taux 0,5 gr/l") << QByteArray("taux") << QByteArray("0,5 gr/l") << 0.5;
+    QTest::newRow("taux ,8") << QByteArray("taux") << QByteArray(",8") << 0.8;
+    QTest::newRow("taux 0,25") << QByteArray("taux") << QByteArray(" 0,25 ") << 0.25;
+    QTest::newRow("taux 0,2,5: up to the second comma") << QByteArray("taux") << QByteArray("0,2,5") << 0.2;
+    QTest::newRow("taux 0.2 still") << QByteArray("taux") << QByteArray("0.2") << 0.2;
+    QTest::newRow("taux 1,5e0") << QByteArray("taux") << QByteArray("1,5e0") << 1.5;
+    QTest::newRow("échelle 1,40625") << QByteArray("echelle") << QByteArray("1,40625") << 1.40625;
+    QTest::newRow("échelle 0,5") << QByteArray("echelle") << QByteArray("0,5") << 0.5;
+    QTest::newRow("rejeu 12,5") << QByteArray("rejeu") << QByteArray("12,5") << 12.5;
+    QTest::newRow("rejeu 4,99: 20") << QByteArray("rejeu") << QByteArray("4,99") << 20.0;
+}
+
+// Every decimal setting reads a decimal comma as the point, the way a French (or Dutch, German,
+// Italian) hand writes it.
+void TestParametres::virguleDecimale()
+{
+    QFETCH(QByteArray, cle);
+    QFETCH(QByteArray, texte);
+    QFETCH(double, valeur);
+    QTemporaryDir dossier;
+    const Parametres p = lit("[kova]\n" + cle + '=' + texte + '\n', dossier.path());
+    QCOMPARE(cle == "taux" ? p.tauxLegal : cle == "echelle" ? p.echelle : p.rejeu, valeur);
 }
 
 // Which kova.ini is read: the current directory's, else the user's, else the machine's, in that
