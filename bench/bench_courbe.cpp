@@ -1,9 +1,8 @@
-// The curve screen: one activation with both consumers at 25 entries over three days, one
-// cursor move to a new sample, and one frame of the evening replayed, with and without painting
-// what it changed. Runs on the offscreen platform.
+// The curve screen: one activation with both consumers at 25 entries over three days, their curves
+// computed again as after a change of the session, one cursor move to a new sample, and one frame
+// of the evening replayed, with and without painting what it changed. Runs on the offscreen platform.
 #include "ecrancourbe.h"
 #include "horlogepilotee.h"
-#include "tableconsos.h"
 
 #include <QApplication>
 
@@ -12,28 +11,24 @@
 namespace {
 
 struct Ecran {
-    Session session;
     Moteur moteur;
+    ModeleSession modele{moteur};
     double tauxLegal = 0.5;
     std::unique_ptr<EcranCourbe> ecran;
 
     Ecran()
     {
         for (int16_t k : {0, 1}) {
-            donneProfilParDefaut(session, k);
-            session.consommateurCourant = k;
             for (int jour = 0; jour < 3; ++jour) {
                 const int base = 1440 * jour + 5 * k;
                 for (int h : {720, 720, 765, 1110, 1140, 1170, 1200, 1260})
-                    ajouteConso(session, session.consommateurCourant, static_cast<int16_t>(base + h),
-                                h == 1170 ? natureSandwich : natureBoisson, 5, 25, 5, 5);
+                    modele.ajouteConso(k, static_cast<int16_t>(base + h), h == 1170 ? natureSandwich : natureBoisson, 5,
+                                       25, 5, 5);
             }
-            ajouteConso(session, session.consommateurCourant, static_cast<int16_t>(4020 + 5 * k), natureBoisson, 1, 12,
-                        1, 12);
+            modele.ajouteConso(k, static_cast<int16_t>(4020 + 5 * k), natureBoisson, 1, 12, 1, 12);
         }
-        session.consommateurCourant = 0;
-        session.deuxCourbes = -1;
-        ecran = std::make_unique<EcranCourbe>(session, moteur, tauxLegal);
+        modele.setDeuxCourbes(true);
+        ecran = std::make_unique<EcranCourbe>(modele, tauxLegal);
         ecran->show();
         QApplication::processEvents();
     }
@@ -43,8 +38,17 @@ void activation(benchmark::State& etat)
 {
     Ecran e;
     for (auto _ : etat) {
+        // Both profiles changed on another screen: the activation computes both curves again.
+        etat.PauseTiming();
+        e.ecran->hide();
+        for (int16_t k : {0, 1}) {
+            e.modele.setPoids(k, 71);
+            e.modele.setPoids(k, 70);
+        }
+        e.ecran->show();
+        etat.ResumeTiming();
         e.ecran->rafraichit();
-        benchmark::DoNotOptimize(e.session.statsCourbes[0].tauxMax);
+        benchmark::DoNotOptimize(e.modele.courbe(0)->stats.tauxMax);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "bouteilles.h"
 #include "heure.h"
 #include "nombres.h"
-#include "tableconsos.h"
 #include "tracecourbe.h"
 
 #include <QCoreApplication>
@@ -101,9 +100,9 @@ QPixmap boutonSigne(const QString& signe)
 
 } // namespace
 
-EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const double& tauxLegal, Repetition& repetition)
-    : Ecran(QStringLiteral("consommation"), QStringLiteral("titre_consommation"), disposition::Titre),
-      session_(session), moteur_(moteur), tauxLegal_(tauxLegal)
+EcranConsommation::EcranConsommation(ModeleSession& modele, const double& tauxLegal, Repetition& repetition)
+    : Ecran(QStringLiteral("consommation"), QStringLiteral("titre_consommation"), disposition::Titre), modele_(modele),
+      tauxLegal_(tauxLegal)
 {
     setCouleurFond(QColor(0x80, 0x80, 0x80));
     titre()->setObjectName(QStringLiteral("Titre"));
@@ -187,35 +186,28 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
     connect(Image11, &Image::clic, this, [this] { entre(natureRepas); });
     connect(Image12, &Image::clic, this, [this] { entre(natureSandwich); });
 
-    auto& heure = session_.heureSaisie;
-    const auto courant = [this] { return session_.consommateurCourant; };
+    const auto heure = [this] { return modele_.session().heureSaisie[modele_.courant()]; };
+    const auto avance = [this, heure](int minutes) {
+        modele_.setHeureSaisie(modele_.courant(), static_cast<int16_t>(heure() + minutes));
+    };
     repetition.enregistre(
-        codeHeurePlus, [&heure, courant] { return heure[courant()] < heureSaisieMax; },
-        [this, &heure, courant] {
-            heure[courant()] = static_cast<int16_t>(heure[courant()] + pasHeureSaisie);
-            montreHeure();
-        },
-        true);
+        codeHeurePlus, [heure] { return heure() < heureSaisieMax; }, [avance] { avance(pasHeureSaisie); }, true);
     repetition.enregistre(
-        codeHeureMoins, [&heure, courant] { return heure[courant()] > heureSaisieMin; },
-        [this, &heure, courant] {
-            heure[courant()] = static_cast<int16_t>(heure[courant()] - pasHeureSaisie);
-            montreHeure();
-        });
-    const auto titrageCourant = [this]() -> int& { return titrages_[session_.bouteilleCourante]; };
+        codeHeureMoins, [heure] { return heure() > heureSaisieMin; }, [avance] { avance(-pasHeureSaisie); });
+    const auto titrageCourant = [this]() -> int& { return titrages_[bouteilleCourante_]; };
     repetition.enregistre(
         codeTitragePlus,
-        [this, titrageCourant] { return bouteilleValide(session_.bouteilleCourante) && titrageCourant() < titrageMax; },
+        [this, titrageCourant] { return bouteilleValide(bouteilleCourante_) && titrageCourant() < titrageMax; },
         [this, titrageCourant] {
             ++titrageCourant();
-            montreTitrage(session_.bouteilleCourante);
+            montreTitrage(bouteilleCourante_);
         });
     repetition.enregistre(
         codeTitrageMoins,
-        [this, titrageCourant] { return bouteilleValide(session_.bouteilleCourante) && titrageCourant() > titrageMin; },
+        [this, titrageCourant] { return bouteilleValide(bouteilleCourante_) && titrageCourant() > titrageMin; },
         [this, titrageCourant] {
             --titrageCourant();
-            montreTitrage(session_.bouteilleCourante);
+            montreTitrage(bouteilleCourante_);
         });
     repetition.branche(Image2, codeHeurePlus);
     repetition.branche(Image3, codeHeureMoins);
@@ -228,6 +220,18 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
     selectionneBouteille(1);
     titrage[1]->setTexte(QString::number(titrages_[1]) + QStringLiteral("%")); // until its first step
     selectionneBouteille(1);
+
+    // A table changed, another consumer or another evening: no entry stays selected, even on the
+    // screen not shown; the screen shown draws the strip, the preview and the time again.
+    connect(&modele_, &ModeleSession::change, this, [this](ModeleSession::Changements quoi) {
+        if (quoi & (ModeleSession::Table | ModeleSession::Courant | ModeleSession::Soiree))
+            bandeau_->effaceSelection();
+    });
+    suit(modele_, ModeleSession::Table | ModeleSession::Profil | ModeleSession::Courant | ModeleSession::Soiree);
+    connect(&modele_, &ModeleSession::heureSaisieChange, this, [this] {
+        if (!isHidden())
+            montreHeure();
+    });
 }
 
 void EcranConsommation::redessine()
@@ -238,7 +242,7 @@ void EcranConsommation::redessine()
 
 void EcranConsommation::montreHeure()
 {
-    const int16_t h = session_.heureSaisie[session_.consommateurCourant];
+    const int16_t h = modele_.session().heureSaisie[modele_.courant()];
     Heure->setTexte(formatHeure(h));
     jour->setTexte(libelleJour(h));
 }
@@ -257,7 +261,7 @@ void EcranConsommation::selectionneBouteille(int16_t i)
     cadre_bouteille->move(coin - QPoint(2, 2));
     cadre_bouteille->show();
     cadre_bouteille->raise();
-    session_.bouteilleCourante = i;
+    bouteilleCourante_ = i;
     ctlVerre->setIndexVerre(static_cast<int16_t>(bouteilles[i].indexVerre));
     labelMoinsTitrage->move(gaucheMoinsTitrage(i), disposition::hautTitrage);
     labelPlusTitrage->move(gauchePlusTitrage(i), disposition::hautTitrage);
@@ -271,44 +275,38 @@ void EcranConsommation::selectionneBouteille(int16_t i)
 void EcranConsommation::entre(int32_t nature)
 {
     const bool boisson = nature == natureBoisson;
-    const int16_t k = session_.consommateurCourant;
-    const auto ajoute = [&] {
-        return ajouteConso(session_, k, session_.heureSaisie[k], nature, boisson ? ctlVerre->indexVerre() : 0,
-                           boisson ? ctlVerre->CTL() : 0, boisson ? session_.bouteilleCourante : int16_t{0},
-                           boisson ? titrages_[session_.bouteilleCourante] : 0);
-    };
+    const int16_t k = modele_.courant();
+    const int16_t heure = modele_.session().heureSaisie[k];
+    const int32_t indexVerre = boisson ? ctlVerre->indexVerre() : 0;
+    const int32_t contenance = boisson ? ctlVerre->CTL() : 0;
+    const int16_t typeAlcool = boisson ? bouteilleCourante_ : int16_t{0};
+    const int titrage = boisson ? titrages_[bouteilleCourante_] : 0;
     if (bandeau_->entreeSelectionnee()) {
-        supprimeConso(session_, k, bandeau_->positionCadre());
-        ajoute();
-        afficheListeConsos();
-        effaceSelection();
+        modele_.remplaceConso(k, bandeau_->positionCadre(), heure, nature, indexVerre, contenance, typeAlcool, titrage);
         return;
     }
-    if (ajoute() < 0)
+    if (modele_.ajouteConso(k, heure, nature, indexVerre, contenance, typeAlcool, titrage) < 0)
         return;
-    afficheListeConsos();
-    session_.heureSaisie[k] = static_cast<int16_t>(session_.heureSaisie[k] + avanceApresEntree);
-    montreHeure();
+    modele_.setHeureSaisie(k, static_cast<int16_t>(heure + avanceApresEntree));
 }
 
 void EcranConsommation::afficheListeConsos()
 {
-    bandeau_->afficheListeConsos(session_.listeConsos[session_.consommateurCourant]);
-    afficheApercu(session_, moteur_, *Picture1, tauxLegal_);
+    const int16_t k = modele_.courant();
+    bandeau_->afficheListeConsos(modele_.session().listeConsos[k]);
+    if (const Courbe* courbe = modele_.courbe(k))
+        dessineApercu(*Picture1, *courbe, tauxLegal_);
 }
-
-void EcranConsommation::effaceSelection() { bandeau_->effaceSelection(); }
 
 // Entry `idx`, just selected in the strip: a drink goes back into the bottle row and the glass
 // selector, and its time becomes the entry time.
 void EcranConsommation::chargeEntree(int16_t idx)
 {
-    const int16_t k = session_.consommateurCourant;
-    const Conso& e = session_.listeConsos[k].consos[static_cast<size_t>(idx)];
+    const int16_t k = modele_.courant();
+    const Conso& e = modele_.session().listeConsos[k].consos[static_cast<size_t>(idx)];
     if (estBoisson(e))
         litTagMiniVerre(idx);
-    session_.heureSaisie[k] = static_cast<int16_t>(e.heure);
-    montreHeure();
+    modele_.setHeureSaisie(k, static_cast<int16_t>(e.heure));
 }
 
 // The tag reads "bottle, glass, volume": the bottle takes the entry's strength and is selected,
@@ -321,7 +319,7 @@ void EcranConsommation::litTagMiniVerre(int16_t index)
     const int16_t b = arrondiInt16(nombreEnTete(t));
     if (!bouteilleValide(b))
         return;
-    titrages_[b] = session_.listeConsos[session_.consommateurCourant].consos[static_cast<size_t>(index)].titrage;
+    titrages_[b] = modele_.session().listeConsos[modele_.courant()].consos[static_cast<size_t>(index)].titrage;
     montreTitrage(b);
     selectionneBouteille(b);
     t = t.mid(t.indexOf(QLatin1Char(',')) + 1);
@@ -330,20 +328,13 @@ void EcranConsommation::litTagMiniVerre(int16_t index)
     ctlVerre->setCTL(arrondiInt32(nombreEnTete(t)));
 }
 
-void EcranConsommation::supprimeEntree(int16_t idx)
-{
-    supprimeConso(session_, session_.consommateurCourant, idx);
-    effaceSelection();
-    afficheListeConsos();
-}
+void EcranConsommation::supprimeEntree(int16_t idx) { modele_.supprimeConso(modele_.courant(), idx); }
 
 void EcranConsommation::effaceTout()
 {
-    if (session_.listeConsos[session_.consommateurCourant].nbConsos == 0)
+    if (!modele_.aDesEntrees(modele_.courant()))
         return;
     if (!Boites::demande(this, tr("Voulez-vous effacer toutes les consommations ?"), QStringLiteral("KOVA")))
         return;
-    effaceConsos(session_, session_.consommateurCourant);
-    effaceSelection();
-    afficheListeConsos();
+    modele_.effaceConsos(modele_.courant());
 }

@@ -12,10 +12,9 @@
 #include "forme.h"
 #include "image.h"
 #include "listeimages.h"
-#include "moteur.h"
+#include "modelesession.h"
 #include "repetition.h"
 #include "selecteurverre.h"
-#include "session.h"
 #include "zonedessin.h"
 
 #include <array>
@@ -26,23 +25,21 @@ class EcranConsommation : public Ecran {
     Q_OBJECT
 
 public:
-    // Runs the load sequence and registers the steps of codes 1, 2, 9 and 10.
-    EcranConsommation(Session& session, Moteur& moteur, const double& tauxLegal, Repetition& repetition);
-
-    // Shows the current consumer's strip and redraws the preview.
-    void afficheListeConsos();
-    // Drops the selection of the strip: the red frame and the information line go.
-    void effaceSelection();
+    // Enters into the current consumer's table of `modele`. Runs the load sequence and registers
+    // the steps of codes 1, 2, 9 and 10.
+    EcranConsommation(ModeleSession& modele, const double& tauxLegal, Repetition& repetition);
 
 Q_SIGNALS:
     // A key released on the glass selector, which holds the keys once clicked.
     void toucheVerreRelachee(int16_t code);
 
 protected:
-    // The strip and the time of the current consumer.
+    // The strip, the preview and the time of the current consumer.
     void redessine() override;
 
 private:
+    // Shows the current consumer's strip and redraws the preview.
+    void afficheListeConsos();
     void montreHeure();
     void selectionneBouteille(int16_t i);
     void montreTitrage(int i);
@@ -52,10 +49,10 @@ private:
     void supprimeEntree(int16_t idx);
     void effaceTout();
 
-    Session& session_;
-    Moteur& moteur_;
+    ModeleSession& modele_;
     const double& tauxLegal_;
     std::array<int, 7> titrages_{}; // current strength of each bottle, shared by both consumers
+    int16_t bouteilleCourante_ = 0; // the bottle selected, 1..6
 
     // Controls, by their names in the layout; arrays by their index (bottles 1..6).
     Etiquette* Heure;

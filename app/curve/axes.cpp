@@ -6,15 +6,15 @@
 
 void EcranCourbe::afficheAxes()
 {
-    const int16_t c = session_.consommateurCourant;
+    const int16_t c = modele_.courant();
     const int16_t autre = ::autre(c);
     const int32_t t0 = debutAxe();
     const int32_t t1 = finAxe();
     bandeTemps_->setPlage(t0, t1); // where the cursor reads its time, even when nothing is drawn
 
     // The level strip: the curve area's vertical scale, to the higher peak of the curves shown.
-    const double tauxMax = session_.statsCourbes[c].tauxMax;
-    const double tauxAutre = session_.statsCourbes[autre].tauxMax;
+    const double tauxMax = courbes_[0]->stats.tauxMax;
+    const double tauxAutre = courbes_[1]->stats.tauxMax;
     bandeNiveaux_->dessine(hauteurEchelle(deux() && tauxAutre > tauxMax ? tauxAutre : tauxMax), tauxLegal_);
 
     if (t1 <= t0) {
@@ -24,9 +24,10 @@ void EcranCourbe::afficheAxes()
         return;
     }
     bandeTemps_->dessine();
-    bandeTemps_->montreMarqueurs(0, session_.listeConsos[c]);
+    const Session& session = modele_.session();
+    bandeTemps_->montreMarqueurs(0, session.listeConsos[c]);
     if (deux())
-        bandeTemps_->montreMarqueurs(1, session_.listeConsos[autre]);
+        bandeTemps_->montreMarqueurs(1, session.listeConsos[autre]);
     else
         bandeTemps_->cacheMarqueurs(1);
 }

@@ -59,7 +59,7 @@ void EcranCourbe::montreNiveau(int courbe, double taux)
 
 void EcranCourbe::curseur(double x)
 {
-    if (!courbeCalculee_ || !aDesConsos(session_.consommateurCourant))
+    if (!courbeCalculee_ || !aDesConsos(modele_.courant()))
         return;
     if (std::floor(static_cast<float>(x) / 5.0f) == static_cast<float>(curX_))
         return;
@@ -71,22 +71,19 @@ void EcranCourbe::placeCurseur(double x)
     const double echantillon = x > 0 ? std::floor(x / 5) : 0;
     curX_ = static_cast<int16_t>(std::clamp(echantillon, 0.0, static_cast<double>(dernierEchantillon)));
 
-    const int16_t c = session_.consommateurCourant;
-    const int16_t autre = ::autre(c);
     const int xCurseur = static_cast<int>(std::lround(picture1->versPixels({5.0 * curX_, 0}).x()));
     niveau->move(xCurseur - niveau->width(), niveau->y());
     niveau->show();
 
-    int32_t g = premiereHeure(session_, c);
+    int32_t g = courbes_[0]->origine;
     int32_t d = 0;
     if (deux()) {
-        g = std::min(g, premiereHeure(session_, autre));
-        d = premiereHeure(session_, autre) - premiereHeure(session_, c);
+        g = std::min(g, courbes_[1]->origine);
+        d = courbes_[1]->origine - courbes_[0]->origine;
     }
 
     // The current consumer, whose samples start at his own first entry.
-    const int32_t j = d < 0 ? curX_ + d / 5 : curX_;
-    const double v = j >= 0 ? session_.courbeCourante[static_cast<size_t>(j)] : 0;
+    const double v = courbes_[0]->niveauA(d < 0 ? curX_ + d / 5 : curX_);
     montreNiveau(0, v);
 
     const double l = tauxAffiche(v);
@@ -106,8 +103,7 @@ void EcranCourbe::placeCurseur(double x)
         // The other consumer, shifted by d on the common axis.
         niveauphoto->move(xCurseur - niveau->width(), niveauphoto->y());
         niveauphoto->show();
-        const int32_t k = d > 0 ? curX_ - d / 5 : curX_;
-        const double w = k >= 0 ? session_.courbeAutre[static_cast<size_t>(k)] : 0;
+        const double w = courbes_[1]->niveauA(d > 0 ? curX_ - d / 5 : curX_);
         montreNiveau(1, w);
         LabelRisque[1]->setTexte(texteRisque(tauxAffiche(w)));
     } else {

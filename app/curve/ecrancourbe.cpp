@@ -79,9 +79,9 @@ int millisecondes(double secondes) { return static_cast<int>(std::lround(seconde
 
 } // namespace
 
-EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLegal, double secondesRejeu)
-    : Ecran(QStringLiteral("courbe"), QStringLiteral("titre_courbe"), disposition::titre), session_(session),
-      moteur_(moteur), tauxLegal_(tauxLegal), rejeu_(millisecondes(secondesRejeu))
+EcranCourbe::EcranCourbe(ModeleSession& modele, const double& tauxLegal, double secondesRejeu)
+    : Ecran(QStringLiteral("courbe"), QStringLiteral("titre_courbe"), disposition::titre), modele_(modele),
+      tauxLegal_(tauxLegal), rejeu_(millisecondes(secondesRejeu))
 {
     const QFont grand = police(QStringLiteral("MS Sans Serif"), 18, true);
 
@@ -124,7 +124,7 @@ EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLeg
     SignalcVert = feu(this, QStringLiteral("SignalcVert"), disposition::SignalcVert, QColor(0x00, 0xFF, 0x00));
 
     connect(this, &Fenetre::toucheRelachee, this, &EcranCourbe::flecheRelachee);
-    connect(Image2, &Image::clic, this, &EcranCourbe::basculeDeuxCourbes);
+    connect(Image2, &Image::clic, this, [this] { modele_.setDeuxCourbes(!deux()); });
     connect(picture1, &ZoneDessin::sourisDeplacee, this, [this](QPointF p) {
         // The presenter takes the cursor back: the move that stops the replay leaves it where it
         // was, the next ones move it.
@@ -134,35 +134,34 @@ EcranCourbe::EcranCourbe(Session& session, Moteur& moteur, const double& tauxLeg
     });
     connect(&rejeu_, &Rejeu::position, this, &EcranCourbe::curseur);
     connect(&rejeu_, &Rejeu::arrive, this, [this] { qApp->removeEventFilter(this); });
+    suit(modele_, ~ModeleSession::Changements(ModeleSession::HeureSaisie));
 }
-
-bool EcranCourbe::aDesConsos(int16_t k) const { return premiereHeure(session_, k) != 0; }
 
 int32_t EcranCourbe::debutAxe() const
 {
-    const int16_t c = session_.consommateurCourant;
-    const int32_t t0 = premiereHeure(session_, c);
-    return deux() ? std::min(t0, premiereHeure(session_, autre(c))) : t0;
+    const int32_t t0 = courbes_[0]->origine;
+    return deux() ? std::min(t0, courbes_[1]->origine) : t0;
 }
 
 int32_t EcranCourbe::finAxe() const
 {
-    const int16_t c = session_.consommateurCourant;
-    const int32_t t1 = heureFinCourbe(session_, c);
-    return deux() ? std::max(t1, heureFinCourbe(session_, autre(c))) : t1;
+    const int32_t t1 = courbes_[0]->fin;
+    return deux() ? std::max(t1, courbes_[1]->fin) : t1;
 }
 
-// Every readout is decided here from the session, whatever the screen showed before and however
+// Every readout is decided here from the model, whatever the screen showed before and however
 // the session changed (the both-curves button, a consumer chosen, copied or erased, an evening
 // opened, a profile or an entry changed on another screen).
 void EcranCourbe::redessine()
 {
     arreteRejeu(); // the span may change
-    const int16_t c = session_.consommateurCourant;
+    const int16_t c = modele_.courant();
     const int16_t autre = ::autre(c);
-    if (!aDesConsos(c) || !aDesConsos(autre))
-        session_.deuxCourbes = drapeauFaux;
-    courbeCalculee_ = calculeCourbe(session_, moteur_, *picture1, true, tauxLegal_);
+    courbes_[0] = modele_.courbe(c);
+    courbes_[1] = courbes_[0] ? modele_.courbe(autre) : nullptr;
+    courbeCalculee_ = courbes_[0] && courbes_[1];
+    if (courbeCalculee_)
+        dessineCourbes(*picture1, *courbes_[0], deux() ? courbes_[1] : nullptr, tauxLegal_);
     Q_EMIT panneauARelever();
     if (!courbeCalculee_) {
         sansCourbe();
@@ -174,13 +173,13 @@ void EcranCourbe::redessine()
     const int32_t t1 = finAxe();
     const bool etendue = t1 > t0;
     bandeTemps_->ecritBornes(etendue ? formatHeure(t0) : QString(), etendue ? formatHeure(t1) : QString());
-    bandeTemps_->ecritProfil(0, session_, c);
-    bandeTemps_->ecritProfil(1, session_, autre);
+    bandeTemps_->ecritProfil(0, modele_.session(), c);
+    bandeTemps_->ecritProfil(1, modele_.session(), autre);
     bandeTemps_->montreProfilAutre(deux());
     // The cursor on the maximum; nothing to read for a consumer without entries, and no risk or
     // light left over from the other consumer.
     if (aDesConsos(c))
-        placeCurseur(session_.statsCourbes[c].heureMax - t0);
+        placeCurseur(courbes_[0]->stats.heureMax - t0);
     else
         sansLecture();
     ecritHeuresLimite();
@@ -189,14 +188,13 @@ void EcranCourbe::redessine()
 // Each curve shown with entries: when it comes back under the limit for good, and to zero.
 void EcranCourbe::ecritHeuresLimite()
 {
-    const int16_t c = session_.consommateurCourant;
+    const int16_t c = modele_.courant();
     for (int courbe : {0, 1}) {
         const auto i = static_cast<size_t>(courbe);
         const int16_t k = courbe == 0 ? c : autre(c);
         const bool montree = courbeCalculee_ && (courbe == 0 || deux()) && aDesConsos(k);
         if (montree) {
-            const HeuresLimite heures = heuresLimite(courbe == 0 ? session_.courbeCourante : session_.courbeAutre,
-                                                     premiereHeure(session_, k), tauxLegal_);
+            const HeuresLimite heures = heuresLimite(courbes_[i]->niveaux, courbes_[i]->origine, tauxLegal_);
             LabelSousLimite[i]->setTexte(texteSousLimite(heures));
             LabelAlcoolemieNulle[i]->setTexte(texteAlcoolemieNulle(heures));
         }
@@ -208,7 +206,7 @@ void EcranCourbe::ecritHeuresLimite()
 void EcranCourbe::demarreRejeu()
 {
     arreteRejeu();
-    if (!courbeCalculee_ || !aDesConsos(session_.consommateurCourant))
+    if (!courbeCalculee_ || !aDesConsos(modele_.courant()))
         return;
     const int32_t etendue = finAxe() - debutAxe(); // minutes
     if (etendue <= 0)
@@ -283,11 +281,4 @@ void EcranCourbe::sansCourbe()
     bandeTemps_->efface();
     bandeNiveaux_->efface();
     bandeTemps_->ecritBornes(QString(), QString());
-}
-
-// Both curves only while both consumers have entries, which the drawing decides.
-void EcranCourbe::basculeDeuxCourbes()
-{
-    session_.deuxCourbes = deux() ? drapeauFaux : drapeauVrai;
-    rafraichit();
 }

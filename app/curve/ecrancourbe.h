@@ -12,10 +12,9 @@
 #include "etiquette.h"
 #include "forme.h"
 #include "image.h"
-#include "moteur.h"
+#include "modelesession.h"
 #include "parametres.h"
 #include "rejeu.h"
-#include "session.h"
 #include "zonedessin.h"
 
 #include <array>
@@ -24,8 +23,9 @@ class EcranCourbe : public Ecran {
     Q_OBJECT
 
 public:
-    // The evening replayed takes `secondesRejeu`.
-    EcranCourbe(Session& session, Moteur& moteur, const double& tauxLegal, double secondesRejeu = Parametres{}.rejeu);
+    // Shows the session of `modele`, and draws itself again whenever it changes while shown. The
+    // evening replayed takes `secondesRejeu`.
+    EcranCourbe(ModeleSession& modele, const double& tauxLegal, double secondesRejeu = Parametres{}.rejeu);
 
     // The readout at a position of the cursor, in minutes since the axis start: what a move of
     // the mouse over the curve does.
@@ -57,10 +57,9 @@ private:
     // Draws both strips and every marker of the curves shown; without a span (no entry) the level
     // strip alone.
     void afficheAxes();
-    void basculeDeuxCourbes();
     void flecheRelachee(int16_t code);
-    bool aDesConsos(int16_t k) const;
-    bool deux() const { return session_.deuxCourbes != 0; }
+    bool aDesConsos(int16_t k) const { return modele_.aDesEntrees(k); }
+    bool deux() const { return modele_.deuxCourbes(); }
     // The axis span: T0 and T1, over both consumers when both curves are shown.
     int32_t debutAxe() const;
     int32_t finAxe() const;
@@ -93,10 +92,12 @@ private:
     Forme* SignalcJaune;
     Forme* SignalcVert;
 
-    Session& session_;
-    Moteur& moteur_;
+    ModeleSession& modele_;
     const double& tauxLegal_;
     int16_t curX_ = 0;
-    bool courbeCalculee_ = false; // the cursor reads the curves only once they are computed
+    // The curves drawn, the consumer shown's and the other one's, as the model computed them at the
+    // last drawing; the cursor reads them only when both could be computed.
+    std::array<const Courbe*, 2> courbes_{};
+    bool courbeCalculee_ = false;
     Rejeu rejeu_;
 };

@@ -43,8 +43,8 @@ QString feminin() { return QCoreApplication::translate("EcranConsommateur", "FEM
 
 } // namespace
 
-EcranConsommateur::EcranConsommateur(Session& session, Repetition& repetition)
-    : Ecran(QStringLiteral("consommateur"), QStringLiteral("titre_consommateur"), disposition::titre), session_(session)
+EcranConsommateur::EcranConsommateur(ModeleSession& modele, Repetition& repetition)
+    : Ecran(QStringLiteral("consommateur"), QStringLiteral("titre_consommateur"), disposition::titre), modele_(modele)
 {
     const auto image = [this](const QRect& place, const char* nom, const char* dessin, bool cliquable) {
         Image* i = Image::cree(this, place, QLatin1String(dessin), cliquable);
@@ -78,20 +78,16 @@ EcranConsommateur::EcranConsommateur(Session& session, Repetition& repetition)
     ImageTaillePlus = image(disposition::ImageTaillePlus, "ImageTaillePlus", "plus", true);
     LabelTaille = label(disposition::LabelTaille, "LabelTaille", tr("110 CMS"));
 
-    age_ = {LabelAge, &Session::age, bornesAge.bas, bornesAge.haut, tr(" ANS")};
-    poids_ = {LabelPoids, &Session::poids, bornesPoids.bas, bornesPoids.haut, QStringLiteral(" KG")};
-    taille_ = {LabelTaille, &Session::taille, bornesTaille.bas, bornesTaille.haut, QStringLiteral(" CM")};
+    age_ = {LabelAge, &Session::age, &ModeleSession::setAge, bornesAge.bas, bornesAge.haut, tr(" ANS")};
+    poids_ = {LabelPoids,      &Session::poids,  &ModeleSession::setPoids,
+              bornesPoids.bas, bornesPoids.haut, QStringLiteral(" KG")};
+    taille_ = {LabelTaille,      &Session::taille,  &ModeleSession::setTaille,
+               bornesTaille.bas, bornesTaille.haut, QStringLiteral(" CM")};
     for (const Ligne* ligne : {&age_, &poids_, &taille_})
         connect(ligne->label, &Etiquette::texteChange, this, [this, ligne] { changeLigne(*ligne); });
 
-    connect(Imagefemme, &Image::relache, this, [this] {
-        LabelSexe->setTexte(feminin());
-        session_.sexe[session_.consommateurCourant] = sexeFemme;
-    });
-    connect(Imagehomme, &Image::relache, this, [this] {
-        session_.sexe[session_.consommateurCourant] = sexeHomme;
-        LabelSexe->setTexte(masculin());
-    });
+    connect(Imagefemme, &Image::relache, this, [this] { modele_.setSexe(modele_.courant(), sexeFemme); });
+    connect(Imagehomme, &Image::relache, this, [this] { modele_.setSexe(modele_.courant(), sexeHomme); });
 
     const auto toujours = [] { return true; };
     const QList<std::tuple<int16_t, Image*, const Ligne*, int16_t>> pas{
@@ -102,22 +98,24 @@ EcranConsommateur::EcranConsommateur(Session& session, Repetition& repetition)
         repetition.enregistre(code, toujours, [this, ligne, sens] { this->pas(*ligne, sens); });
         repetition.branche(bouton, code);
     }
+    suit(modele_, ModeleSession::Profil | ModeleSession::Courant | ModeleSession::Soiree);
 }
 
 // The labels show the current consumer's profile; their change handling stores it back.
 void EcranConsommateur::redessine()
 {
-    const int16_t k = session_.consommateurCourant;
-    LabelAge->setTexte(QString::number(session_.age[k]));
-    LabelPoids->setTexte(QString::number(session_.poids[k]));
-    LabelSexe->setTexte(session_.sexe[k] == sexeHomme ? masculin() : feminin());
-    LabelTaille->setTexte(QString::number(session_.taille[k]));
+    const Session& s = modele_.session();
+    const int16_t k = modele_.courant();
+    LabelAge->setTexte(QString::number(s.age[k]));
+    LabelPoids->setTexte(QString::number(s.poids[k]));
+    LabelSexe->setTexte(s.sexe[k] == sexeHomme ? masculin() : feminin());
+    LabelTaille->setTexte(QString::number(s.taille[k]));
 }
 
 // A step starts from the stored value; the label's change handling applies the bounds.
 void EcranConsommateur::pas(const Ligne& ligne, int16_t sens)
 {
-    const int valeur = (session_.*ligne.valeurs)[session_.consommateurCourant] + sens;
+    const int valeur = (modele_.session().*ligne.valeurs)[modele_.courant()] + sens;
     ligne.label->setTexte(QString::number(valeur));
 }
 
@@ -131,5 +129,5 @@ void EcranConsommateur::changeLigne(const Ligne& ligne)
         ligne.label->setTexte(QString::number(ligne.plusBas) + ligne.suffixe);
     else if (!ligne.label->texte().endsWith(ligne.suffixe))
         ligne.label->setTexte(QString::number(n) + ligne.suffixe);
-    (session_.*ligne.valeurs)[session_.consommateurCourant] = arrondiInt16(nombreEnTete(ligne.label->texte()));
+    (modele_.*ligne.stocke)(modele_.courant(), arrondiInt16(nombreEnTete(ligne.label->texte())));
 }

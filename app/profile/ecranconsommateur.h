@@ -6,15 +6,16 @@
 #include "ecrans.h"
 #include "etiquette.h"
 #include "image.h"
+#include "modelesession.h"
 #include "repetition.h"
-#include "session.h"
 
 class EcranConsommateur : public Ecran {
     Q_OBJECT
 
 public:
-    // Registers the steps of codes 3 to 8 with the press-and-hold repeat.
-    EcranConsommateur(Session& session, Repetition& repetition);
+    // Shows and changes the current consumer's profile in `modele`. Registers the steps of codes 3
+    // to 8 with the press-and-hold repeat.
+    EcranConsommateur(ModeleSession& modele, Repetition& repetition);
 
 protected:
     // The labels show the current consumer's profile.
@@ -39,10 +40,12 @@ private:
     Image* ImageTaillePlus;
     Etiquette* LabelTaille;
 
-    // A value row: its label, the profile array it stores into, its bounds and unit.
+    // A value row: its label, the profile array it shows and the model's operation that stores
+    // into it, its bounds and unit.
     struct Ligne {
         Etiquette* label;
         std::array<int16_t, 2> Session::*valeurs;
+        void (ModeleSession::*stocke)(int16_t, int);
         int16_t plusBas;
         int16_t plusHaut;
         QString suffixe;
@@ -51,7 +54,7 @@ private:
     void changeLigne(const Ligne& ligne);
     void pas(const Ligne& ligne, int16_t sens);
 
-    Session& session_;
+    ModeleSession& modele_;
     Ligne age_;
     Ligne poids_;
     Ligne taille_;

@@ -2,13 +2,13 @@
 
 #include "apparence.h"
 #include "boites.h"
+#include "courbe.h"
 #include "echelle.h"
 #include "icone.h"
 #include "imprimante.h"
 #include "langue.h"
 #include "raccourci.h"
 #include "rapport.h"
-#include "tracecourbe.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -30,9 +30,9 @@ constexpr QPoint placeTitre(50, 90);
 void Programme::imprimeLeRapport()
 {
     QWidget* ecran = ecrans_.courant();
-    Session aImprimer = session_;
-    const int16_t c = aImprimer.consommateurCourant;
-    if (aImprimer.listeConsos[c].nbConsos > 0 && !calculeCourbeDe(aImprimer, moteur_, c, aImprimer.courbeCourante)) {
+    const int16_t c = modele_.courant();
+    const Courbe* courbe = modele_.aDesEntrees(c) ? modele_.courbe(c) : nullptr;
+    if (modele_.aDesEntrees(c) && !courbe) {
         Boites::signaleErreur(
             ecran,
             QCoreApplication::translate("Programme", "Erreur d'impression : le moteur de calcul n'est pas chargé"),
@@ -44,12 +44,12 @@ void Programme::imprimeLeRapport()
     if (fabriqueImprimante_) {
         imprimante = fabriqueImprimante_();
     } else if (!parametres_.dossierPdf.isEmpty()) {
-        fichier = fichierDuRapport(parametres_.dossierPdf, QDateTime::currentDateTime(), session_.consommateurCourant);
+        fichier = fichierDuRapport(parametres_.dossierPdf, QDateTime::currentDateTime(), c);
         imprimante = std::make_unique<ImprimanteQt>(fichier);
     } else {
         imprimante = std::make_unique<ImprimanteQt>();
     }
-    if (imprime(*imprimante, aImprimer, parametres_, ecran) && !fichier.isEmpty())
+    if (imprime(*imprimante, modele_.session(), courbe ? *courbe : Courbe{}, parametres_, ecran) && !fichier.isEmpty())
         Boites::informe(ecran,
                         QCoreApplication::translate("Programme", "Le rapport est enregistré dans le fichier :\n%1")
                             .arg(QDir::toNativeSeparators(fichier)),
@@ -79,7 +79,8 @@ void prepareApplication()
 }
 
 Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const QString& dossierMoteur)
-    : fabriqueImprimante_(std::move(imprimante)), parametres_(std::move(parametres)), moteur_(dossierMoteur)
+    : fabriqueImprimante_(std::move(imprimante)), parametres_(std::move(parametres)), moteur_(dossierMoteur),
+      modele_(moteur_)
 {
     fenetre_ = std::make_unique<FenetrePrincipale>();
     accueil_ = std::make_unique<Accueil>();
@@ -87,23 +88,18 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
     // Fitted to its screen, the window covers it and the layout stands centred in it.
     fenetre_->place(ecranDeDepart(), parametres_.echelleAuto);
 
-    donneProfilParDefaut(session_, 0);
-    donneProfilParDefaut(session_, 1);
-    session_.consommateurCourant = 0;
-
-    navigation_ = std::make_unique<Navigation>(session_, parametres_, ecrans_);
+    navigation_ = std::make_unique<Navigation>(modele_, parametres_, ecrans_);
 
     accueil_->move(fenetre_->origine());
     accueil_->labelTitre()->move(placeTitre);
 
-    consommateur_ = std::make_unique<EcranConsommateur>(session_, navigation_->repetition());
+    consommateur_ = std::make_unique<EcranConsommateur>(modele_, navigation_->repetition());
     consommateur_->titre()->move(placeTitre);
 
-    consommation_ =
-        std::make_unique<EcranConsommation>(session_, moteur_, parametres_.tauxLegal, navigation_->repetition());
+    consommation_ = std::make_unique<EcranConsommation>(modele_, parametres_.tauxLegal, navigation_->repetition());
     consommation_->titre()->move(placeTitre);
 
-    courbe_ = std::make_unique<EcranCourbe>(session_, moteur_, parametres_.tauxLegal, parametres_.rejeu);
+    courbe_ = std::make_unique<EcranCourbe>(modele_, parametres_.tauxLegal, parametres_.rejeu);
     courbe_->titre()->move(placeTitre);
 
     // The five panes of the one window; a screen shows only when it becomes the current one, and
@@ -117,10 +113,6 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
     navigation_->raise();
 
     navigation_->setEcrans(accueil_.get(), consommateur_.get(), consommation_.get(), courbe_.get());
-    QObject::connect(navigation_.get(), &Navigation::selectionAEffacer, consommation_.get(),
-                     &EcranConsommation::effaceSelection);
-    QObject::connect(navigation_.get(), &Navigation::listeConsosAAfficher, consommation_.get(),
-                     &EcranConsommation::afficheListeConsos);
     QObject::connect(courbe_.get(), &EcranCourbe::panneauARelever, navigation_.get(), &QWidget::raise);
     QObject::connect(navigation_.get(), &Navigation::impressionDemandee, navigation_.get(),
                      [this] { imprimeLeRapport(); });
@@ -128,7 +120,7 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
                      [this](QPoint decalage) { deplaceDisposition(decalage); });
     // Without its engine the program computes no curve: it says so once, after the activation
     // that found out, and shows no level until a computation succeeds.
-    moteur_.setSurEchec([this](const QStringList& fichiers) {
+    QObject::connect(&modele_, &ModeleSession::moteurEnEchec, navigation_.get(), [this](const QStringList& fichiers) {
         QTimer::singleShot(0, navigation_.get(), [this, fichiers] {
             Boites::signaleErreur(ecrans_.courant(), texteMoteurAbsent(fichiers), QStringLiteral("KOVA"));
         });
@@ -144,9 +136,7 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
     QObject::connect(fenetre_.get(), &FenetrePrincipale::toucheRelachee, navigation_.get(),
                      &Navigation::toucheDeTelecommande);
     // The keys of the presentation, from whatever holds the keys (ajouteRaccourci).
-    soirees_ = std::make_unique<Soirees>(
-        session_, [this] { return static_cast<QWidget*>(ecrans_.courant()); },
-        [this] { navigation_->sessionRemplacee(); });
+    soirees_ = std::make_unique<Soirees>(modele_, [this] { return static_cast<QWidget*>(ecrans_.courant()); });
     ajouteRaccourci(fenetre_.get(), QKeySequence::Save, [this] { soirees_->enregistre(); });
     ajouteRaccourci(fenetre_.get(), QKeySequence::Open, [this] { soirees_->ouvre(); });
     rideau_ = new Rideau(fenetre_.get());

@@ -9,11 +9,11 @@
 #include "ecrans.h"
 #include "fenetreprincipale.h"
 #include "imprimante.h"
+#include "modelesession.h"
 #include "moteur.h"
 #include "navigation.h"
 #include "parametres.h"
 #include "rideau.h"
-#include "session.h"
 #include "soirees.h"
 
 #include <functional>
@@ -30,7 +30,7 @@ public:
     // beside a program in `dossierMoteur` (tests).
     explicit Programme(Parametres parametres, FabriqueImprimante imprimante = {}, const QString& dossierMoteur = {});
 
-    Session& session() { return session_; }
+    ModeleSession& modele() { return modele_; }
     const Parametres& parametres() const { return parametres_; }
     Ecrans& ecrans() { return ecrans_; }
     FenetrePrincipale& fenetre() { return *fenetre_; }
@@ -51,9 +51,9 @@ private:
     void deplaceDisposition(QPoint decalage);
 
     FabriqueImprimante fabriqueImprimante_;
-    Session session_;
     Parametres parametres_;
     Moteur moteur_;
+    ModeleSession modele_;
     Ecrans ecrans_;
     std::unique_ptr<FenetrePrincipale> fenetre_; // before its panes, so that it goes after them
     std::unique_ptr<Accueil> accueil_;

@@ -7,7 +7,6 @@
 #include "nombres.h"
 #include "statscourbe.h"
 #include "textesnombres.h"
-#include "tracecourbe.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -263,7 +262,7 @@ bool seChevauchent(const Imprimante& imp, double x1, const QString& texte1, doub
 }
 
 // Returns hM, the height of "M" in the 8-point font, which also spaces the footer.
-double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
+double graphique(Imprimante& imp, const Courbe& courbe, double tauxLegal)
 {
     titreDeSection(imp, QCoreApplication::translate("Rapport", "courbe"));
     imp.setTaillePolice(8);
@@ -276,7 +275,7 @@ double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
     const double haut = imp.y();
     // Under the chart, when the level is back under the limit for good and at zero: two lines of
     // 10 points, half a line under the times.
-    const HeuresLimite heures = heuresLimite(s.courbeCourante, premiereHeure(s, c), tauxLegal);
+    const HeuresLimite heures = heuresLimite(courbe.niveaux, courbe.origine, tauxLegal);
     const QStringList textesLimite{texteSousLimite(heures), texteAlcoolemieNulle(heures)};
     imp.setTaillePolice(10);
     const double ligneLimite = imp.hauteurTexte(QStringLiteral("M"));
@@ -291,9 +290,9 @@ double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
     const double yB = imp.y();
     imp.ligne(marge, yB, bordDroit(imp) - marge, yB);
 
-    const StatsCourbe& stats = s.statsCourbes[c];
-    const int32_t h0 = premiereHeure(s, c);
-    const int32_t fin = heureFinCourbe(s, c);
+    const StatsCourbe& stats = courbe.stats;
+    const int32_t h0 = courbe.origine;
+    const int32_t fin = courbe.fin;
     const double xs = divise(largeur, fin - h0);
     // The higher of the peak and the limit stands at 90 % of the chart's height; with neither above
     // zero, the default limit.
@@ -317,7 +316,7 @@ double graphique(Imprimante& imp, const Session& s, int16_t c, double tauxLegal)
     imp.setEpaisseur(3);
     const int32_t dernier = std::min((fin - h0) / 5, nbEchantillons - 1);
     for (int32_t i = 0; i <= dernier; ++i)
-        imp.ligneVers(marge + 5.0 * i * xs, yB - s.courbeCourante[static_cast<size_t>(i)] * ys);
+        imp.ligneVers(marge + 5.0 * i * xs, yB - courbe.niveaux[static_cast<size_t>(i)] * ys);
     imp.setEpaisseur(1);
 
     const double yL = yB - tauxLegal * ys;
@@ -378,20 +377,21 @@ void piedDePage(Imprimante& imp, double hM)
     imp.imprimeLigne(webParDefaut());
 }
 
-void imprimeLaPage(Imprimante& imp, const Session& s, const Parametres& parametres)
+void imprimeLaPage(Imprimante& imp, const Session& s, const Courbe& courbe, const Parametres& parametres)
 {
     const int16_t c = s.consommateurCourant;
     entete(imp, parametres);
     const double retrait = profil(imp, s, c);
     listeDesConsos(imp, s.listeConsos[c], retrait);
-    const double hM = graphique(imp, s, c, parametres.tauxLegal);
+    const double hM = graphique(imp, courbe, parametres.tauxLegal);
     piedDePage(imp, hM);
     imp.termine();
 }
 
 } // namespace
 
-bool imprime(Imprimante& imprimante, const Session& session, const Parametres& parametres, QWidget* parent)
+bool imprime(Imprimante& imprimante, const Session& session, const Courbe& courbe, const Parametres& parametres,
+             QWidget* parent)
 {
     // Before the printer is asked anything: with no entry there is no page to make.
     const int16_t c = session.consommateurCourant;
@@ -406,7 +406,7 @@ bool imprime(Imprimante& imprimante, const Session& session, const Parametres& p
     }
     QString description;
     try {
-        imprimeLaPage(imprimante, session, parametres);
+        imprimeLaPage(imprimante, session, courbe, parametres);
         return true;
     } catch (const ErreurImpression& e) {
         description = e.description();

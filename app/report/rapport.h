@@ -2,6 +2,7 @@
 // against the legal limit with the times he is back under it and at zero, and a footer.
 #pragma once
 
+#include "courbe.h"
 #include "imprimante.h"
 #include "parametres.h"
 #include "session.h"
@@ -9,11 +10,11 @@
 class QDateTime;
 class QWidget;
 
-// Prints the page of `session.consommateurCourant` from the curve and statistics the curve screen
-// has just computed. Any failure shows one error box over `parent` (the visible screen) and
-// cancels the document. A consumer without any entry gets a box saying so, and the printer is not
-// used at all. True when the page was printed.
-bool imprime(Imprimante& imprimante, const Session& session, const Parametres& parametres, QWidget* parent);
+// Prints the page of `session.consommateurCourant` with his curve `courbe`. Any failure shows one
+// error box over `parent` (the visible screen) and cancels the document. A consumer without any
+// entry gets a box saying so, and the printer is not used at all. True when the page was printed.
+bool imprime(Imprimante& imprimante, const Session& session, const Courbe& courbe, const Parametres& parametres,
+             QWidget* parent);
 
 // The PDF file of a report in `dossier`, named for what it is and when it was made, never one
 // that exists already, nor a link: "KOVA 2026-12-12 21h05 consommateur 1.pdf", then "... (2).pdf".

@@ -1,5 +1,6 @@
-// The whole state of a demonstration: two consumer slots with their profile and their table of
-// timed consumptions, and the curves last computed for the curve screen.
+// The data of a demonstration: two consumer slots with their profile and their table of timed
+// consumptions, the current consumer and the both-curves mode. The program changes it through
+// ModeleSession (modelesession.h), which computes the curves from it.
 #pragma once
 
 #include <array>
@@ -81,8 +82,8 @@ struct StatsCourbe {
 
 struct Session {
     int16_t consommateurCourant = 0;
-    int16_t deuxCourbes = drapeauFaux; // drapeauVrai: the curve screen shows both consumers
-    int16_t bouteilleCourante = 0;     // the bottle selected on the consumption screen, 1..6
+    // drapeauVrai: the curve screen shows both consumers, while both have entries.
+    int16_t deuxCourbes = drapeauFaux;
 
     // Profiles, indexed by consumer 0..1.
     std::array<int16_t, 2> sexe{}; // 1 male, 2 female
@@ -92,11 +93,6 @@ struct Session {
     std::array<int16_t, 2> heureSaisie{}; // time of the next entry on the consumption screen
 
     std::array<ListeConsos, 2> listeConsos{};
-
-    // By role, as the curve screen last computed them: the current consumer's curve and the other one's.
-    CourbeAlcool courbeCourante{};
-    CourbeAlcool courbeAutre{};
-    std::array<StatsCourbe, 2> statsCourbes{}; // by consumer
 };
 
 // The other consumer of the two.

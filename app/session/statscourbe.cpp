@@ -4,11 +4,9 @@
 
 #include <QCoreApplication>
 
-void calculeStats(Session& session, const CourbeAlcool& courbe, int16_t consommateur)
+StatsCourbe calculeStats(const CourbeAlcool& courbe, int32_t origine)
 {
-    StatsCourbe& stats = session.statsCourbes[consommateur];
-    stats = {};
-    const int32_t origine = premiereHeure(session, consommateur);
+    StatsCourbe stats;
     for (int i = 0; i < nbEchantillons; ++i) {
         const int32_t t = origine + 5 * i;
         const double x = courbe[i];
@@ -22,6 +20,7 @@ void calculeStats(Session& session, const CourbeAlcool& courbe, int16_t consomma
         else if (x > 0 && stats.heureRetourZero > 0)
             stats.heureRetourZero = 0;
     }
+    return stats;
 }
 
 HeuresLimite heuresLimite(const CourbeAlcool& courbe, int32_t origine, double limite)

@@ -8,10 +8,10 @@
 
 #include <optional>
 
-// Rewrites statsCourbes[consommateur] from `courbe`, whose sample i lies at the time of the
-// consumer's first entry + 5i. A curve that never rises returns to zero at its first sample
-// (5 for an empty table, whose sample 0 lies at 0, the mark of a time not yet found).
-void calculeStats(Session& session, const CourbeAlcool& courbe, int16_t consommateur);
+// The statistics of `courbe`, whose sample i lies at `origine` + 5i (the consumer's first entry's
+// time). A curve that never rises returns to zero at its first sample (5 for an empty table, whose
+// sample 0 lies at 0, the mark of a time not yet found).
+StatsCourbe calculeStats(const CourbeAlcool& courbe, int32_t origine);
 
 // When a curve, whose sample i lies at `origine` + 5i, leaves the legal limit behind for good and
 // when it is back to zero for good, both on its samples.

@@ -1,8 +1,5 @@
 #include "tracecourbe.h"
 
-#include "statscourbe.h"
-
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -45,104 +42,65 @@ void traceCourbe(SurfaceDessin& zone, const CourbeAlcool& courbe, int32_t decale
 
 } // namespace
 
-bool calculeCourbeDe(Session& s, Moteur& moteur, int16_t k, CourbeAlcool& courbe)
-{
-    if (!moteur.calcule(s, k, courbe))
-        return false;
-    calculeStats(s, courbe, k);
-    return true;
-}
-
 double hauteurEchelle(double tauxMax) { return std::floor(tauxMax) + 1.05; }
 
-int32_t heureFinCourbe(const Session& session, int16_t k)
+void dessineCourbes(SurfaceDessin& zone, const Courbe& c, const Courbe* autre, double tauxLegal)
 {
-    const int32_t debut = premiereHeure(session, k);
-    if (debut == 0)
-        return 0;
-    const StatsCourbe& stats = session.statsCourbes[k];
-    if (stats.tauxMax == 0) {
-        // Its return to zero is its first sample: the span would be empty.
-        int32_t derniere = debut + 60;
-        for (const Conso& e : session.listeConsos[k].consos)
-            derniere = std::max(derniere, e.heure);
-        return debut + (derniere - debut + 4) / 5 * 5;
-    }
-    return stats.heureRetourZero != 0 ? stats.heureRetourZero : debut + 5 * (nbEchantillons - 1);
-}
-
-bool calculeCourbe(Session& s, Moteur& moteur, SurfaceDessin& zone, bool ecranCourbe, double tauxLegal)
-{
-    const int16_t c = s.consommateurCourant;
-    const int16_t autre = ::autre(c);
-    if (!calculeCourbeDe(s, moteur, c, s.courbeCourante) || !calculeCourbeDe(s, moteur, autre, s.courbeAutre))
-        return false;
-
-    zone.setHauteurEchelle(static_cast<float>(hauteurEchelle(s.statsCourbes[c].tauxMax)));
+    zone.setHauteurEchelle(static_cast<float>(hauteurEchelle(c.stats.tauxMax)));
     zone.efface();
-    if (premiereHeure(s, c) == 0) {
+    if (!c.aUneEtendue()) {
         limiteSeule(zone, tauxLegal);
-        return true;
+        return;
     }
-    double debut = premiereHeure(s, c);
-    double fin = heureFinCourbe(s, c) + 5;
+    double debut = c.origine;
+    double fin = c.fin + 5;
 
-    const bool deux = ecranCourbe && s.deuxCourbes != 0;
     int16_t decalage = 0;
-    if (deux) {
-        if (premiereHeure(s, autre) < debut)
-            debut = premiereHeure(s, autre);
-        if (heureFinCourbe(s, autre) > heureFinCourbe(s, c))
-            fin = heureFinCourbe(s, autre) + 5;
-        if (s.statsCourbes[autre].tauxMax > s.statsCourbes[c].tauxMax)
-            zone.setHauteurEchelle(static_cast<float>(hauteurEchelle(s.statsCourbes[autre].tauxMax)));
-        decalage = static_cast<int16_t>(premiereHeure(s, autre) - premiereHeure(s, c));
+    if (autre) {
+        if (autre->origine < debut)
+            debut = autre->origine;
+        if (autre->fin > c.fin)
+            fin = autre->fin + 5;
+        if (autre->stats.tauxMax > c.stats.tauxMax)
+            zone.setHauteurEchelle(static_cast<float>(hauteurEchelle(autre->stats.tauxMax)));
+        decalage = static_cast<int16_t>(autre->origine - c.origine);
     }
     zone.setLargeurEchelle(static_cast<float>(fin - debut));
     zone.setHautEchelle(-zone.hauteurEchelle());
 
     ligneLegale(zone, tauxLegal);
-    if (ecranCourbe)
-        zone.setEpaisseur(3);
+    zone.setEpaisseur(3);
 
-    if (deux) {
+    if (autre) {
         zone.setCouleur(couleurCourbeAutre.rouge, couleurCourbeAutre.vert, couleurCourbeAutre.bleu);
         zone.setStyle(SurfaceDessin::Tirets);
         zone.setEpaisseur(3);
         zone.setPointCourant(0, 0);
         if (decalage > 0)
             zone.setPointCourant(decalage, 0);
-        traceCourbe(zone, s.courbeAutre, decalage > 0 ? decalage : 0, heureFinCourbe(s, autre));
+        traceCourbe(zone, autre->niveaux, decalage > 0 ? decalage : 0, autre->fin);
     }
 
     zone.setCouleur(couleurCourbeCourante.rouge, couleurCourbeCourante.vert, couleurCourbeCourante.bleu);
     zone.setStyle(SurfaceDessin::Plein);
     zone.setPointCourant(decalage < 0 ? -decalage : 0, 0);
-    traceCourbe(zone, s.courbeCourante, decalage < 0 ? -decalage : 0, heureFinCourbe(s, c));
-    return true;
+    traceCourbe(zone, c.niveaux, decalage < 0 ? -decalage : 0, c.fin);
 }
 
-bool afficheApercu(Session& s, Moteur& moteur, SurfaceDessin& zone, double tauxLegal)
+void dessineApercu(SurfaceDessin& zone, const Courbe& c, double tauxLegal)
 {
-    const int16_t c = s.consommateurCourant;
-    if (!calculeCourbeDe(s, moteur, c, s.courbeCourante))
-        return false;
-
-    zone.setHauteurEchelle(static_cast<float>(hauteurEchelle(s.statsCourbes[c].tauxMax)));
+    zone.setHauteurEchelle(static_cast<float>(hauteurEchelle(c.stats.tauxMax)));
     zone.efface();
-    if (premiereHeure(s, c) == 0) {
+    if (!c.aUneEtendue()) {
         limiteSeule(zone, tauxLegal);
-        return true;
+        return;
     }
-    const double debut = premiereHeure(s, c);
-    const double fin = heureFinCourbe(s, c);
-    zone.setLargeurEchelle(static_cast<float>(fin - debut));
+    zone.setLargeurEchelle(static_cast<float>(c.fin - c.origine));
     zone.setHautEchelle(-zone.hauteurEchelle());
 
     ligneLegale(zone, tauxLegal);
     zone.setCouleur(couleurCourbeCourante.rouge, couleurCourbeCourante.vert, couleurCourbeCourante.bleu);
     zone.setStyle(SurfaceDessin::Plein);
     zone.setPointCourant(0, 0);
-    traceCourbe(zone, s.courbeCourante, 0, heureFinCourbe(s, c));
-    return true;
+    traceCourbe(zone, c.niveaux, 0, c.fin);
 }

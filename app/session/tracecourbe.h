@@ -1,10 +1,9 @@
-// Turning the session into curves and pictures: both consumers' curves and their statistics,
-// drawn into a picture area with the legal limit (the curve screen and the report), or the
-// current consumer's curve alone (the small preview of the consumption screen).
+// Curves drawn into a picture area: the curve screen's (the current consumer's curve, or both
+// consumers', with the legal limit) and the consumption screen's small preview. They draw the
+// curves they are given and change nothing else.
 #pragma once
 
-#include "moteur.h"
-#include "session.h"
+#include "courbe.h"
 #include "surfacedessin.h"
 
 // The colours the curves are drawn in: the current consumer's, and the other one's.
@@ -14,26 +13,14 @@ struct CouleurCourbe {
 inline constexpr CouleurCourbe couleurCourbeCourante{204, 204, 0};
 inline constexpr CouleurCourbe couleurCourbeAutre{189, 216, 225};
 
-// Computes a consumer's curve into `courbe` and his statistics into the session, from his table as
-// it stands; false when no curve could be computed (no engine).
-bool calculeCourbeDe(Session& session, Moteur& moteur, int16_t consommateur, CourbeAlcool& courbe);
-
-// The time of the end of a consumer's curve, where the axis of his curve ends: its return to zero,
-// or its last sample when the curve is still above zero after 15000 minutes. A curve that never
-// rises (meals only) ends at his last entry, an hour after his first at least, on a sample; an
-// empty table has no span: 0, his first time.
-int32_t heureFinCourbe(const Session& session, int16_t consommateur);
-
 // The height of a curve's picture in g/l: the whole g/l above its maximum, plus a margin
 // (1.05 below 1 g/l, 2.05 from 1 to below 2, and so on).
 double hauteurEchelle(double tauxMax);
 
-// Computes both curves and their statistics, and draws the legal limit
-// and the current curve; with `ecranCourbe` and `deuxCourbes` the other curve too, under it,
-// the span widened to both. A current consumer without entries gets the limit alone. Any failure
-// (no engine) ends it silently, leaving what was done, and returns false.
-bool calculeCourbe(Session& session, Moteur& moteur, SurfaceDessin& zone, bool ecranCourbe, double tauxLegal);
+// The curve screen's picture: the legal limit and the current consumer's curve 3 pixels wide, up to
+// 5 minutes past its end; with `autre` (both curves shown), the other consumer's curve dashed under
+// it, the span and the height widened to both. A current curve without span gets the limit alone.
+void dessineCourbes(SurfaceDessin& zone, const Courbe& courante, const Courbe* autre, double tauxLegal);
 
-// The current consumer's curve alone, 1 pixel wide, ending at its end (heureFinCourbe); the limit
-// alone without entries; false when no curve could be computed.
-bool afficheApercu(Session& session, Moteur& moteur, SurfaceDessin& zone, double tauxLegal);
+// The preview: the curve alone, 1 pixel wide, ending at its end; the limit alone without span.
+void dessineApercu(SurfaceDessin& zone, const Courbe& courbe, double tauxLegal);

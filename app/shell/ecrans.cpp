@@ -18,6 +18,14 @@ void Ecran::rafraichit()
     Q_EMIT rafraichi();
 }
 
+void Ecran::suit(const ModeleSession& modele, ModeleSession::Changements quoi)
+{
+    connect(&modele, &ModeleSession::change, this, [this, quoi](ModeleSession::Changements changements) {
+        if ((changements & quoi) && !isHidden())
+            rafraichit();
+    });
+}
+
 void Ecrans::afficheEcran(Ecran& ecran)
 {
     if (courant_ == &ecran)
@@ -32,14 +40,6 @@ void Ecrans::afficheEcran(Ecran& ecran)
     courant_ = &ecran;
     temoigne(QStringLiteral("ecran ") + ecran.nom());
     Q_EMIT ecranChange();
-}
-
-void Ecrans::rafraichitCourant() const
-{
-    if (!courant_)
-        return;
-    courant_->setFocus();
-    courant_->rafraichit();
 }
 
 void testeToucheFin(int16_t code)

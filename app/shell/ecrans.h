@@ -4,6 +4,7 @@
 
 #include "fenetre.h"
 #include "image.h"
+#include "modelesession.h"
 
 #include <QObject>
 #include <QRect>
@@ -29,6 +30,9 @@ Q_SIGNALS:
 protected:
     // What a screen draws from the session; the home screen has nothing to draw.
     virtual void redessine() {}
+    // Draws the screen again after each change of `modele` in `quoi` while it is shown; a screen
+    // not shown is drawn when it becomes the screen shown.
+    void suit(const ModeleSession& modele, ModeleSession::Changements quoi);
 
 private:
     Image* titre_;
@@ -45,8 +49,6 @@ public:
     // it the keys, has it drawn from the session, and hides the current one; nothing when it is
     // already shown.
     void afficheEcran(Ecran& ecran);
-    // The session changed under the current screen: it is drawn again, and has the keys.
-    void rafraichitCourant() const;
 
 Q_SIGNALS:
     // Another screen is shown.

@@ -2,7 +2,6 @@
 
 #include "apparence.h"
 #include "boites.h"
-#include "consommateurs.h"
 #include "sortie.h"
 #include "temoin.h"
 
@@ -44,8 +43,8 @@ constexpr int consommateur2Libre = 4;
 
 } // namespace
 
-Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& ecrans)
-    : Fenetre(QStringLiteral("Navigation"), tailleNavigation), session_(session), parametres_(parametres),
+Navigation::Navigation(ModeleSession& modele, const Parametres& parametres, Ecrans& ecrans)
+    : Fenetre(QStringLiteral("Navigation"), tailleNavigation), modele_(modele), parametres_(parametres),
       ecrans_(ecrans), repetition_(this)
 {
     setFocusPolicy(Qt::NoFocus); // a click on the panel leaves the keys with the screen shown
@@ -100,14 +99,18 @@ Navigation::Navigation(Session& session, const Parametres& parametres, Ecrans& e
     }
 
     connect(&ecrans_, &Ecrans::ecranChange, this, &Navigation::montreBoutons);
+    connect(&modele_, &ModeleSession::change, this, [this] {
+        montreConsommateurChoisi();
+        montreBoutons();
+    });
     connect(this, &Fenetre::toucheRelachee, this, &testeToucheFin);
     connect(this, &Fenetre::toucheRelachee, this, &Navigation::toucheDeTelecommande);
     connect(this, &Fenetre::sourisAppuyee, this, &Navigation::demarreGlissement);
     connect(this, &Fenetre::sourisDeplacee, this, &Navigation::glisse);
     connect(this, &Fenetre::sourisRelachee, this, &Navigation::termineGlissement);
 
-    connect(ImageCourbe[0], &Image::clic, this, [this] { choisitConsommateur(0); });
-    connect(ImageCourbe[1], &Image::clic, this, [this] { choisitConsommateur(1); });
+    connect(ImageCourbe[0], &Image::clic, this, [this] { modele_.choisit(0); });
+    connect(ImageCourbe[1], &Image::clic, this, [this] { modele_.choisit(1); });
     connect(copie1vers2, &Image::clic, this, &Navigation::copie);
     connect(supprimeCourbe1, &Image::clic, this, [this] { efface(0); });
     connect(supprimeCourbe2, &Image::clic, this, [this] { efface(1); });
@@ -156,24 +159,16 @@ void Navigation::toucheDeTelecommande(int16_t code)
 void Navigation::montreBoutons()
 {
     const bool imprimable = courbe_ && ecrans_.courant() == courbe_ &&
-                            session_.listeConsos[session_.consommateurCourant].nbConsos >= 1 && !parametres_.noPrint;
+                            modele_.session().listeConsos[modele_.courant()].nbConsos >= 1 && !parametres_.noPrint;
     btn_Impression->setVisible(imprimable);
     btn_quitter->setVisible(!parametres_.noQuit);
 }
 
 void Navigation::montreConsommateurChoisi()
 {
-    const bool premier = session_.consommateurCourant == 0;
+    const bool premier = modele_.courant() == 0;
     ImageCourbe[0]->setImage(ImageListNCourbe.image(premier ? consommateur1Choisi : consommateur1Libre));
     ImageCourbe[1]->setImage(ImageListNCourbe.image(premier ? consommateur2Libre : consommateur2Choisi));
-}
-
-void Navigation::choisitConsommateur(int16_t i)
-{
-    if (i == session_.consommateurCourant)
-        return;
-    changeDeConsommateur(session_, i);
-    sessionRemplacee();
 }
 
 void Navigation::copie()
@@ -181,27 +176,14 @@ void Navigation::copie()
     if (!Boites::demande(ecrans_.courant(),
                          tr("Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2")))
         return;
-    copieLeConsommateur1Sur2(session_);
-    sessionRemplacee();
-}
-
-// One way for every change of the session as a whole: whatever changed, everything that shows it
-// is drawn again from it.
-void Navigation::sessionRemplacee()
-{
-    Q_EMIT selectionAEffacer();
-    Q_EMIT listeConsosAAfficher();
-    montreConsommateurChoisi();
-    montreBoutons();
-    ecrans_.rafraichitCourant();
+    modele_.copieLe1Sur2();
 }
 
 void Navigation::efface(int16_t k)
 {
     if (!Boites::demande(ecrans_.courant(), tr("Voulez-vous effacer le consommateur %1").arg(k + 1)))
         return;
-    effaceLeConsommateur(session_, k);
-    sessionRemplacee();
+    modele_.efface(k);
 }
 
 // The panel follows the mouse held on its background, unless dragging is switched off; when

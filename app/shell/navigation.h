@@ -8,9 +8,9 @@
 #include "fenetre.h"
 #include "image.h"
 #include "listeimages.h"
+#include "modelesession.h"
 #include "parametres.h"
 #include "repetition.h"
-#include "session.h"
 
 #include <array>
 
@@ -20,8 +20,9 @@ class Navigation : public Fenetre {
     Q_OBJECT
 
 public:
-    // Builds the panel and runs its load step: the version label, the logo and its tooltip.
-    Navigation(Session& session, const Parametres& parametres, Ecrans& ecrans);
+    // Builds the panel and runs its load step: the version label, the logo and its tooltip. Its
+    // consumer buttons and its print button follow `modele`.
+    Navigation(ModeleSession& modele, const Parametres& parametres, Ecrans& ecrans);
 
     // The screens it switches to, once they exist.
     void setEcrans(Ecran* accueil, Ecran* consommateur, Ecran* consommation, Ecran* courbe);
@@ -37,15 +38,7 @@ public:
     // the end; nothing at all when quitting is switched off (noQuit).
     void demandeQuitter();
 
-    // The session changed as a whole (a consumer chosen, copied or erased, an evening opened): the
-    // panel's buttons, the consumption strip and the screen shown are drawn again from it.
-    void sessionRemplacee();
-
 Q_SIGNALS:
-    // No entry of the consumption strip stays selected.
-    void selectionAEffacer();
-    // The consumption strip must show the current consumer's entries.
-    void listeConsosAAfficher();
     void impressionDemandee();
     // The mouse dragging the panel moved by this much, in pixels of the layout: the panel and the
     // screen beside it follow.
@@ -69,9 +62,8 @@ private:
 
     // The print button shows on the curve screen of a consumer who has entries, when printing is
     // allowed; the quit button unless quitting is switched off. Decided at every change of screen
-    // or of consumer.
+    // or of the session.
     void montreBoutons();
-    void choisitConsommateur(int16_t i);
     void copie();
     void efface(int16_t k);
     void demarreGlissement(QMouseEvent* evenement);
@@ -79,7 +71,7 @@ private:
     void termineGlissement();
     void montreConsommateurChoisi();
 
-    Session& session_;
+    ModeleSession& modele_;
     const Parametres& parametres_;
     Ecrans& ecrans_;
     Repetition repetition_;

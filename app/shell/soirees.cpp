@@ -86,9 +86,8 @@ QString nomme(const QString& chemin)
 
 } // namespace
 
-Soirees::Soirees(Session& session, std::function<QWidget*()> dessus, std::function<void()> remplacee)
-    : session_(session), dessus_(std::move(dessus)), remplacee_(std::move(remplacee)),
-      demande_(demandeFichierParDialogue)
+Soirees::Soirees(ModeleSession& modele, std::function<QWidget*()> dessus)
+    : modele_(modele), dessus_(std::move(dessus)), demande_(demandeFichierParDialogue)
 {
 }
 
@@ -108,7 +107,7 @@ void Soirees::enregistre()
     if (QFileInfo(chemin).suffix().compare(suffixe, Qt::CaseInsensitive) != 0)
         chemin += QLatin1Char('.') + suffixe;
     QString raison;
-    if (!enregistreSoiree(session_, chemin, raison)) {
+    if (!enregistreSoiree(modele_.session(), chemin, raison)) {
         Boites::signaleErreur(dessus_(),
                               QCoreApplication::translate("Soirees", "Erreur d'enregistrement : %1").arg(raison) +
                                   nomme(chemin),
@@ -128,7 +127,7 @@ void Soirees::ouvre()
 bool Soirees::ouvreFichier(const QString& chemin)
 {
     // Read into a copy first: the evening in progress changes only once the whole file is good.
-    Session lue = session_;
+    Session lue = modele_.session();
     QString probleme;
     if (!ouvreSoiree(chemin, lue, probleme)) {
         Boites::signaleErreur(
@@ -137,13 +136,14 @@ bool Soirees::ouvreFichier(const QString& chemin)
             QStringLiteral("KOVA"));
         return false;
     }
-    const bool enCours = session_.listeConsos[0].nbConsos > 0 || session_.listeConsos[1].nbConsos > 0;
+    const bool enCours = modele_.aDesEntrees(0) || modele_.aDesEntrees(1);
     if (enCours && !Boites::demande(dessus_(), QCoreApplication::translate("Soirees", "Remplacer la soirée en cours ?"),
                                     QStringLiteral("KOVA")))
         return false;
-    session_ = lue;
+    modele_.remplace(lue);
     dernierDossier_ = QFileInfo(chemin).absolutePath();
-    remplacee_();
+    if (QWidget* ecran = dessus_())
+        ecran->setFocus();
     return true;
 }
 

@@ -3,7 +3,7 @@
 // session whole; one that cannot be read leaves it as it was and says why.
 #pragma once
 
-#include "session.h"
+#include "modelesession.h"
 
 #include <QString>
 
@@ -18,9 +18,9 @@ public:
     // Empty when the presenter cancels.
     using DemandeDeFichier = std::function<QString(QWidget* dessus, Dialogue dialogue, const QString& dossier)>;
 
-    // `dessus`: what the dialogs and boxes stand over, the screen shown. `remplacee`: what is done
-    // once an evening has replaced the session (the panel and the screen shown drawn again).
-    Soirees(Session& session, std::function<QWidget*()> dessus, std::function<void()> remplacee);
+    // `dessus`: what the dialogs and boxes stand over, the screen shown, which has the keys back once
+    // an evening has replaced the one in progress.
+    Soirees(ModeleSession& modele, std::function<QWidget*()> dessus);
     // The dialogs by default; tests answer in their place.
     void setDemande(DemandeDeFichier demande) { demande_ = std::move(demande); }
 
@@ -37,9 +37,8 @@ public:
     QString dossier() const;
 
 private:
-    Session& session_;
+    ModeleSession& modele_;
     std::function<QWidget*()> dessus_;
-    std::function<void()> remplacee_;
     DemandeDeFichier demande_;
     QString dernierDossier_;
 };

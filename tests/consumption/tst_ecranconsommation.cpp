@@ -13,7 +13,8 @@ QString indexe(const char* nom, int i) { return QStringLiteral("%1(%2)").arg(QLa
 struct Consommation {
     ProgrammeDeTest programme;
     EcranConsommation& ecran = programme->consommation();
-    Session& session = programme->session();
+    ModeleSession& modele = programme->modele();
+    const Session& session = modele.session();
 
     Consommation() { QTest::mouseClick(bouton(programme->navigation(), "btn_consommation"), Qt::LeftButton); }
     const ListeConsos& liste() const { return session.listeConsos[session.consommateurCourant]; }
@@ -88,7 +89,7 @@ private Q_SLOTS:
 void TestEcranConsommation::chargement()
 {
     Consommation c;
-    QCOMPARE(c.session.bouteilleCourante, int16_t{1});
+    QCOMPARE(c.controle<Forme>(QStringLiteral("cadre_bouteille"))->pos(), c.bouteille(1)->pos() - QPoint(2, 2));
     QCOMPARE(c.verre()->indexVerre(), int16_t{1});
     QCOMPARE(c.verre()->CTL(), 12);
     QCOMPARE(c.label("Heure")->texte(), QStringLiteral("12:00"));
@@ -163,11 +164,11 @@ void TestEcranConsommation::uneBoisson()
 void TestEcranConsommation::passageAuJourSuivant()
 {
     Consommation c;
-    c.session.heureSaisie[0] = 1430;
+    c.modele.setHeureSaisie(0, 1430);
     c.valide();
     QCOMPARE(c.label("Heure")->texte(), QStringLiteral("00:05"));
     QCOMPARE(c.label("jour")->texte(), QStringLiteral("journée 2"));
-    c.session.heureSaisie[0] = 4315;
+    c.modele.setHeureSaisie(0, 4315);
     c.valide();
     QCOMPARE(c.heure(), int16_t{4330}); // the advance is not bounded
 }
@@ -191,8 +192,7 @@ void TestEcranConsommation::memeHeureApres()
 {
     Consommation c;
     c.valide();
-    c.session.heureSaisie[0] = 720;
-    c.ecran.rafraichit();
+    c.modele.setHeureSaisie(0, 720);
     clic(c.image("Image11"));
     QCOMPARE(c.liste().consos[1].heure, 720);
     QCOMPARE(c.liste().consos[1].nature, natureRepas);
@@ -203,7 +203,7 @@ void TestEcranConsommation::memeHeureApres()
 void TestEcranConsommation::selectionDUneBiere()
 {
     Consommation c;
-    c.session.heureSaisie[0] = 1200;
+    c.modele.setHeureSaisie(0, 1200);
     clic(c.bouteille(5));
     QCOMPARE(c.verre()->CTL(), 25);
     c.valide();
@@ -213,7 +213,7 @@ void TestEcranConsommation::selectionDUneBiere()
     QVERIFY(c.cadre()->isVisible());
     QCOMPARE(c.cadre()->pos(), c.miniVerre(0)->pos());
     QCOMPARE(c.infoVerre()->texte(), QStringLiteral("25 cl de bière à 4 %"));
-    QCOMPARE(c.session.bouteilleCourante, int16_t{5});
+    QCOMPARE(c.controle<Forme>(QStringLiteral("cadre_bouteille"))->pos(), c.bouteille(5)->pos() - QPoint(2, 2));
     QCOMPARE(c.titrage(5)->texte(), QStringLiteral("4 %"));
     QCOMPARE(c.verre()->indexVerre(), int16_t{5});
     QCOMPARE(c.verre()->CTL(), 25);
@@ -230,7 +230,8 @@ void TestEcranConsommation::selectionDUnRepasEtDeselection()
     clic(c.miniVerre(0));
     QCOMPARE(c.infoVerre()->texte(), QStringLiteral("repas"));
     QCOMPARE(c.heure(), int16_t{720});
-    QCOMPARE(c.session.bouteilleCourante, int16_t{3}); // food leaves the bottle as it was
+    // Food leaves the bottle as it was.
+    QCOMPARE(c.controle<Forme>(QStringLiteral("cadre_bouteille"))->pos(), c.bouteille(3)->pos() - QPoint(2, 2));
     clic(c.miniVerre(0));
     QVERIFY(!c.cadre()->isVisible());
     QVERIFY(!c.infoVerre()->isVisible());
@@ -315,22 +316,21 @@ void TestEcranConsommation::apercu()
     QCOMPARE(pixelsDeCourbe(*c.controle<ZoneDessin>(QStringLiteral("Picture1"))), 0);
     c.valide();
     QVERIFY(pixelsDeCourbe(*c.controle<ZoneDessin>(QStringLiteral("Picture1"))) > 50);
-    QVERIFY(c.session.statsCourbes[0].tauxMax > 0);
+    QVERIFY(c.modele.courbe(0)->stats.tauxMax > 0);
 }
 
 // The plus step stops at 00:00 of the fourth day, the minus step at 00:05 of the first.
 void TestEcranConsommation::boutonsDHeure()
 {
     Consommation c;
-    c.session.heureSaisie[0] = 4315;
-    c.ecran.rafraichit();
+    c.modele.setHeureSaisie(0, 4315);
     clic(c.image("Image2"));
     QCOMPARE(c.heure(), int16_t{4320});
     QCOMPARE(c.label("Heure")->texte(), QStringLiteral("00:00"));
     QCOMPARE(c.label("jour")->texte(), QStringLiteral("journée 4"));
     clic(c.image("Image2"));
     QCOMPARE(c.heure(), int16_t{4320});
-    c.session.heureSaisie[0] = 10;
+    c.modele.setHeureSaisie(0, 10);
     clic(c.image("Image3"));
     clic(c.image("Image3"));
     QCOMPARE(c.heure(), int16_t{5});
@@ -368,8 +368,7 @@ void TestEcranConsommation::ceQuIlEntreSeRelit()
         for (int i = 0; i < 70; ++i)
             clic(bouton);
     };
-    c.session.heureSaisie[0] = 10;
-    c.ecran.rafraichit();
+    c.modele.setHeureSaisie(0, 10);
     clic(c.image("Image3"));
     QCOMPARE(c.heure(), int16_t{5});
     for (int b = 1; b <= 6; ++b) {
@@ -385,8 +384,7 @@ void TestEcranConsommation::ceQuIlEntreSeRelit()
         QCOMPARE(c.titrage(b)->texte(), QStringLiteral("62 %"));
         c.valide();
     }
-    c.session.heureSaisie[0] = 4315;
-    c.ecran.rafraichit();
+    c.modele.setHeureSaisie(0, 4315);
     clic(c.image("Image2"));
     c.valide();
     QCOMPARE(c.liste().nbConsos, 13);

@@ -3,7 +3,6 @@
 #include "ecrancourbe.h"
 #include "horlogepilotee.h"
 #include "moteursfactices.h"
-#include "tableconsos.h"
 #include "tracecourbe.h"
 
 #include <QtTest>
@@ -24,28 +23,20 @@ template <class T = Etiquette> T* controle(const EcranCourbe& ecran, const char*
 
 // The screen on its own, over an engine stand-in: by default a peak of 0.8 g/l at the 10th sample,
 // back to zero at the 20th.
-struct Courbe {
-    Session session;
+struct Essai {
     Moteur moteur;
+    ModeleSession modele{moteur};
     double tauxLegal = 0.5;
-    EcranCourbe ecran{session, moteur, tauxLegal};
+    EcranCourbe ecran{modele, tauxLegal};
 
-    explicit Courbe(Moteur::Fonction moteurFactice = factice::pic()) : moteur(std::move(moteurFactice))
-    {
-        donneProfilParDefaut(session, 0);
-        donneProfilParDefaut(session, 1);
-        ecran.show();
-    }
+    explicit Essai(Moteur::Fonction moteurFactice = factice::pic()) : moteur(std::move(moteurFactice)) { ecran.show(); }
     // Consumer k drinks `contenance` cl of bottle `bouteille` at each time.
     void boit(int16_t k, std::initializer_list<int16_t> heures, int32_t nature = natureBoisson, int16_t bouteille = 1,
               int32_t contenance = 10)
     {
-        const int16_t courant = session.consommateurCourant;
-        session.consommateurCourant = k;
         for (int16_t h : heures)
-            ajouteConso(session, session.consommateurCourant, h, nature, nature == natureBoisson ? 1 : 0, contenance,
-                        nature == natureBoisson ? bouteille : int16_t{0}, nature == natureBoisson ? 12 : 0);
-        session.consommateurCourant = courant;
+            modele.ajouteConso(k, h, nature, nature == natureBoisson ? 1 : 0, contenance,
+                               nature == natureBoisson ? bouteille : int16_t{0}, nature == natureBoisson ? 12 : 0);
     }
     template <class T = Etiquette> T* ctl(const char* nom, int i = -1) const { return controle<T>(ecran, nom, i); }
     // The colour of a tick at about pixel x of the time strip, at row y.
@@ -120,7 +111,7 @@ void TestEcranCourbe::bandeDesNiveaux()
     QFETCH(double, maximum);
     QFETCH(float, hauteur);
     QFETCH(int, labelsVus);
-    Courbe c(factice::pic({.sommet = maximum}));
+    Essai c(factice::pic({.sommet = maximum}));
     c.boit(0, {720});
     c.ecran.rafraichit();
     QCOMPARE(c.ctl<ZoneDessin>("Picture3")->hauteurEchelle(), hauteur);
@@ -143,13 +134,12 @@ void TestEcranCourbe::bandeDesNiveaux()
 // Both curves: the higher peak sets the scale; the span runs from the earlier start to the later end.
 void TestEcranCourbe::deuxCourbesALEchelleCommune()
 {
-    Courbe c(factice::pic({.sommetFemme = 1.3}));
+    Essai c(factice::pic({.sommetFemme = 1.3}));
     c.boit(0, {720});
-    c.session.sexe[1] = 2;
+    c.modele.setSexe(1, sexeFemme);
     c.boit(1, {660});
-    c.session.deuxCourbes = -1;
-    c.ecran.rafraichit();
-    QCOMPARE(c.session.statsCourbes[0].tauxMax, 0.8); // alone, 1.05
+    c.modele.setDeuxCourbes(true);
+    QCOMPARE(c.modele.courbe(0)->stats.tauxMax, 0.8); // alone, 1.05
     QVERIFY(c.ctl("LabelInfoPhoto")->isVisible());
     QCOMPARE(c.ctl<ZoneDessin>("Picture3")->hauteurEchelle(), 2.05f);
     QCOMPARE(c.ctl("heureDebut")->texte(), QStringLiteral("11:00"));
@@ -160,7 +150,7 @@ void TestEcranCourbe::deuxCourbesALEchelleCommune()
 // Midnight ticks red, other hours grey and long, quarter hours short.
 void TestEcranCourbe::traitsDesHeures()
 {
-    Courbe c;
+    Essai c;
     c.boit(0, {1380}); // 23:00, back to zero 100 minutes later
     c.ecran.rafraichit();
     const auto x = [](int minutes) { return 51 + minutes * 571.0 / 100; };
@@ -174,13 +164,13 @@ void TestEcranCourbe::traitsDesHeures()
 
 void TestEcranCourbe::marqueurs()
 {
-    Courbe c;
+    Essai c;
     c.boit(0, {750}, natureBoisson, 1, 10);
     c.ecran.rafraichit();
     QCOMPARE(c.ctl<Image>("imageVerre", 0)->toolTip(), QStringLiteral("12:30: vin 12% 10 cl"));
     QVERIFY(!c.ctl<Image>("imageVerre", 1)->isVisible());
 
-    Courbe plein;
+    Essai plein;
     std::initializer_list<int16_t> heures = {720, 725, 730, 735, 740, 745, 750, 755, 760, 765, 770, 775, 780,
                                              785, 790, 795, 800, 805, 810, 815, 820, 825, 830, 835, 840};
     plein.boit(0, heures, natureBoisson, 4);
@@ -224,10 +214,14 @@ void TestEcranCourbe::feuxEtRisque()
     QFETCH(double, taux);
     QFETCH(QString, feux);
     QFETCH(QString, risque);
-    Courbe c;
+    // The usual peak, but `taux` at sample 7.
+    Essai c([taux, pic = factice::pic()](int32_t age, int32_t poids, int32_t taille, int32_t sexe, int32_t n,
+                                         const int32_t* heures, const int32_t* natures, const double* doses,
+                                         double* sortie) {
+        pic(age, poids, taille, sexe, n, heures, natures, doses, sortie);
+        sortie[7] = taux;
+    });
     c.boit(0, {720});
-    c.ecran.rafraichit();
-    c.session.courbeCourante[7] = taux;
     c.ecran.curseur(5 * 7 + 1);
     QCOMPARE(c.ecran.curX(), int16_t{7});
     const QString vus = QString(c.ctl<Forme>("SignalcRouge")->isVisible() ? u'R' : u'-') +
@@ -242,40 +236,40 @@ void TestEcranCourbe::feuxEtRisque()
 void TestEcranCourbe::autreCommencePlusTard()
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    Courbe c;
+    Essai c;
     c.boit(0, {720});
     c.boit(1, {780});
-    c.session.deuxCourbes = -1;
-    c.ecran.rafraichit();
+    c.modele.setDeuxCourbes(true);
     c.ecran.curseur(5 * 11);
     QCOMPARE(c.ctl("niveau2")->texte(), QStringLiteral("0,00 gr/l"));
     QCOMPARE(c.ctl("LabelalcoolCourbe", 1)->texte(), QStringLiteral("0,00 gr/l"));
     QCOMPARE(c.ctl("LabelRisque", 1)->texte(), QString());
     QVERIFY(c.ctl<Forme>("niveauphoto")->isVisible());
     c.ecran.curseur(5 * 15);
-    QCOMPARE(c.session.courbeAutre[3], 0.8 * 3 / 10);
+    QCOMPARE(c.modele.courbe(1)->niveaux[3], 0.8 * 3 / 10);
     QCOMPARE(c.ctl("niveau2")->texte(), QStringLiteral("0,24 gr/l"));
     QCOMPARE(c.ctl("heureniveau")->texte(), QStringLiteral("13:15"));
 }
 
-// Within one 5-minute sample nothing changes.
+// Within one 5-minute sample nothing is read out again.
 void TestEcranCourbe::memeEchantillon()
 {
-    Courbe c;
+    Essai c;
     c.boit(0, {720});
-    c.ecran.rafraichit();
     c.ecran.curseur(30);
     const QString heure = c.ctl("LabelHeureCourbe")->texte();
-    c.session.courbeCourante[6] = 0.99;
+    c.ctl("niveau1")->setTexte(QStringLiteral("0.99 gr/l"));
     c.ecran.curseur(34.9);
     QCOMPARE(c.ctl("LabelHeureCourbe")->texte(), heure);
-    QVERIFY(c.ctl("niveau1")->texte() != QStringLiteral("0.99 gr/l"));
+    QCOMPARE(c.ctl("niveau1")->texte(), QStringLiteral("0.99 gr/l"));
+    c.ecran.curseur(35);
+    QCOMPARE(c.ctl("niveau1")->texte(), QStringLiteral("0.56 gr/l"));
 }
 
 // Left: one sample earlier, right: one later, with the whole readout; never past the span.
 void TestEcranCourbe::flechesDuClavier()
 {
-    Courbe c;
+    Essai c;
     c.boit(0, {720});
     c.ecran.rafraichit();
     const qint64 dessin = c.ctl<ZoneDessin>("picture1")->dessin().cacheKey();
@@ -299,18 +293,18 @@ void TestEcranCourbe::flechesDuClavier()
 
 void TestEcranCourbe::basculeAvecUnSeulConsommateur()
 {
-    Courbe c;
+    Essai c;
     c.boit(0, {720});
     QTest::mouseClick(c.ctl<Image>("Image2"), Qt::LeftButton);
-    QCOMPARE(c.session.deuxCourbes, int16_t{0});
+    QCOMPARE(c.modele.session().deuxCourbes, int16_t{0});
     QVERIFY(!c.ctl("LabelalcoolCourbe", 1)->isVisible());
     c.boit(1, {800});
     QTest::mouseClick(c.ctl<Image>("Image2"), Qt::LeftButton);
-    QCOMPARE(c.session.deuxCourbes, int16_t{-1});
+    QCOMPARE(c.modele.session().deuxCourbes, int16_t{-1});
     QVERIFY(c.ctl("LabelalcoolCourbe", 1)->isVisible());
     QVERIFY(c.ctl<Image>("photo_imageVerre", 0)->isVisible());
     QTest::mouseClick(c.ctl<Image>("Image2"), Qt::LeftButton);
-    QCOMPARE(c.session.deuxCourbes, int16_t{0});
+    QCOMPARE(c.modele.session().deuxCourbes, int16_t{0});
     QVERIFY(!c.ctl<Image>("photo_imageVerre", 0)->isVisible());
     QVERIFY(!c.ctl("niveau2")->isVisible());
 }
@@ -321,7 +315,7 @@ void TestEcranCourbe::basculeAvecUnSeulConsommateur()
 void TestEcranCourbe::nourritureSeule()
 {
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    Courbe c; // food alone gives zeros
+    Essai c; // food alone gives zeros
     c.boit(0, {720}, natureRepas);
     c.boit(0, {750}, natureSandwich);
     c.ctl("LabelHeureCourbe")->setTexte(QStringLiteral("ancien"));
@@ -357,12 +351,10 @@ void TestEcranCourbe::nourritureSeule()
 // anywhere, whatever the screen showed before, and the mouse reads nothing.
 void TestEcranCourbe::tableVide()
 {
-    Courbe c;
+    Essai c;
     c.boit(1, {720});
-    c.session.consommateurCourant = 1;
-    c.ecran.rafraichit();
-    c.session.consommateurCourant = 0;
-    c.ecran.rafraichit();
+    c.modele.choisit(1);
+    c.modele.choisit(0);
     for (const char* nom : {"heureDebut", "heureFin", "LabelHeureCourbe", "heureniveau", "niveau1", "niveau2"})
         QVERIFY2(!c.ctl(nom)->isVisible(), nom);
     for (int i : {0, 1})
@@ -389,7 +381,7 @@ void TestEcranCourbe::tableVide()
 // A curve still above zero at its last sample ends its span there.
 void TestEcranCourbe::courbeSansFin()
 {
-    Courbe c(factice::sansFin(0.3));
+    Essai c(factice::sansFin(0.3));
     c.boit(0, {720});
     c.ecran.rafraichit();
     QCOMPARE(c.ctl("heureFin")->texte(), QStringLiteral("21:55")); // 720 + 14995 minutes, the time of day
@@ -401,13 +393,12 @@ void TestEcranCourbe::courbeSansFin()
 
 void TestEcranCourbe::profils()
 {
-    Courbe c;
-    c.session.sexe[1] = 2;
-    c.session.age[1] = 45;
-    c.session.taille[1] = 160;
-    c.session.poids[1] = 55;
+    Essai c;
+    c.modele.setSexe(1, sexeFemme);
+    c.modele.setAge(1, 45);
+    c.modele.setTaille(1, 160);
+    c.modele.setPoids(1, 55);
     c.boit(0, {720});
-    c.ecran.rafraichit();
     QCOMPARE(c.ctl("LabelInfo")->texte(), QStringLiteral("H 30 ans\n170cm 70kg"));
     QCOMPARE(c.ctl("LabelInfo")->toolTip(), QStringLiteral("Homme 30 ans, 170 cm, 70 kg"));
     QCOMPARE(c.ctl("LabelInfoPhoto")->toolTip(), QStringLiteral("Femme 45 ans, 160 cm, 55 kg"));
@@ -418,17 +409,16 @@ void TestEcranCourbe::profils()
 // of the time strip covers a marker, and each profile line fits its label.
 void TestEcranCourbe::rienNeCouvreLesMarqueurs()
 {
-    Courbe c;
+    Essai c;
     for (int16_t k : {0, 1}) {
-        c.session.taille[k] = 250;
-        c.session.poids[k] = 150;
-        c.session.age[k] = 120;
-        c.session.sexe[k] = 2;
+        c.modele.setTaille(k, 250);
+        c.modele.setPoids(k, 150);
+        c.modele.setAge(k, 120);
+        c.modele.setSexe(k, sexeFemme);
     }
     c.boit(0, {720, 725, 810});
     c.boit(1, {720, 730, 815});
-    c.session.deuxCourbes = -1;
-    c.ecran.rafraichit();
+    c.modele.setDeuxCourbes(true);
     c.ecran.curseur(5 * 19);
     QVERIFY(c.ctl("LabelInfoPhoto")->isVisible());
     QList<QRect> marqueurs;
@@ -449,14 +439,12 @@ void TestEcranCourbe::rienNeCouvreLesMarqueurs()
 // Choosing a consumer without entries after a high one leaves no risk and no light behind.
 void TestEcranCourbe::consommateurSansEntree()
 {
-    Courbe c(factice::pic({.sommet = 2.5}));
+    Essai c(factice::pic({.sommet = 2.5}));
     c.boit(1, {720});
-    c.session.consommateurCourant = 1;
-    c.ecran.rafraichit();
+    c.modele.choisit(1);
     QCOMPARE(c.ctl("LabelRisque", 0)->texte(), QStringLiteral("Risque multiplié par 117"));
     QVERIFY(c.ctl<Forme>("SignalcRouge")->isVisible());
-    c.session.consommateurCourant = 0;
-    c.ecran.rafraichit();
+    c.modele.choisit(0);
     QCOMPARE(c.ctl("LabelRisque", 0)->texte(), QString());
     QCOMPARE(c.ctl("LabelRisque", 1)->texte(), QString());
     for (const Forme* feu : {c.ctl<Forme>("SignalcRouge"), c.ctl<Forme>("SignalcJaune"), c.ctl<Forme>("SignalcVert")})
@@ -464,8 +452,7 @@ void TestEcranCourbe::consommateurSansEntree()
     QCOMPARE(c.ctl("LabelalcoolCourbe", 0)->texte(), QString());
     QVERIFY(!c.ctl("LabelalcoolCourbe", 0)->isVisible()); // no empty readout boxes
     QVERIFY(!c.ctl("LabelHeureCourbe")->isVisible());
-    c.session.consommateurCourant = 1;
-    c.ecran.rafraichit();
+    c.modele.choisit(1);
     QVERIFY(c.ctl("LabelalcoolCourbe", 0)->isVisible() && c.ctl("LabelHeureCourbe")->isVisible());
 }
 
@@ -474,13 +461,11 @@ void TestEcranCourbe::consommateurSansEntree()
 void TestEcranCourbe::sansMoteur()
 {
     QTemporaryDir sansBibliotheque;
-    Session session;
-    donneProfilParDefaut(session, 0);
-    donneProfilParDefaut(session, 1);
-    ajouteConso(session, session.consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
     Moteur moteur(sansBibliotheque.path());
+    ModeleSession modele(moteur);
+    modele.ajouteConso(0, 720, natureBoisson, 1, 25, 1, 5);
     double tauxLegal = 0.5;
-    EcranCourbe ecran(session, moteur, tauxLegal);
+    EcranCourbe ecran(modele, tauxLegal);
     ecran.show();
     ecran.rafraichit();
     for (const QWidget* w : std::initializer_list<const QWidget*>{
@@ -533,10 +518,10 @@ void TestEcranCourbe::heuresDeLaLimite()
     QFETCH(bool, entrees);
     QFETCH(QStringList, textes);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    Courbe c(factice::pic(pic));
+    Essai c(factice::pic(pic));
     if (entrees)
         c.boit(0, {720});
-    c.session.sexe[1] = 2;
+    c.modele.setSexe(1, sexeFemme);
     c.boit(1, {660});
     if (deuxCourbes)
         QTest::mouseClick(c.ctl<Image>("Image2"), Qt::LeftButton);
@@ -572,7 +557,7 @@ void TestEcranCourbe::heuresDeLaLimite()
 // anything else the screen shows.
 void TestEcranCourbe::heuresDeLaLimiteALEcart()
 {
-    Courbe c(factice::pic({.sommet = 3.5, .retour = 2900}));
+    Essai c(factice::pic({.sommet = 3.5, .retour = 2900}));
     c.boit(0, {4315});
     c.boit(1, {4300});
     QTest::mouseClick(c.ctl<Image>("Image2"), Qt::LeftButton);
@@ -597,7 +582,7 @@ void TestEcranCourbe::heuresDeLaLimiteALEcart()
 void TestEcranCourbe::rejeuJusquAuBoutDuDessin()
 {
     HorlogePilotee horloge;
-    Courbe c(factice::sansFin(0.6));
+    Essai c(factice::sansFin(0.6));
     c.boit(0, {720});
     c.ecran.rafraichit();
     c.ecran.demarreRejeu();
@@ -613,12 +598,11 @@ void TestEcranCourbe::rejeuJusquAuBoutDuDessin()
     QVERIFY(!c.ctl("LabelAlcoolemieNulle", 0)->isVisible());
 
     QTemporaryDir sansBibliotheque;
-    Session session;
-    donneProfilParDefaut(session, 0);
-    ajouteConso(session, 0, 720, natureBoisson, 1, 25, 1, 5);
     Moteur moteur(sansBibliotheque.path());
+    ModeleSession modele(moteur);
+    modele.ajouteConso(0, 720, natureBoisson, 1, 25, 1, 5);
     double tauxLegal = 0.5;
-    EcranCourbe ecran(session, moteur, tauxLegal);
+    EcranCourbe ecran(modele, tauxLegal);
     ecran.rafraichit();
     ecran.demarreRejeu();
     QVERIFY(!ecran.enRejeu());

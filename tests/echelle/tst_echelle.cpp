@@ -11,9 +11,8 @@
 #include "fenetreprincipale.h"
 #include "forme.h"
 #include "image.h"
-#include "soirees.h"
 #include "moteursfactices.h"
-#include "tableconsos.h"
+#include "soirees.h"
 #include "zonedessin.h"
 
 #include <QFileDialog>
@@ -157,8 +156,8 @@ void TestEchelle::iconeDesBoites()
     int differents = INT_MAX;
     for (int d : {-1, 0, 1})
         differents = std::min(differents, pixelsDifferents(vu.copy(QRect(QPoint(0, 0), vu.size() + QSize(d, d))),
-                                                          artwork(QStringLiteral("boite_information"),
-                                                                  vu.size() - QSize(2, 2) + QSize(d, d))));
+                                                           artwork(QStringLiteral("boite_information"),
+                                                                   vu.size() - QSize(2, 2) + QSize(d, d))));
     QCOMPARE(differents, 0);
 }
 
@@ -204,23 +203,21 @@ void TestEchelle::traitsEnPixelsEntiers()
 // The mouse at the middle of a sample of the curve area reads that sample.
 void TestEchelle::curseurSurLEchantillon()
 {
-    Session session;
-    donneProfilParDefaut(session, 0);
-    donneProfilParDefaut(session, 1);
-    ajouteConso(session, session.consommateurCourant, 720, natureBoisson, 1, 25, 5, 5);
     // Up by 0.01 g/l a sample for 100 samples, then back down.
     Moteur moteur(factice::pic({.sommet = 1, .sommetA = 100, .retour = 200}));
+    ModeleSession modele(moteur);
+    modele.ajouteConso(0, 720, natureBoisson, 1, 25, 5, 5);
     double tauxLegal = 0.5;
     FenetrePrincipale fenetre;
     fenetre.dimensionne(QSize(749, 768));
-    EcranCourbe ecran(session, moteur, tauxLegal);
+    EcranCourbe ecran(modele, tauxLegal);
     ecran.setParent(fenetre.plateau());
     fenetre.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
     ecran.rafraichit();
     // The mouse moves on the window, through whatever scales the screen.
     QWidget* souris = fenetre.findChild<QGraphicsView*>() ? fenetre.findChild<QGraphicsView*>()->viewport()
-                                                           : static_cast<QWidget*>(&fenetre);
+                                                          : static_cast<QWidget*>(&fenetre);
     auto* picture1 = ecran.controle<ZoneDessin>(QStringLiteral("picture1"));
     QVERIFY(picture1);
     // The mouse stands on whole device pixels: a sample narrower than two of them (at 0.5) may be
@@ -252,8 +249,8 @@ void TestEchelle::dialogueDeFichierEntier()
         QCOMPARE(boite->devicePixelRatio(), std::max<qreal>(1, ratio_));
         QVERIFY(boite->width() >= boite->minimumSizeHint().width());
         QVERIFY(boite->height() >= boite->minimumSizeHint().height());
-        QVERIFY(boite->screen()->availableGeometry().contains(QRect(QPoint(0, 0), boite->size()).translated(
-            boite->screen()->availableGeometry().topLeft())));
+        QVERIFY(boite->screen()->availableGeometry().contains(
+            QRect(QPoint(0, 0), boite->size()).translated(boite->screen()->availableGeometry().topLeft())));
         vu = true;
         boite->reject();
     });

@@ -8,7 +8,6 @@
 #include "navigation.h"
 #include "pendantlaquestion.h"
 #include "programmedetest.h"
-#include "tableconsos.h"
 
 #include <QtTest>
 
@@ -90,17 +89,17 @@ int plusLongueSerie(const QImage& manque, QPoint& ou)
 }
 
 // Two consumers with drinks and a meal each, both curves shown.
-void remplit(Session& session)
+void remplit(ModeleSession& modele)
 {
     for (int16_t k : {0, 1}) {
-        ajouteConso(session, k, 1140, natureBoisson, 5, 25, 5, 5);
-        ajouteConso(session, k, 1200, natureRepas, 0, 0, 0, 0);
-        ajouteConso(session, k, 1230, natureBoisson, 1, 12, 1, 12);
-        ajouteConso(session, k, 1290, natureBoisson, 2, 4, 2, 43);
-        ajouteConso(session, k, 1320, natureBoisson, 6, 25, 6, 12);
+        modele.ajouteConso(k, 1140, natureBoisson, 5, 25, 5, 5);
+        modele.ajouteConso(k, 1200, natureRepas, 0, 0, 0, 0);
+        modele.ajouteConso(k, 1230, natureBoisson, 1, 12, 1, 12);
+        modele.ajouteConso(k, 1290, natureBoisson, 2, 4, 2, 43);
+        modele.ajouteConso(k, 1320, natureBoisson, 6, 25, 6, 12);
     }
-    session.sexe[1] = 2;
-    session.deuxCourbes = drapeauVrai;
+    modele.setSexe(1, sexeFemme);
+    modele.setDeuxCourbes(true);
 }
 
 } // namespace
@@ -133,7 +132,7 @@ void TestVolets::tenusALEchelle()
     const auto dessin = [&](double echelle) {
         fixeEchelleDeLaVue(echelle);
         ProgrammeDeTest p;
-        remplit(p->session());
+        remplit(p->modele());
         Ecrans& ecrans = p->ecrans();
         if (ecran == u"consommateur")
             ecrans.afficheEcran(p->consommateur());
@@ -141,7 +140,6 @@ void TestVolets::tenusALEchelle()
             ecrans.afficheEcran(p->consommation());
         else if (ecran == u"courbe")
             ecrans.afficheEcran(p->courbe());
-        p->navigation().sessionRemplacee();
         FenetrePrincipale& fenetre = p->fenetre();
         if (!QTest::qWaitForWindowExposed(&fenetre))
             return QImage();

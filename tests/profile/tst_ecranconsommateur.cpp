@@ -9,14 +9,13 @@ namespace {
 struct Profil {
     ProgrammeDeTest programme;
     EcranConsommateur& ecran = programme->consommateur();
-    Session& session = programme->session();
+    ModeleSession& modele = programme->modele();
+    const Session& session = modele.session();
 
     Profil() { QTest::mouseClick(bouton(programme->navigation(), "btn_consommateur"), Qt::LeftButton); }
     // The screen's controls, by their names in the layout.
     Etiquette* label(const char* nom) const { return ecran.controle<Etiquette>(QLatin1String(nom)); }
     Image* image(const char* nom) const { return ecran.controle<Image>(QLatin1String(nom)); }
-    // Shows the stored profile again, as the screen does when the session changed under it.
-    void reactive() { programme->ecrans().rafraichitCourant(); }
 };
 
 void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -80,10 +79,10 @@ void TestEcranConsommateur::bornes()
     QVERIFY(image);
     const bool age = bouton.contains(u"Age");
     const bool poids = bouton.contains(u"oids");
-    auto& valeurs = age ? e.session.age : poids ? e.session.poids : e.session.taille;
+    const auto& valeurs = age ? e.session.age : poids ? e.session.poids : e.session.taille;
     Etiquette* label = e.label(age ? "LabelAge" : poids ? "LabelPoids" : "LabelTaille");
-    valeurs[0] = static_cast<int16_t>(depart);
-    e.reactive();
+    const auto modifie = age ? &ModeleSession::setAge : poids ? &ModeleSession::setPoids : &ModeleSession::setTaille;
+    (e.modele.*modifie)(0, depart);
 
     clic(image);
     e.programme.horloge().avance(1000); // a short click is one step, even past the repeat's delays
@@ -144,8 +143,7 @@ void TestEcranConsommateur::doubleClic()
 void TestEcranConsommateur::maintenuJusquALaBorne()
 {
     Profil e;
-    e.session.age[0] = 118;
-    e.reactive();
+    e.modele.setAge(0, 118);
     QStringList vus;
     connect(e.label("LabelAge"), &Etiquette::texteChange, this, [&] { vus << e.label("LabelAge")->texte(); });
     QTest::mousePress(e.image("ImageAgePlus"), Qt::LeftButton);
@@ -184,10 +182,10 @@ void TestEcranConsommateur::sexe()
 void TestEcranConsommateur::changementDeConsommateur()
 {
     Profil e;
-    e.session.sexe[1] = 2;
-    e.session.age[1] = 40;
-    e.session.poids[1] = 55;
-    e.session.taille[1] = 160;
+    e.modele.setSexe(1, sexeFemme);
+    e.modele.setAge(1, 40);
+    e.modele.setPoids(1, 55);
+    e.modele.setTaille(1, 160);
     clic(bouton(e.programme->navigation(), "ImageCourbe(1)"));
     QTRY_COMPARE(e.label("LabelAge")->texte(), QStringLiteral("40 ANS"));
     QCOMPARE(e.label("LabelPoids")->texte(), QStringLiteral("55 KG"));
@@ -198,7 +196,7 @@ void TestEcranConsommateur::changementDeConsommateur()
     QCOMPARE(e.session.age[1], int16_t{41});
     QCOMPARE(e.session.age[0], int16_t{30});
 
-    e.session.age[0] = 66;
+    e.modele.setAge(0, 66);
     Boites::repondra({true});
     clic(bouton(e.programme->navigation(), "copie1vers2"));
     QTRY_COMPARE(e.label("LabelAge")->texte(), QStringLiteral("66 ANS"));
@@ -206,13 +204,15 @@ void TestEcranConsommateur::changementDeConsommateur()
     Boites::remetAZero();
 }
 
-// Values stored elsewhere are shown as they are, and clamped at the next activation if out of bounds.
+// Values out of bounds from elsewhere (an evening put in place) are brought within them, and shown
+// so at once.
 void TestEcranConsommateur::valeursHorsBornesRameneesALAffichage()
 {
     Profil e;
-    e.session.age[0] = 10;
-    e.session.poids[0] = 200;
-    e.reactive();
+    Session soiree = e.session;
+    soiree.age[0] = 10;
+    soiree.poids[0] = 200;
+    e.modele.remplace(soiree);
     QCOMPARE(e.label("LabelAge")->texte(), QStringLiteral("15 ANS"));
     QCOMPARE(e.session.age[0], int16_t{15});
     QCOMPARE(e.label("LabelPoids")->texte(), QStringLiteral("150 KG"));

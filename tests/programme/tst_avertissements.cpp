@@ -4,7 +4,6 @@
 #include "evenements.h"
 #include "fichierillisible.h"
 #include "programmedetest.h"
-#include "tableconsos.h"
 
 #include <QtTest>
 
@@ -111,7 +110,7 @@ void TestAvertissements::moteurInutilisable()
     ProgrammeDeTest programme("[kova]\nnoPrint=no\n", racine.filePath(QStringLiteral("bin")));
     Navigation& nav = programme->navigation();
 
-    ajouteConso(programme->session(), programme->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
+    programme->modele().ajouteConso(0, 720, natureBoisson, 1, 25, 1, 5);
     for (Image* menu : {bouton(nav, "btn_consommation"), bouton(nav, "btn_courbe"), bouton(nav, "btn_consommation"),
                         bouton(nav, "btn_courbe")})
         clic(menu);

@@ -12,7 +12,6 @@
 #include "selecteurverre.h"
 #include "soiree.h"
 #include "sortie.h"
-#include "tableconsos.h"
 
 #include <QtTest>
 
@@ -217,9 +216,8 @@ void TestLangues::textes()
     QCOMPARE(reponses, (QStringList{oui, non}));
     QCOMPARE(sorties, 0); // answered with Escape: Non
 
-    Session& s = d->session();
     for (int16_t heure : {720, 725, 730})
-        ajouteConso(s, s.consommateurCourant, heure, natureBoisson, 1, 12, 1, 12);
+        d->modele().ajouteConso(0, heure, natureBoisson, 1, 12, 1, 12);
     d->ecrans().afficheEcran(d->courbe());
     const auto correspond = [](const QString& motif, const QString& texte) {
         return QRegularExpression(QRegularExpression::anchoredPattern(motif)).match(texte).hasMatch();
@@ -276,8 +274,7 @@ void TestLangues::boitesSansCoupure()
     QVERIFY(QDir(d.dossier()).mkpath(dossier));
     d.ecrit(QStringLiteral("kova.ini"), "[kova]\nnoPrint=no\n[kova impression]\npdf=" + dossier.toUtf8() + '\n');
     d.demarre(ProgrammeDeTest::Rapport::CommeLeDitKovaIni);
-    Session& s = d->session();
-    ajouteConso(s, s.consommateurCourant, 720, natureBoisson, 1, 12, 1, 12);
+    d->modele().ajouteConso(0, 720, natureBoisson, 1, 12, 1, 12);
     d->ecrans().afficheEcran(d->courbe());
     Boites::repondra({true});
     QTest::mouseClick(bouton(d->navigation(), "btn_Impression"), Qt::LeftButton);
@@ -287,7 +284,7 @@ void TestLangues::boitesSansCoupure()
     // Saved as it is, then given an age no profile reaches.
     QString raison;
     const QString soiree = d.chemin(QStringLiteral("Soirée de la classe de première année.kova"));
-    QVERIFY2(enregistreSoiree(s, soiree, raison), qPrintable(raison));
+    QVERIFY2(enregistreSoiree(d->modele().session(), soiree, raison), qPrintable(raison));
     QFile fichier(soiree);
     QVERIFY(fichier.open(QIODevice::ReadWrite));
     QString json = QString::fromUtf8(fichier.readAll());

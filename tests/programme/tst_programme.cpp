@@ -1,6 +1,7 @@
 // Start-up, screen switching, the navigation panel and the End key, on the whole program.
 #include "apparence.h"
 #include "boites.h"
+#include "bouteilles.h"
 #include "bulle.h"
 #include "etiquette.h"
 #include "evenements.h"
@@ -11,7 +12,6 @@
 #include "risque.h"
 #include "sortie.h"
 #include "statscourbe.h"
-#include "tableconsos.h"
 #include "textesnombres.h"
 #include "tracecourbe.h"
 
@@ -35,11 +35,14 @@ int pixelsProches(const QImage& image, QColor couleur, int ecart)
 }
 
 // Consumer k's evening: `nombre` beers from `debut`, one every 20 minutes.
-void soiree(Session& s, int16_t k, int nombre, int16_t debut)
+void soiree(ModeleSession& modele, int16_t k, int nombre, int16_t debut)
 {
     for (int i = 0; i < nombre; ++i)
-        ajouteConso(s, k, static_cast<int16_t>(debut + 20 * i), natureBoisson, 1, 25, 5, 5);
+        modele.ajouteConso(k, static_cast<int16_t>(debut + 20 * i), natureBoisson, 1, 25, 5, 5);
 }
+
+// A glass of wine at noon for the current consumer.
+void unVerre(ProgrammeDeTest& d) { d->modele().ajouteConso(d->modele().courant(), 720, natureBoisson, 1, 25, 1, 5); }
 
 // Everything the curve screen reads out: each readout's text where it shows, and what is shown.
 QStringList toutCeQueLitLaCourbe(const EcranCourbe& ecran)
@@ -77,20 +80,21 @@ QStringList toutCeQueLitLaCourbe(const EcranCourbe& ecran)
 // other consumer's only with both curves.
 void verifieLaCourbe(ProgrammeDeTest& d)
 {
-    const Session& session = d->session();
-    Session s = session; // its curves and statistics computed again, apart from the screen's
+    const Session& s = d->modele().session();
     const EcranCourbe& ecran = d->courbe();
     QCOMPARE(d->ecrans().courant(), &d->courbe());
     const int16_t c = s.consommateurCourant;
     const int16_t a = autre(c);
     const auto entrees = [&s](int16_t k) { return premiereHeure(s, k) != 0; };
-    const bool deux = s.deuxCourbes != 0;
-    QVERIFY(!deux || (entrees(0) && entrees(1)));
+    const bool deux = d->modele().deuxCourbes();
+    QCOMPARE(deux, s.deuxCourbes != 0 && entrees(0) && entrees(1));
+    // The curves computed here again, apart from the model's.
     Moteur moteur;
-    std::array<CourbeAlcool, 2> courbes{};
+    std::array<Courbe, 2> courbes{};
     for (int16_t k : {c, a}) {
-        QVERIFY(moteur.calcule(s, k, courbes[static_cast<size_t>(k)]));
-        calculeStats(s, courbes[static_cast<size_t>(k)], k);
+        const std::optional<Courbe> courbe = courbeDe(s, moteur, k);
+        QVERIFY(courbe);
+        courbes[static_cast<size_t>(k)] = *courbe;
     }
     const double taux = d->parametres().tauxLegal;
     const auto etiquette = [&ecran](const QString& nom) -> const Etiquette* { return ecran.controle<Etiquette>(nom); };
@@ -101,7 +105,7 @@ void verifieLaCourbe(ProgrammeDeTest& d)
     const auto nomI = [](const char* nom, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nom)).arg(i); };
 
     const int32_t t0 = deux ? std::min(premiereHeure(s, c), premiereHeure(s, a)) : premiereHeure(s, c);
-    const int32_t t1 = deux ? std::max(heureFinCourbe(s, c), heureFinCourbe(s, a)) : heureFinCourbe(s, c);
+    const int32_t t1 = deux ? std::max(courbes[c].fin, courbes[a].fin) : courbes[c].fin;
     QCOMPARE(vue(QStringLiteral("heureDebut")), t1 > t0 ? formatHeure(t0) : QStringLiteral("-"));
     QCOMPARE(vue(QStringLiteral("heureFin")), t1 > t0 ? formatHeure(t1) : QStringLiteral("-"));
     QVERIFY(etiquette(QStringLiteral("LabelInfo"))->isVisible());
@@ -125,7 +129,7 @@ void verifieLaCourbe(ProgrammeDeTest& d)
     for (int courbe : {0, 1}) {
         const int16_t k = courbe == 0 ? c : a;
         const bool montree = entrees(k) && (courbe == 0 || deux);
-        const HeuresLimite heures = heuresLimite(courbes[static_cast<size_t>(k)], premiereHeure(s, k), taux);
+        const HeuresLimite heures = heuresLimite(courbes[static_cast<size_t>(k)].niveaux, premiereHeure(s, k), taux);
         const auto attendu = [montree](const QString& t) { return montree && !t.isEmpty() ? t : QStringLiteral("-"); };
         QCOMPARE(vue(nomI("LabelSousLimite", courbe)), attendu(texteSousLimite(heures)));
         QCOMPARE(vue(nomI("LabelAlcoolemieNulle", courbe)), attendu(texteAlcoolemieNulle(heures)));
@@ -142,7 +146,7 @@ void verifieLaCourbe(ProgrammeDeTest& d)
             QVERIFY(!ecran.controle<QWidget>(QLatin1String(feu))->isVisible());
         return;
     }
-    const int curseur = std::max(0, (s.statsCourbes[c].heureMax - t0) / 5);
+    const int curseur = std::max(0, (courbes[c].stats.heureMax - t0) / 5);
     QCOMPARE(int(ecran.curX()), curseur);
     const int32_t heure = t0 + 5 * curseur;
     QCOMPARE(vue(QStringLiteral("LabelHeureCourbe")), formatHeure(heure));
@@ -151,7 +155,7 @@ void verifieLaCourbe(ProgrammeDeTest& d)
         const int16_t k = courbe == 0 ? c : a;
         const bool montree = courbe == 0 || deux;
         const int32_t echantillon = (heure - premiereHeure(s, k)) / 5;
-        const double niveau = echantillon >= 0 ? courbes[static_cast<size_t>(k)][static_cast<size_t>(echantillon)] : 0;
+        const double niveau = courbes[static_cast<size_t>(k)].niveauA(echantillon);
         const QString texte = montree ? texteTaux(niveau) : QStringLiteral("-");
         QCOMPARE(vue(nomI("LabelalcoolCourbe", courbe)), texte);
         QCOMPARE(vue(courbe == 0 ? QStringLiteral("niveau1") : QStringLiteral("niveau2")), texte);
@@ -165,6 +169,84 @@ void verifieLaCourbe(ProgrammeDeTest& d)
         }
     }
     QCOMPARE(ecran.controle<QWidget>(QStringLiteral("niveauphoto"))->isVisible(), deux);
+}
+
+// The panel against the model: the consumer chosen, and the print button on the curve screen of a
+// consumer with entries (printing allowed).
+void verifieLePanneau(ProgrammeDeTest& d)
+{
+    const ModeleSession& m = d->modele();
+    const Navigation& nav = d->navigation();
+    const bool premier = m.courant() == 0;
+    const QSize taille(54, 54);
+    QCOMPARE(bouton(nav, "ImageCourbe(0)")->image().cacheKey(),
+             imageSvg(premier ? QStringLiteral("consommateur1_choisi") : QStringLiteral("consommateur1_libre"), taille)
+                 .cacheKey());
+    QCOMPARE(bouton(nav, "ImageCourbe(1)")->image().cacheKey(),
+             imageSvg(premier ? QStringLiteral("consommateur2_libre") : QStringLiteral("consommateur2_choisi"), taille)
+                 .cacheKey());
+    QCOMPARE(bouton(nav, "btn_Impression")->isVisible(),
+             d->ecrans().courant() == &d->courbe() && m.aDesEntrees(m.courant()));
+}
+
+// The profile screen against the model: the current consumer's values, each with its unit.
+void verifieLeProfil(ProgrammeDeTest& d)
+{
+    const Session& s = d->modele().session();
+    const int16_t k = s.consommateurCourant;
+    const auto texte = [&d](const char* nom) {
+        return d->consommateur().controle<Etiquette>(QLatin1String(nom))->texte();
+    };
+    QCOMPARE(texte("LabelSexe"), s.sexe[k] == sexeHomme ? QStringLiteral("MASCULIN") : QStringLiteral("FEMININ"));
+    QCOMPARE(texte("LabelAge"), QStringLiteral("%1 ANS").arg(s.age[k]));
+    QCOMPARE(texte("LabelPoids"), QStringLiteral("%1 KG").arg(s.poids[k]));
+    QCOMPARE(texte("LabelTaille"), QStringLiteral("%1 CM").arg(s.taille[k]));
+}
+
+// The consumption screen against the model: the entry time, the strip of the current consumer's
+// table with its selection, and the preview of his curve, drawn here again apart from the screen.
+void verifieLaConsommation(ProgrammeDeTest& d, bool selection)
+{
+    const Session& s = d->modele().session();
+    const int16_t k = s.consommateurCourant;
+    const EcranConsommation& ecran = d->consommation();
+    const auto etiquette = [&ecran](const QString& nom) { return ecran.controle<Etiquette>(nom); };
+    const int16_t heure = s.heureSaisie[k];
+    QCOMPARE(etiquette(QStringLiteral("Heure"))->texte(), formatHeure(heure));
+    QCOMPARE(etiquette(QStringLiteral("jour"))->texte(), libelleJour(heure));
+    const ListeConsos& liste = s.listeConsos[k];
+    for (int i = 0; i < nbMaxConsos; ++i) {
+        const auto* image = ecran.controle<Image>(QStringLiteral("ImageMiniVerre(%1)").arg(i));
+        QCOMPARE(image->isVisible(), i < liste.nbConsos);
+        if (i >= liste.nbConsos)
+            continue;
+        const Conso& e = liste.consos[static_cast<size_t>(i)];
+        QCOMPARE(etiquette(QStringLiteral("LabeMminiVerre(%1)").arg(i))->texte(), formatHeure(e.heure));
+        QCOMPARE(image->toolTip(), e.nature == natureRepas      ? QStringLiteral("repas")
+                                   : e.nature == natureSandwich ? QStringLiteral("sandwich")
+                                                                : QStringLiteral("%1 cl de %2 à %3 %")
+                                                                      .arg(e.contenance)
+                                                                      .arg(nomBouteille(e.typeAlcool))
+                                                                      .arg(e.titrage));
+    }
+    QCOMPARE(ecran.controle<QWidget>(QStringLiteral("cadre"))->isVisible(), selection);
+    QCOMPARE(etiquette(QStringLiteral("InfoVerre"))->isVisible(), selection);
+
+    Moteur moteur;
+    const std::optional<Courbe> courbe = courbeDe(s, moteur, k);
+    QVERIFY(courbe);
+    const auto* apercu = ecran.controle<ZoneDessin>(QStringLiteral("Picture1"));
+    ZoneDessin attendu(nullptr, apercu->size(), Qt::white);
+    dessineApercu(attendu, *courbe, d->parametres().tauxLegal);
+    QVERIFY(apercu->dessin().toImage() == attendu.dessin().toImage());
+}
+
+// The screen named, one of the three working screens.
+Ecran& ecranNomme(ProgrammeDeTest& d, const QString& nom)
+{
+    return nom == u"consommateur"   ? static_cast<Ecran&>(d->consommateur())
+           : nom == u"consommation" ? static_cast<Ecran&>(d->consommation())
+                                    : static_cast<Ecran&>(d->courbe());
 }
 
 } // namespace
@@ -187,6 +269,8 @@ private Q_SLOTS:
     void effacement();
     void lecturesDeLaCourbe_data();
     void lecturesDeLaCourbe();
+    void lecturesDesEcrans_data();
+    void lecturesDesEcrans();
     void boutonsOptionnels();
     void quitter_data();
     void quitter();
@@ -252,7 +336,7 @@ void TestProgramme::demarrage()
         QCOMPARE(e->titre()->pos(), QPoint(50, 90));
         QCOMPARE(e->parentWidget(), d->fenetre().plateau());
     }
-    const Session& s = d->session();
+    const Session& s = d->modele().session();
     QCOMPARE(s.consommateurCourant, int16_t{0});
     for (int k : {0, 1}) {
         QCOMPARE(s.sexe[k], int16_t{1});
@@ -320,7 +404,7 @@ void TestProgramme::clavierEtBulles()
 
     // The profile under the curve is written in the curve's yellow; its tooltip is not.
     clic(bouton(nav, "ImageCourbe(0)"));
-    ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
+    unVerre(d);
     clic(bouton(nav, "btn_courbe"));
     QTest::mouseMove(d->courbe().controle(QStringLiteral("LabelInfo")));
     QTRY_COMPARE(texteDeLaBulle(&d->fenetre()), QStringLiteral("Homme 30 ans, 170 cm, 70 kg"));
@@ -339,16 +423,16 @@ void TestProgramme::choixDuConsommateur()
     ProgrammeDeTest d;
     Navigation& nav = d->navigation();
     clic(bouton(nav, "btn_consommateur"));
-    QSignalSpy selections(&nav, &Navigation::selectionAEffacer);
+    QSignalSpy changements(&d->modele(), &ModeleSession::change);
     QSignalSpy activations(&d->consommateur(), &Ecran::rafraichi);
 
     clic(bouton(nav, "ImageCourbe(0)")); // already chosen: nothing at all
-    QCOMPARE(selections.size(), 0);
+    QCOMPARE(changements.size(), 0);
     QCOMPARE(activations.size(), 0);
 
     clic(bouton(nav, "ImageCourbe(1)"));
-    QCOMPARE(d->session().consommateurCourant, int16_t{1});
-    QCOMPARE(selections.size(), 1);
+    QCOMPARE(d->modele().courant(), int16_t{1});
+    QCOMPARE(changements.size(), 1);
     QCOMPARE(bouton(nav, "ImageCourbe(0)")->image().cacheKey(),
              imageSvg(QStringLiteral("consommateur1_libre"), QSize(54, 54)).cacheKey());
     QCOMPARE(bouton(nav, "ImageCourbe(1)")->image().cacheKey(),
@@ -356,7 +440,7 @@ void TestProgramme::choixDuConsommateur()
     QCOMPARE(activations.size(), 1);
 
     clic(bouton(nav, "ImageCourbe(0)"));
-    QCOMPARE(d->session().consommateurCourant, int16_t{0});
+    QCOMPARE(d->modele().courant(), int16_t{0});
     QCOMPARE(bouton(nav, "ImageCourbe(0)")->image().cacheKey(),
              imageSvg(QStringLiteral("consommateur1_choisi"), QSize(54, 54)).cacheKey());
     QCOMPARE(bouton(nav, "ImageCourbe(1)")->image().cacheKey(),
@@ -374,17 +458,18 @@ void TestProgramme::copie()
 {
     QFETCH(bool, oui);
     ProgrammeDeTest d;
-    Session& s = d->session();
-    s.age[0] = 45;
-    s.poids[0] = 90;
-    s.taille[0] = 185;
-    s.sexe[0] = 2;
-    ajouteConso(s, s.consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
-    ajouteConso(s, s.consommateurCourant, 780, natureRepas, 0, 0, 0, 0);
-    s.heureSaisie[0] = 900;
-    s.heureSaisie[1] = 600;
+    ModeleSession& m = d->modele();
+    const Session& s = m.session();
+    m.setAge(0, 45);
+    m.setPoids(0, 90);
+    m.setTaille(0, 185);
+    m.setSexe(0, sexeFemme);
+    m.ajouteConso(0, 720, natureBoisson, 1, 25, 1, 5);
+    m.ajouteConso(0, 780, natureRepas, 0, 0, 0, 0);
+    m.setHeureSaisie(0, 900);
+    m.setHeureSaisie(1, 600);
     const Session avant = s;
-    QSignalSpy listes(&d->navigation(), &Navigation::listeConsosAAfficher);
+    QSignalSpy tables(&m, &ModeleSession::tableChange);
 
     Boites::repondra({oui});
     clic(bouton(d->navigation(), "copie1vers2"));
@@ -395,7 +480,7 @@ void TestProgramme::copie()
         QCOMPARE(s.listeConsos, avant.listeConsos);
         QCOMPARE(s.age, avant.age);
         QCOMPARE(s.consommateurCourant, int16_t{0});
-        QCOMPARE(listes.size(), 0);
+        QCOMPARE(tables.size(), 0);
         return;
     }
     QCOMPARE(s.listeConsos[1], s.listeConsos[0]);
@@ -405,7 +490,8 @@ void TestProgramme::copie()
     QCOMPARE(s.sexe[1], int16_t{2});
     QCOMPARE(s.heureSaisie[1], int16_t{600});
     QCOMPARE(s.consommateurCourant, int16_t{1});
-    QCOMPARE(listes.size(), 1);
+    QCOMPARE(tables.size(), 1);
+    QCOMPARE(tables.at(0).at(0).value<int16_t>(), int16_t{1});
     QCOMPARE(bouton(d->navigation(), "ImageCourbe(1)")->image().cacheKey(),
              imageSvg(QStringLiteral("consommateur2_choisi"), QSize(54, 54)).cacheKey());
 }
@@ -425,14 +511,14 @@ void TestProgramme::effacement()
     QFETCH(int, k);
     QFETCH(bool, oui);
     ProgrammeDeTest d;
-    Session& s = d->session();
+    ModeleSession& m = d->modele();
+    const Session& s = m.session();
     for (int16_t c : {0, 1}) {
-        s.consommateurCourant = c;
-        ajouteConso(s, s.consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
-        s.age[c] = 50;
-        s.heureSaisie[c] = 1000;
+        m.ajouteConso(c, 720, natureBoisson, 1, 25, 1, 5);
+        m.setAge(c, 50);
+        m.setHeureSaisie(c, 1000);
     }
-    s.consommateurCourant = 1;
+    m.choisit(1);
     const Session avant = s;
 
     Boites::repondra({oui});
@@ -472,7 +558,7 @@ void TestProgramme::lecturesDeLaCourbe_data()
         d.ecrit(QStringLiteral("soiree.kova"), texte);
         Boites::repondra({true});
         QVERIFY(d->soirees().ouvreFichier(d.chemin(QStringLiteral("soiree.kova"))));
-        QCOMPARE(d->session().deuxCourbes != 0, deux);
+        QCOMPARE(d->modele().deuxCourbes(), deux);
     };
 
     QTest::newRow("le bouton") << Changement(deuxCourbes);
@@ -538,11 +624,11 @@ void TestProgramme::lecturesDeLaCourbe()
     QFETCH(Changement, changement);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     ProgrammeDeTest d;
-    Session& s = d->session();
-    soiree(s, 0, 3, 1140);
-    soiree(s, 1, 6, 1200);
-    s.sexe[1] = sexeFemme;
-    s.poids[1] = 60;
+    ModeleSession& m = d->modele();
+    soiree(m, 0, 3, 1140);
+    soiree(m, 1, 6, 1200);
+    m.setSexe(1, sexeFemme);
+    m.setPoids(1, 60);
     clic(bouton(d->navigation(), "btn_courbe"));
     changement(d);
     if (QTest::currentTestFailed())
@@ -557,6 +643,88 @@ void TestProgramme::lecturesDeLaCourbe()
     QLocale::setDefault(QLocale::c());
 }
 
+void TestProgramme::lecturesDesEcrans_data()
+{
+    using Changement = std::function<void(ProgrammeDeTest&)>;
+    QTest::addColumn<QString>("ecran"); // the screen shown while the session changes
+    QTest::addColumn<Changement>("changement");
+    const auto ouvre = [](ProgrammeDeTest& d) {
+        Boites::repondra({true});
+        QVERIFY(d->soirees().ouvreFichier(QStringLiteral(KOVA_SOIREES "/homme-et-femme.kova")));
+    };
+    const QList<std::pair<const char*, Changement>> changements{
+        {"le profil",
+         [](ProgrammeDeTest& d) {
+             d->modele().setSexe(d->modele().courant(), sexeFemme);
+             d->modele().setPoids(d->modele().courant(), 95);
+         }},
+        {"une entrée",
+         [](ProgrammeDeTest& d) { d->modele().ajouteConso(d->modele().courant(), 1150, natureBoisson, 2, 4, 2, 40); }},
+        {"un repas", [](ProgrammeDeTest& d) { d->modele().ajouteConso(0, 1130, natureRepas, 0, 0, 0, 0); }},
+        {"une entrée supprimée", [](ProgrammeDeTest& d) { d->modele().supprimeConso(d->modele().courant(), 1); }},
+        {"la table vidée", [](ProgrammeDeTest& d) { d->modele().effaceConsos(d->modele().courant()); }},
+        {"l'heure de saisie", [](ProgrammeDeTest& d) { d->modele().setHeureSaisie(d->modele().courant(), 1505); }},
+        {"le consommateur 2 choisi", [](ProgrammeDeTest& d) { d->modele().choisit(1); }},
+        {"le consommateur 1 copié sur 2", [](ProgrammeDeTest& d) { d->modele().copieLe1Sur2(); }},
+        {"le consommateur 1 effacé", [](ProgrammeDeTest& d) { d->modele().efface(0); }},
+        {"le consommateur 2 effacé", [](ProgrammeDeTest& d) { d->modele().efface(1); }},
+        {"une soirée ouverte", ouvre},
+        {"une seule courbe", [](ProgrammeDeTest& d) { d->modele().setDeuxCourbes(false); }},
+    };
+    for (const char* ecran : {"consommateur", "consommation", "courbe"})
+        for (const auto& [nom, changement] : changements)
+            QTest::addRow("%s, sur l'écran %s", nom, ecran) << QString::fromLatin1(ecran) << changement;
+}
+
+// However the session changes, whatever screen is shown, everything shown agrees with the model at
+// once: the panel's buttons, the screen's readouts, the strip's selection (dropped by a change of
+// table, of consumer or of evening, even on the screen not shown); and each other screen once shown.
+void TestProgramme::lecturesDesEcrans()
+{
+    using Changement = std::function<void(ProgrammeDeTest&)>;
+    QFETCH(QString, ecran);
+    QFETCH(Changement, changement);
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    ProgrammeDeTest d("[kova]\nnoPrint=no\n");
+    ModeleSession& m = d->modele();
+    soiree(m, 0, 3, 1140);
+    soiree(m, 1, 6, 1200);
+    m.setSexe(1, sexeFemme);
+    m.setPoids(1, 60);
+    m.setDeuxCourbes(true);
+    // An entry of the strip selected, the screen named shown.
+    clic(bouton(d->navigation(), "btn_consommation"));
+    clic(d->consommation().controle(QStringLiteral("ImageMiniVerre(0)")));
+    d->ecrans().afficheEcran(ecranNomme(d, ecran));
+
+    ModeleSession::Changements quoi;
+    connect(&m, &ModeleSession::change, this, [&quoi](ModeleSession::Changements c) { quoi |= c; });
+    changement(d);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(quoi);
+    const bool selection = !(quoi & (ModeleSession::Table | ModeleSession::Courant | ModeleSession::Soiree));
+
+    const auto verifie = [&](const QString& nom) {
+        QCOMPARE(d->ecrans().courant(), &ecranNomme(d, nom));
+        verifieLePanneau(d);
+        if (nom == u"consommateur")
+            verifieLeProfil(d);
+        else if (nom == u"consommation")
+            verifieLaConsommation(d, selection);
+        else
+            verifieLaCourbe(d);
+    };
+    verifie(ecran);
+    for (const char* autre : {"consommateur", "consommation", "courbe"}) {
+        if (QTest::currentTestFailed())
+            return;
+        d->ecrans().afficheEcran(ecranNomme(d, QString::fromLatin1(autre)));
+        verifie(QString::fromLatin1(autre));
+    }
+    QLocale::setDefault(QLocale::c());
+}
+
 // The print button shows on the curve screen when the current consumer has an entry and printing
 // is allowed, however the screen was reached and whoever was chosen, and nowhere else; the quit
 // button unless quitting is switched off.
@@ -564,7 +732,7 @@ void TestProgramme::boutonsOptionnels()
 {
     {
         ProgrammeDeTest d; // defaults: never the print button
-        ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
+        unVerre(d);
         clic(bouton(d->navigation(), "btn_courbe"));
         QVERIFY(!bouton(d->navigation(), "btn_Impression")->isVisible());
         QVERIFY(bouton(d->navigation(), "btn_quitter")->isVisible());
@@ -575,7 +743,7 @@ void TestProgramme::boutonsOptionnels()
     clic(bouton(nav, "btn_courbe"));
     QVERIFY(!bouton(nav, "btn_Impression")->isVisible()); // no entry yet
     clic(bouton(nav, "btn_infos"));
-    ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
+    unVerre(d);
     const auto imprimante = [&nav] { return bouton(nav, "btn_Impression")->isVisible(); };
     const QList<std::pair<std::function<void()>, bool>> etapes{
         {[&] { clic(bouton(nav, "btn_courbe")); }, true},
@@ -642,7 +810,7 @@ void TestProgramme::imprimer()
 {
     QFETCH(bool, oui);
     ProgrammeDeTest d("[kova]\nnoPrint=no\n");
-    ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
+    unVerre(d);
     clic(bouton(d->navigation(), "btn_courbe"));
     QSignalSpy impressions(&d->navigation(), &Navigation::impressionDemandee);
     Boites::repondra({oui});
@@ -745,7 +913,7 @@ void TestProgramme::moteurAbsent()
     Boites::repondra({});
     ProgrammeDeTest d("[kova]\nnoPrint=no\n", sansMoteur.path());
     Navigation& nav = d->navigation();
-    ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
+    unVerre(d);
     for (Image* menu : {bouton(nav, "btn_consommation"), bouton(nav, "btn_courbe"), bouton(nav, "btn_consommation"),
                         bouton(nav, "btn_courbe")})
         clic(menu);
@@ -772,7 +940,7 @@ void TestProgramme::rapportEnPdf()
     QVERIFY(QDir(d.dossier()).mkdir(QStringLiteral("rapports")));
     d.ecrit(QStringLiteral("kova.ini"), "[kova]\nnoPrint=no\n[kova impression]\npdf=rapports\n");
     d.demarre(ProgrammeDeTest::Rapport::CommeLeDitKovaIni);
-    ajouteConso(d->session(), d->session().consommateurCourant, 720, natureBoisson, 1, 25, 1, 5);
+    unVerre(d);
     clic(bouton(d->navigation(), "btn_courbe"));
     Boites::repondra({true});
     clic(bouton(d->navigation(), "btn_Impression"));
@@ -805,20 +973,20 @@ void TestProgramme::rapportSansEcranDeCourbe()
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is missing");
     ProgrammeDeTest d("[kova]\nnoPrint=no\n");
-    ajouteConso(d->session(), 0, 720, natureBoisson, 1, 25, 1, 12);
+    d->modele().ajouteConso(0, 720, natureBoisson, 1, 25, 1, 12);
     clic(bouton(d->navigation(), "btn_consommation"));
     Q_EMIT d->navigation().impressionDemandee();
     QCOMPARE(Boites::textesMontres(), QStringList());
 
-    Session attendue = d->session();
     Moteur moteur;
-    QVERIFY(calculeCourbeDe(attendue, moteur, 0, attendue.courbeCourante));
-    QVERIFY(attendue.statsCourbes[0].tauxMax > 0.1);
+    const std::optional<Courbe> attendue = courbeDe(d->modele().session(), moteur, 0);
+    QVERIFY(attendue);
+    QVERIFY(attendue->stats.tauxMax > 0.1);
     QProcess texte;
     texte.start(QStringLiteral("pdftotext"), {d.rapport(), QStringLiteral("-")});
     QVERIFY(texte.waitForFinished());
     const QString lu = QString::fromUtf8(texte.readAllStandardOutput());
-    const QString pic = texteAuPlusDeuxDecimales(attendue.statsCourbes[0].tauxMax) + QStringLiteral(" gr/l");
+    const QString pic = texteAuPlusDeuxDecimales(attendue->stats.tauxMax) + QStringLiteral(" gr/l");
     QVERIFY2(lu.contains(pic), qPrintable(pic + QStringLiteral(" missing from:\n") + lu));
 }
 

@@ -1,12 +1,11 @@
 // The evening replayed (F5) on the whole program: from any pane to the curve screen, the cursor
 // along the evening in the replay's time on the clock the test moves, and every way it stops.
 #include "boites.h"
+#include "courbe.h"
 #include "evenements.h"
 #include "heure.h"
 #include "programmedetest.h"
-#include "tableconsos.h"
 #include "textesnombres.h"
-#include "tracecourbe.h"
 
 #include <QtTest>
 
@@ -33,21 +32,31 @@ Etiquette* etiquette(EcranCourbe& ecran, const char* nom)
 }
 
 // An evening of beers from 19:00, one every 20 minutes, for consumer k.
-void soiree(Session& s, int16_t k, int nombre, int16_t debut = 1140)
+void soiree(ModeleSession& modele, int16_t k, int nombre, int16_t debut = 1140)
 {
     for (int i = 0; i < nombre; ++i)
-        ajouteConso(s, k, static_cast<int16_t>(debut + 20 * i), natureBoisson, 1, 25, 5, 5);
+        modele.ajouteConso(k, static_cast<int16_t>(debut + 20 * i), natureBoisson, 1, 25, 5, 5);
+}
+
+// Consumer k's curve, computed here apart from the model's.
+Courbe courbe(const ModeleSession& modele, int16_t k)
+{
+    Moteur moteur;
+    const std::optional<Courbe> c = courbeDe(modele.session(), moteur, k);
+    if (!c)
+        qFatal("no curve");
+    return *c;
 }
 
 // The sample at the end of the axis span the curve screen shows.
-int dernierEchantillon(const Session& s)
+int dernierEchantillon(const ModeleSession& modele)
 {
-    const int16_t c = s.consommateurCourant;
-    int32_t debut = premiereHeure(s, c);
-    int32_t fin = heureFinCourbe(s, c);
-    if (s.deuxCourbes != 0) {
-        debut = std::min(debut, premiereHeure(s, autre(c)));
-        fin = std::max(fin, heureFinCourbe(s, autre(c)));
+    const int16_t c = modele.courant();
+    int32_t debut = courbe(modele, c).origine;
+    int32_t fin = courbe(modele, c).fin;
+    if (modele.deuxCourbes()) {
+        debut = std::min(debut, courbe(modele, autre(c)).origine);
+        fin = std::max(fin, courbe(modele, autre(c)).fin);
     }
     return std::min((fin - debut) / 5, nbEchantillons - 1);
 }
@@ -127,7 +136,7 @@ void TestRejeu::depuisChaquePanneau()
     QFETCH(QString, menu);
     QFETCH(QString, cible);
     Demarre d;
-    soiree(d->session(), 0, 3);
+    soiree(d->modele(), 0, 3);
     clic(bouton(d->navigation(), menu.toLatin1().constData()));
     QWidget* touches = cible == u"panneau"    ? static_cast<QWidget*>(&d->navigation())
                        : cible == u"fenetre"  ? static_cast<QWidget*>(&d->fenetre())
@@ -157,9 +166,9 @@ void TestRejeu::dureeDuRejeu()
     QFETCH(QByteArray, ini);
     QFETCH(int, ms);
     Demarre d(ini);
-    soiree(d->session(), 0, 6);
+    soiree(d->modele(), 0, 6);
     QTest::keyClick(&d->fenetre(), Qt::Key_F5);
-    const int fin = dernierEchantillon(d->session());
+    const int fin = dernierEchantillon(d->modele());
     QVERIFY(fin > 20);
     QSet<QString> heures;
     QObject::connect(etiquette(d->courbe(), "LabelHeureCourbe"), &Etiquette::texteChange, &d->courbe(),
@@ -184,7 +193,7 @@ void TestRejeu::dureeDuRejeu()
 void TestRejeu::lectureCommeALaSouris()
 {
     Demarre d;
-    soiree(d->session(), 0, 8);
+    soiree(d->modele(), 0, 8);
     EcranCourbe& ecran = d->courbe();
     const auto feux = [&ecran] {
         QList<bool> allumes;
@@ -206,7 +215,7 @@ void TestRejeu::lectureCommeALaSouris()
         QCOMPARE(feux(), feuxRejoues);
         QCOMPARE(etiquette(ecran, "LabelHeureCourbe")->texte(), formatHeure(1140 + 5 * x));
         QCOMPARE(etiquette(ecran, "LabelalcoolCourbe(0)")->texte(),
-                 texteTaux(d->session().courbeCourante[static_cast<size_t>(x)]));
+                 texteTaux(courbe(d->modele(), 0).niveaux[static_cast<size_t>(x)]));
     }
 }
 
@@ -215,9 +224,9 @@ void TestRejeu::fluide()
 {
     Demarre d;
     for (int jour = 0; jour < 3; ++jour)
-        soiree(d->session(), 0, 8, static_cast<int16_t>(1140 + 1440 * jour));
+        soiree(d->modele(), 0, 8, static_cast<int16_t>(1140 + 1440 * jour));
     QTest::keyClick(&d->fenetre(), Qt::Key_F5);
-    QVERIFY(dernierEchantillon(d->session()) > 30 * 20);
+    QVERIFY(dernierEchantillon(d->modele()) > 30 * 20);
     for (int t = 0; t < 20000 - 34; t += 33) {
         const int16_t avant = d->courbe().curX();
         d.horloge().avance(33);
@@ -229,17 +238,17 @@ void TestRejeu::fluide()
 void TestRejeu::deuxCourbes()
 {
     Demarre d;
-    soiree(d->session(), 0, 2, 1200);
-    soiree(d->session(), 1, 6, 1140);
+    soiree(d->modele(), 0, 2, 1200);
+    soiree(d->modele(), 1, 6, 1140);
     clic(bouton(d->navigation(), "btn_courbe"));
     clic(d->courbe().controle(QStringLiteral("Image2")));
-    QVERIFY(d->session().deuxCourbes != 0);
+    QVERIFY(d->modele().deuxCourbes());
     QTest::keyClick(&d->courbe(), Qt::Key_F5);
     QCOMPARE(etiquette(d->courbe(), "LabelHeureCourbe")->texte(), QStringLiteral("19:00"));
     d.horloge().avance(20000);
-    QCOMPARE(d->courbe().curX(), int16_t(dernierEchantillon(d->session())));
-    QVERIFY(heureFinCourbe(d->session(), 1) > heureFinCourbe(d->session(), 0));
-    QCOMPARE(etiquette(d->courbe(), "LabelHeureCourbe")->texte(), formatHeure(heureFinCourbe(d->session(), 1)));
+    QCOMPARE(d->courbe().curX(), int16_t(dernierEchantillon(d->modele())));
+    QVERIFY(courbe(d->modele(), 1).fin > courbe(d->modele(), 0).fin);
+    QCOMPARE(etiquette(d->courbe(), "LabelHeureCourbe")->texte(), formatHeure(courbe(d->modele(), 1).fin));
 }
 
 void TestRejeu::arrets_data()
@@ -293,7 +302,7 @@ void TestRejeu::arrets()
     QFETCH(QString, ecran);
     QFETCH(int, deplacement);
     Demarre d;
-    soiree(d->session(), 0, 6);
+    soiree(d->modele(), 0, 6);
     QTest::keyClick(&d->fenetre(), Qt::Key_F5);
     d.horloge().avance(7000);
     const QStringList avant = lecture(d->courbe());
@@ -316,7 +325,7 @@ void TestRejeu::arrets()
 void TestRejeu::laSourisReprendLeCurseur()
 {
     Demarre d;
-    soiree(d->session(), 0, 6);
+    soiree(d->modele(), 0, 6);
     QTest::keyClick(&d->fenetre(), Qt::Key_F5);
     d.horloge().avance(3000);
     auto* courbe = d->courbe().controle<ZoneDessin>(QStringLiteral("picture1"));
@@ -338,7 +347,7 @@ void TestRejeu::laSourisReprendLeCurseur()
 void TestRejeu::sansEntree()
 {
     Demarre d;
-    soiree(d->session(), 1, 4); // the other consumer's evening is not shown
+    soiree(d->modele(), 1, 4); // the other consumer's evening is not shown
     QTest::keyClick(&d->accueil(), Qt::Key_F5);
     QCOMPARE(d->ecrans().courant(), &d->courbe());
     QVERIFY(!d->courbe().enRejeu());
@@ -359,8 +368,8 @@ void TestRejeu::sansEntree()
 void TestRejeu::nourritureSeule()
 {
     Demarre d;
-    ajouteConso(d->session(), 0, 1140, natureRepas, 0, 0, 0, 0);
-    ajouteConso(d->session(), 0, 1230, natureSandwich, 0, 0, 0, 0);
+    d->modele().ajouteConso(0, 1140, natureRepas, 0, 0, 0, 0);
+    d->modele().ajouteConso(0, 1230, natureSandwich, 0, 0, 0, 0);
     QTest::keyClick(&d->fenetre(), Qt::Key_F5);
     QVERIFY(d->courbe().enRejeu());
     QCOMPARE(etiquette(d->courbe(), "LabelHeureCourbe")->texte(), QStringLiteral("19:00"));

@@ -10,7 +10,6 @@
 #include "soiree.h"
 #include "sortie.h"
 #include "tableconsos.h"
-#include "tracecourbe.h"
 
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -26,6 +25,7 @@
 namespace {
 void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
+// The evening of these tests, in a session of its own (a file's) or entered into the program.
 void uneSoiree(Session& s)
 {
     ajouteConso(s, 0, 1200, natureBoisson, 1, 12, 1, 12);
@@ -34,6 +34,16 @@ void uneSoiree(Session& s)
     s.consommateurCourant = 1;
     s.deuxCourbes = drapeauVrai;
     s.age[1] = 52;
+}
+
+void uneSoiree(ModeleSession& m)
+{
+    m.ajouteConso(0, 1200, natureBoisson, 1, 12, 1, 12);
+    m.ajouteConso(0, 1230, natureRepas, 0, 0, 0, 0);
+    m.ajouteConso(1, 1260, natureBoisson, 2, 4, 2, 40);
+    m.choisit(1);
+    m.setDeuxCourbes(true);
+    m.setAge(1, 52);
 }
 
 // The evening's own fields, what a file keeps.
@@ -103,10 +113,10 @@ void TestSoirees::enregistreEtRouvre()
     ProgrammeDeTest d("[kova]\nnoPrint=no\n");
     QVERIFY(QTest::qWaitForWindowActive(&d->fenetre()));
     repond(d);
-    uneSoiree(d->session());
-    const Session avant = d->session();
+    uneSoiree(d->modele());
+    const Session avant = d->modele().session();
     d->ecrans().afficheEcran(d->courbe());
-    const CourbeAlcool courbeAvant = d->session().courbeCourante;
+    const CourbeAlcool courbeAvant = d->modele().courbe(1)->niveaux;
 
     // Saved under a name without its suffix: the suffix is added, and the next dialog starts there.
     Boites::repondra({});
@@ -119,16 +129,16 @@ void TestSoirees::enregistreEtRouvre()
     Boites::repondra({true, true});
     clic(bouton(d->navigation(), "supprimeCourbe1"));
     clic(bouton(d->navigation(), "supprimeCourbe2"));
-    QCOMPARE(d->session().listeConsos[1].nbConsos, 0);
+    QCOMPARE(d->modele().session().listeConsos[1].nbConsos, 0);
     Boites::remetAZero();
     Boites::repondra({});
     QSignalSpy rafraichi(&d->courbe(), &Ecran::rafraichi);
     reponse_ = d.chemin(QStringLiteral("samedi.kova"));
     raccourci(d, QKeySequence::Open);
     QVERIFY(Boites::textesMontres().isEmpty());
-    QVERIFY(memeSoiree(d->session(), avant));
+    QVERIFY(memeSoiree(d->modele().session(), avant));
     QCOMPARE(rafraichi.size(), 1);
-    QVERIFY(d->session().courbeCourante == courbeAvant);
+    QVERIFY(d->modele().courbe(1)->niveaux == courbeAvant);
     QCOMPARE(dossiersDemandes_.size(), 2);
     QCOMPARE(dossiersDemandes_[1], d.dossier());
     // The panel shows consumer 2 chosen, and the print button for his curve.
@@ -141,7 +151,7 @@ void TestSoirees::enregistreEtRouvre()
     raccourci(d, QKeySequence::Open);
     raccourci(d, QKeySequence::Save);
     QVERIFY(Boites::textesMontres().isEmpty());
-    QVERIFY(memeSoiree(d->session(), avant));
+    QVERIFY(memeSoiree(d->modele().session(), avant));
 }
 
 void TestSoirees::remplacement_data()
@@ -165,26 +175,26 @@ void TestSoirees::remplacement()
     QFETCH(QStringList, questions);
 
     ProgrammeDeTest d;
-    Session fichier = d->session();
+    Session fichier = d->modele().session();
     uneSoiree(fichier);
     QString raison;
     QVERIFY(enregistreSoiree(fichier, d.chemin(QStringLiteral("f.kova")), raison));
     if (enCours)
-        ajouteConso(d->session(), 0, 720, natureBoisson, 1, 25, 1, 5);
-    const Session avant = d->session();
+        d->modele().ajouteConso(0, 720, natureBoisson, 1, 25, 1, 5);
+    const Session avant = d->modele().session();
 
     Boites::repondra(reponses);
     QCOMPARE(d->soirees().ouvreFichier(d.chemin(QStringLiteral("f.kova"))), remplacee);
     QCOMPARE(Boites::textesMontres(), questions);
-    QVERIFY(memeSoiree(d->session(), remplacee ? fichier : avant));
+    QVERIFY(memeSoiree(d->modele().session(), remplacee ? fichier : avant));
 }
 
 void TestSoirees::echecs()
 {
     ProgrammeDeTest d;
     repond(d);
-    ajouteConso(d->session(), 0, 720, natureBoisson, 1, 25, 1, 5);
-    const Session avant = d->session();
+    d->modele().ajouteConso(0, 720, natureBoisson, 1, 25, 1, 5);
+    const Session avant = d->modele().session();
 
     // A file that is no evening: said, nothing asked, nothing changed.
     d.ecrit(QStringLiteral("faux.kova"), "pas une soirée");
@@ -193,7 +203,7 @@ void TestSoirees::echecs()
     QCOMPARE(Boites::textesMontres().size(), 1);
     QVERIFY2(Boites::textesMontres()[0].startsWith(QStringLiteral("Impossible d'ouvrir la soirée : ")),
              qPrintable(Boites::textesMontres()[0]));
-    QVERIFY(memeSoiree(d->session(), avant));
+    QVERIFY(memeSoiree(d->modele().session(), avant));
 
     // Saved where no file can be made (in no folder, or over a folder): said.
     QDir(d.dossier()).mkdir(QStringLiteral("dossier.kova"));
@@ -241,9 +251,9 @@ void TestSoirees::enregistrementsImpossibles()
     ProgrammeDeTest d;
     QVERIFY(QTest::qWaitForWindowActive(&d->fenetre()));
     repond(d);
-    const Session autre = d->session();
-    uneSoiree(d->session());
-    const Session avant = d->session();
+    const Session autre = d->modele().session();
+    uneSoiree(d->modele());
+    const Session avant = d->modele().session();
     const QString dossier = disque ? disque->dossier() : d.chemin(QStringLiteral("soirees"));
     QVERIFY(QDir().mkpath(dossier));
     const QString existante = QDir(dossier).filePath(QStringLiteral("samedi.kova"));
@@ -274,7 +284,7 @@ void TestSoirees::enregistrementsImpossibles()
     QCOMPARE(Boites::textesMontres(),
              QStringList{QStringLiteral("Erreur d'enregistrement : %1\n\nFichier : %2").arg(raison, chemin)});
     QCOMPARE(contenuDuDossier(dossier), contenu);
-    QVERIFY(memeSoiree(d->session(), avant));
+    QVERIFY(memeSoiree(d->modele().session(), avant));
     Ecran* ecran = d->ecrans().courant();
     QTest::keyClick(ecran, Qt::Key_PageDown);
     QVERIFY(d->ecrans().courant() != ecran);
@@ -299,9 +309,9 @@ void TestSoirees::finDansLeDialogue()
     QFETCH(bool, question);
     ProgrammeDeTest d;
     QVERIFY(QTest::qWaitForWindowActive(&d->fenetre()));
-    const Session autre = d->session();
-    uneSoiree(d->session());
-    const Session avant = d->session();
+    const Session autre = d->modele().session();
+    uneSoiree(d->modele());
+    const Session avant = d->modele().session();
     const QString existante = d.chemin(QStringLiteral("samedi.kova"));
     QString raison;
     QVERIFY2(enregistreSoiree(autre, existante, raison), qPrintable(raison));
@@ -336,7 +346,7 @@ void TestSoirees::finDansLeDialogue()
     QCOMPARE(sorties_, 1);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(contenuDuDossier(d.dossier()), contenu);
-    QVERIFY(memeSoiree(d->session(), avant));
+    QVERIFY(memeSoiree(d->modele().session(), avant));
 }
 
 // The dialogs name the type of every entry they list without opening any file: reading one to
@@ -348,7 +358,7 @@ void TestSoirees::dialogueSansLecture()
     const QString dossier = d.chemin(QStringLiteral("fichiers"));
     QVERIFY(QDir().mkpath(dossier));
     const QMap<QString, QByteArray> fichiers{
-        {QStringLiteral("soirée.kova"), texteDeSoiree(d->session())},
+        {QStringLiteral("soirée.kova"), texteDeSoiree(d->modele().session())},
         {QStringLiteral("sans-suffixe"), QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n")},
         {QStringLiteral("image"), QByteArray("\x89PNG\r\n\x1a\n")},
         {QStringLiteral("note.txt"), QByteArray("une note\n")},

@@ -171,6 +171,7 @@ QList<Conso> bieres(int nombre, int32_t debut = 720)
 // zero at sample `retour` (beyond 2999: never back); stats as the curve screen computes them.
 struct Seance {
     Session session;
+    CourbeAlcool niveaux{};
     Parametres parametres;
 
     explicit Seance(const QList<Conso>& consos, double pic = 0.8, int picA = 6, int retour = 24)
@@ -186,12 +187,13 @@ struct Seance {
                 v = pic * i / picA;
             else if (i < retour)
                 v = pic * (retour - i) / (retour - picA);
-            session.courbeCourante[static_cast<size_t>(i)] = v;
+            niveaux[static_cast<size_t>(i)] = v;
         }
-        calculeStats(session, session.courbeCourante, 0);
         parametres.titre = titreParDefaut();
         parametres.web = webParDefaut();
     }
+    // The current consumer's curve, as the model gives it from the table as it stands now.
+    Courbe courbe() const { return courbeDesNiveaux(niveaux, session.listeConsos[session.consommateurCourant]); }
 };
 
 // 25 entries of the widest names, volumes and strengths, meals and sandwiches among them, up to
@@ -252,8 +254,7 @@ Seance seanceReelle(bool soiree)
         ajouteConso(s, s.consommateurCourant, 1380, natureSandwich, 0, 0, 0, 0);
     }
     Moteur moteur(&reference::calculeAlcoolemie);
-    if (moteur.calcule(s, 0, s.courbeCourante))
-        calculeStats(s, s.courbeCourante, 0);
+    moteur.calcule(s, 0, seance.niveaux);
     return seance;
 }
 
@@ -506,7 +507,7 @@ void TestRapport::page()
     seance.parametres.titre = QStringLiteral("Prévention routière");
     seance.parametres.web = QStringLiteral("www.exemple.org");
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
     QCOMPARE(Boites::textesMontres(), QStringList());
     QCOMPARE(imp.terminees, 1);
     QCOMPARE(imp.annulees, 0);
@@ -602,7 +603,7 @@ void TestRapport::listeDesConsos()
     QFETCH(QStringList, lignes);
     Seance seance(consos);
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
     QCOMPARE(imp.terminees, 1);
 
     const auto liste = imp.section(QStringLiteral("consommations"));
@@ -642,7 +643,7 @@ void TestRapport::echelles()
     Seance seance(bieres(2), tauxMax);
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
 
     const auto [m, yB, cw] = imp.cadre();
     QCOMPARE(m, 800.0);              // " 10.00 gr " at 8 pt
@@ -708,7 +709,7 @@ void TestRapport::etiquettesDesTaux()
     Seance seance(bieres(1), tauxMax);
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
     const auto* l = imp.texte(limite);
     const auto* p = imp.texte(pic);
     QVERIFY2(l, qPrintable(limite));
@@ -723,9 +724,9 @@ void TestRapport::etiquettesDesTaux()
 void TestRapport::axeDesTemps()
 {
     Seance seance({boisson(1430, 25, 5, 5)}, 0.4, 3, 24);
-    QCOMPARE(seance.session.statsCourbes[0].heureRetourZero, 1550);
+    QCOMPARE(seance.courbe().stats.heureRetourZero, 1550);
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
     const auto [m, yB, cw] = imp.cadre();
     const auto xDe = [&](int32_t t) { return m + (t - 1430) * cw / 120; };
 
@@ -765,7 +766,7 @@ void TestRapport::finDeCourbe()
     QFETCH(int32_t, fin);
     Seance seance(bieres(3), 0.9, 6, retour);
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
     const auto [m, yB, cw] = imp.cadre();
 
     const auto courbe = imp.polyligne();
@@ -773,7 +774,7 @@ void TestRapport::finDeCourbe()
     QCOMPARE(courbe.first().x2, m);
     QCOMPARE(courbe.first().y2, yB);
     QCOMPARE(courbe.last().x2, m + cw);
-    QCOMPARE(courbe.last().y2, yB - seance.session.courbeCourante[static_cast<size_t>(points - 1)] * cw * 0.63 / 0.9);
+    QCOMPARE(courbe.last().y2, yB - seance.niveaux[static_cast<size_t>(points - 1)] * cw * 0.63 / 0.9);
     const QString heureFin = formatHeure(fin) + QStringLiteral(" ");
     const auto* e = imp.texte(heureFin);
     QVERIFY2(e, qPrintable(heureFin));
@@ -815,7 +816,7 @@ void TestRapport::entete()
     seance.parametres.titre = titre;
     seance.parametres.web = web;
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.parametres, nullptr));
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
     QCOMPARE(Boites::textesMontres(), QStringList());
     verifieSansChevauchement(imp);
 
@@ -889,7 +890,7 @@ void TestRapport::repasSeuls()
     Seance seance(consos, 0.0);
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.parametres, nullptr));
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
     QCOMPARE(Boites::textesMontres(), QStringList());
     QCOMPARE(imp.terminees, 1);
     verifieSansChevauchement(imp);
@@ -936,7 +937,7 @@ void TestRapport::ligneDeZeroDansLePdf()
     Seance seance({repas(1140), sandwich(1290)}, 0.0);
     {
         ImprimanteQt imp(fichier);
-        QVERIFY(imprime(imp, seance.session, seance.parametres, nullptr));
+        QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
     }
     const QString base = dossier.filePath(QStringLiteral("page"));
     QCOMPARE(
@@ -1017,7 +1018,7 @@ void TestRapport::rienAImprimer()
         QString::fromUtf8("Rien à imprimer : le consommateur %1 n'a aucune consommation.").arg(consommateur + 1)};
 
     ImprimanteEnregistreuse imp;
-    QVERIFY(!imprime(imp, s, seance.parametres, nullptr));
+    QVERIFY(!imprime(imp, s, seance.courbe(), seance.parametres, nullptr));
     QCOMPARE(Boites::textesMontres(), message);
     QVERIFY(imp.textes.isEmpty() && imp.traits.isEmpty() && imp.tabulations.empty());
     QCOMPARE(imp.terminees + imp.annulees, 0);
@@ -1027,7 +1028,7 @@ void TestRapport::rienAImprimer()
     QTemporaryDir dossier;
     {
         ImprimanteQt pdf(dossier.filePath(QStringLiteral("rapport.pdf")));
-        QVERIFY(!imprime(pdf, s, seance.parametres, nullptr));
+        QVERIFY(!imprime(pdf, s, seance.courbe(), seance.parametres, nullptr));
     }
     QCOMPARE(Boites::textesMontres(), message);
     QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -1055,7 +1056,7 @@ void TestRapport::heureDuPic()
     QFETCH(int, ligne);
     Seance seance(bieres(1), 0.8, picA, retour);
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.parametres, nullptr));
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
     verifieSansChevauchement(imp);
     const auto [m, yB, cw] = imp.cadre();
     const auto* pic = imp.texte(formatHeure(720 + 5 * picA));
@@ -1095,7 +1096,7 @@ void TestRapport::heuresDeLaLimite()
     QFETCH(QStringList, lignes);
     Seance seance(bieres(1, debut), pic, 6, retour);
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.parametres, nullptr));
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
     verifieSansChevauchement(imp);
     const auto [m, yB, cw] = imp.cadre();
     double y = 0;
@@ -1140,7 +1141,7 @@ void TestRapport::pageCourte()
     Seance seance(bieres(2));
     ImprimanteEnregistreuse imp;
     imp.H = hauteurPage;
-    imprime(imp, seance.session, seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
     if (!message.isEmpty()) {
         QCOMPARE(Boites::textesMontres(), QStringList{message});
         QCOMPARE(imp.annulees, 1);
@@ -1201,7 +1202,7 @@ void TestRapport::pdfMiseEnPage()
     s.parametres.web = web;
     {
         ImprimanteQt imp(fichier);
-        QVERIFY(imprime(imp, s.session, s.parametres, nullptr));
+        QVERIFY(imprime(imp, s.session, s.courbe(), s.parametres, nullptr));
     }
     QCOMPARE(Boites::textesMontres(), QStringList());
 
@@ -1240,7 +1241,7 @@ void TestRapport::erreurs()
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
     imp.panneATermine = panne;
-    imprime(imp, seance.session, seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
     QCOMPARE(Boites::textesMontres(), QStringList{message});
     QCOMPARE(imp.annulees, 1);
     QCOMPARE(imp.terminees, 0);
@@ -1281,15 +1282,15 @@ void TestRapport::pdf()
     QTemporaryDir dossier;
     const QString fichier = fichierDuTest(dossier, soiree ? QStringLiteral("soiree") : QStringLiteral("apres-midi"));
     Seance seance = seanceReelle(soiree);
-    const StatsCourbe& stats = seance.session.statsCourbes[0];
+    const StatsCourbe stats = seance.courbe().stats;
     QVERIFY(stats.tauxMax > 0.5 && stats.heureRetourZero > 0);
-    const HeuresLimite limite = heuresLimite(
-        seance.session.courbeCourante, seance.session.listeConsos[0].consos[0].heure, seance.parametres.tauxLegal);
+    const HeuresLimite limite =
+        heuresLimite(seance.niveaux, seance.session.listeConsos[0].consos[0].heure, seance.parametres.tauxLegal);
     QVERIFY(limite.sousLimite && limite.nulle);
     const mode_t masque = ::umask(027);
     {
         ImprimanteQt imp(fichier);
-        imprime(imp, seance.session, seance.parametres, nullptr);
+        imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
     }
     ::umask(masque);
     QCOMPARE(Boites::textesMontres(), QStringList());
@@ -1337,7 +1338,7 @@ void TestRapport::listeLaPlusLongue()
     const QString fichier = fichierDuTest(dossier, QStringLiteral("pleine"));
     {
         ImprimanteQt imp(fichier);
-        imprime(imp, seance.session, seance.parametres, nullptr);
+        imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
     }
     QCOMPARE(Boites::textesMontres(), QStringList());
     verifieListe(motsDuPdf(fichier), seance.session.listeConsos[0]);
@@ -1415,7 +1416,7 @@ void TestRapport::pdfEnEchec()
     {
         const SansPassePartout sansPassePartout;
         ImprimanteQt imp(dossier.filePath(fichier));
-        QVERIFY(!imprime(imp, seance.session, seance.parametres, nullptr));
+        QVERIFY(!imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
         imp.annule(); // twice is harmless
     }
     setrlimit(RLIMIT_FSIZE, &avant);
@@ -1438,7 +1439,7 @@ void TestRapport::pdfSurDisquePlein()
     Seance seance(bieres(20));
     {
         ImprimanteQt imp(disque.chemin(QStringLiteral("rapport.pdf")));
-        QVERIFY(!imprime(imp, seance.session, seance.parametres, nullptr));
+        QVERIFY(!imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
     }
     QCOMPARE(Boites::textesMontres(),
              QStringList{QString::fromUtf8("Erreur d'impression : le fichier « %1/rapport.pdf » n'a pas pu être "
@@ -1481,7 +1482,7 @@ void TestRapport::lienPlante()
     Seance seance(bieres(1));
     {
         ImprimanteQt imp(rapport);
-        QCOMPARE(imprime(imp, seance.session, seance.parametres, nullptr), ecrit);
+        QCOMPARE(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr), ecrit);
     }
 
     if (versFichier) {
@@ -1520,7 +1521,7 @@ void TestRapport::sansImprimante()
         QSKIP("une imprimante est installée ici : on n'y imprime pas de test");
     Seance seance(bieres(1));
     ImprimanteQt imp;
-    imprime(imp, seance.session, seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
     QCOMPARE(Boites::textesMontres(),
              QStringList{QString::fromUtf8("Erreur d'impression : aucune imprimante n'est installée")});
 }
@@ -1533,7 +1534,7 @@ void TestRapport::fileCups()
     QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), qEnvironmentVariable("KOVA_FILE_CUPS"));
     Seance seance = seanceReelle(true);
     ImprimanteQt imp;
-    imprime(imp, seance.session, seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
     QCOMPARE(Boites::textesMontres(), QStringList());
 }
 

@@ -1,4 +1,5 @@
 // What is computed from a table: the doses and engine inputs, the curve statistics, the risk.
+#include "courbe.h"
 #include "risque.h"
 #include "session.h"
 #include "statscourbe.h"
@@ -87,29 +88,29 @@ void TestCalculs::statistiques()
     QFETCH(double, tauxMax);
     QFETCH(int32_t, heureMax);
     QFETCH(int32_t, heureRetourZero);
-    Session s;
-    s.listeConsos[0].consos[0].heure = origine;
     CourbeAlcool c{};
     std::copy(debut.begin(), debut.end(), c.begin());
     c.back() = fin;
-    s.statsCourbes[0] = {9, 9, 9};
-    calculeStats(s, c, 0);
-    QCOMPARE(s.statsCourbes[0].tauxMax, tauxMax);
-    QCOMPARE(s.statsCourbes[0].heureMax, heureMax);
-    QCOMPARE(s.statsCourbes[0].heureRetourZero, heureRetourZero);
+    const StatsCourbe stats = calculeStats(c, origine);
+    QCOMPARE(stats.tauxMax, tauxMax);
+    QCOMPARE(stats.heureMax, heureMax);
+    QCOMPARE(stats.heureRetourZero, heureRetourZero);
 }
 
-// The record is the consumer's, and his own first entry is the origin of the times.
+// A consumer's curve takes his own first entry as the origin of its times, whatever the other
+// consumer's table holds.
 void TestCalculs::statistiquesParConsommateur()
 {
     Session s;
-    s.listeConsos[1].consos[0].heure = 900;
+    ajouteConso(s, 0, 600, natureBoisson, 1, 25, 1, 5);
+    ajouteConso(s, 1, 900, natureBoisson, 1, 25, 1, 5);
     CourbeAlcool c{};
     c[2] = 0.5;
-    calculeStats(s, c, 1);
-    QCOMPARE(s.statsCourbes[1].heureMax, 910);
-    QCOMPARE(s.statsCourbes[1].heureRetourZero, 915);
-    QCOMPARE(s.statsCourbes[0].tauxMax, 0.0);
+    const Courbe courbe = courbeDesNiveaux(c, s.listeConsos[1]);
+    QCOMPARE(courbe.origine, 900);
+    QCOMPARE(courbe.stats.heureMax, 910);
+    QCOMPARE(courbe.stats.heureRetourZero, 915);
+    QCOMPARE(courbe.fin, 915);
 }
 
 void TestCalculs::heuresDeLaLimite_data()
@@ -174,10 +175,7 @@ void TestCalculs::heuresDeLaLimite()
     QCOMPARE(texteSousLimite(heures), sousLimite);
     QCOMPARE(texteAlcoolemieNulle(heures), nulle);
     QCOMPARE(heures.auDessus, sousLimite != QStringLiteral("Jamais au-dessus de la limite"));
-    Session s;
-    s.listeConsos[0].consos[0].heure = origine;
-    calculeStats(s, c, 0);
-    const StatsCourbe& stats = s.statsCourbes[0];
+    const StatsCourbe stats = calculeStats(c, origine);
     QCOMPARE(heures.nulle.value_or(0), stats.tauxMax > 0 ? stats.heureRetourZero : 0);
 }
 

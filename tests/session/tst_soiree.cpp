@@ -3,6 +3,7 @@
 // not at all, and the prepared evenings of soirees/.
 #include "bouteilles.h"
 #include "contenududossier.h"
+#include "courbe.h"
 #include "fichierentier.h"
 #include "fichierillisible.h"
 #include "heure.h"
@@ -12,7 +13,6 @@
 #include "session.h"
 #include "soiree.h"
 #include "tableconsos.h"
-#include "tracecourbe.h"
 
 #include <QtTest>
 
@@ -102,26 +102,15 @@ Session sessionEnCours()
     donneProfilParDefaut(s, 0);
     donneProfilParDefaut(s, 1);
     boit(s, 0, 720, 5, 25, 4);
-    s.bouteilleCourante = 4;
-    s.courbeCourante[3] = 0.25;
-    s.courbeAutre[5] = 0.125;
-    s.statsCourbes[0] = {0.25, 735, 800};
-    s.statsCourbes[1] = {0.125, 745, 810};
     return s;
 }
 
 // Every field, bit for bit.
 bool memeSession(const Session& a, const Session& b)
 {
-    const auto memeStats = [](const StatsCourbe& x, const StatsCourbe& y) {
-        return x.tauxMax == y.tauxMax && x.heureMax == y.heureMax && x.heureRetourZero == y.heureRetourZero;
-    };
-    return a.consommateurCourant == b.consommateurCourant && a.deuxCourbes == b.deuxCourbes &&
-           a.bouteilleCourante == b.bouteilleCourante && a.sexe == b.sexe && a.age == b.age && a.poids == b.poids &&
-           a.taille == b.taille && a.heureSaisie == b.heureSaisie && a.listeConsos == b.listeConsos &&
-           std::memcmp(a.courbeCourante.data(), b.courbeCourante.data(), sizeof(CourbeAlcool)) == 0 &&
-           std::memcmp(a.courbeAutre.data(), b.courbeAutre.data(), sizeof(CourbeAlcool)) == 0 &&
-           memeStats(a.statsCourbes[0], b.statsCourbes[0]) && memeStats(a.statsCourbes[1], b.statsCourbes[1]);
+    return a.consommateurCourant == b.consommateurCourant && a.deuxCourbes == b.deuxCourbes && a.sexe == b.sexe &&
+           a.age == b.age && a.poids == b.poids && a.taille == b.taille && a.heureSaisie == b.heureSaisie &&
+           a.listeConsos == b.listeConsos;
 }
 
 // The evening's fields of `lue` against `attendue`: the used entries of each table, not what the
@@ -544,14 +533,15 @@ void TestSoiree::memesCourbes()
     QVERIFY2(ouvreSoiree(chemin, ouverte, raison), qPrintable(raison));
     Moteur moteur;
     for (int16_t k : {0, 1}) {
-        CourbeAlcool avant{}, apres{};
-        QVERIFY(calculeCourbeDe(soiree, moteur, k, avant));
-        QVERIFY(calculeCourbeDe(ouverte, moteur, k, apres));
-        QVERIFY(avant[20] > 0);
-        QVERIFY(std::memcmp(avant.data(), apres.data(), sizeof(CourbeAlcool)) == 0);
-        QCOMPARE(ouverte.statsCourbes[k].tauxMax, soiree.statsCourbes[k].tauxMax);
-        QCOMPARE(ouverte.statsCourbes[k].heureMax, soiree.statsCourbes[k].heureMax);
-        QCOMPARE(ouverte.statsCourbes[k].heureRetourZero, soiree.statsCourbes[k].heureRetourZero);
+        const std::optional<Courbe> avant = courbeDe(soiree, moteur, k);
+        const std::optional<Courbe> apres = courbeDe(ouverte, moteur, k);
+        QVERIFY(avant && apres);
+        QVERIFY(avant->niveaux[20] > 0);
+        QVERIFY(std::memcmp(avant->niveaux.data(), apres->niveaux.data(), sizeof(CourbeAlcool)) == 0);
+        QCOMPARE(apres->stats.tauxMax, avant->stats.tauxMax);
+        QCOMPARE(apres->stats.heureMax, avant->stats.heureMax);
+        QCOMPARE(apres->stats.heureRetourZero, avant->stats.heureRetourZero);
+        QCOMPARE(apres->fin, avant->fin);
     }
 }
 
@@ -864,9 +854,9 @@ void TestSoiree::soireesPreparees()
     QCOMPARE(QString::fromUtf8(texteDeSoiree(s)), lisFichier(chemin));
     Moteur moteur;
     const auto k = static_cast<int16_t>(consommateur);
-    CourbeAlcool courbe{};
-    QVERIFY(calculeCourbeDe(s, moteur, k, courbe));
-    const StatsCourbe& stats = s.statsCourbes[k];
+    const std::optional<Courbe> courbe = courbeDe(s, moteur, k);
+    QVERIFY(courbe);
+    const StatsCourbe& stats = courbe->stats;
     QCOMPARE(centiemes(stats.tauxMax), pic);
     QCOMPARE(libelleJour(static_cast<int16_t>(stats.heureMax)) + u' ' + formatHeure(stats.heureMax), heurePic);
 }
@@ -882,9 +872,16 @@ void TestSoiree::ceQueChacuneMontre()
             qWarning("%s: %s", fichier, qPrintable(probleme));
         return s;
     };
+    // A consumer's curve, which the engine gives.
+    const auto courbe = [&moteur](const Session& s, int16_t k) {
+        const std::optional<Courbe> c = courbeDe(s, moteur, k);
+        if (!c)
+            qFatal("no curve");
+        return *c;
+    };
     // The level at a time of the day, from a consumer's curve.
-    const auto taux = [](const Session& s, int16_t k, const CourbeAlcool& courbe, int32_t heure) {
-        return courbe[static_cast<size_t>((heure - premiereHeure(s, k)) / 5)];
+    const auto taux = [](const Courbe& c, int32_t heure) {
+        return c.niveaux[static_cast<size_t>((heure - c.origine) / 5)];
     };
 
     // Dinner at 20:00 holds the level back: without the meal, the same drinks give more half an
@@ -893,14 +890,13 @@ void TestSoiree::ceQueChacuneMontre()
     QCOMPARE(diner.listeConsos[0].consos[2].nature, natureRepas);
     Session sansRepas = diner;
     QVERIFY(supprimeConso(sansRepas, 0, 2));
-    CourbeAlcool avec{}, sans{};
-    QVERIFY(calculeCourbeDe(diner, moteur, 0, avec));
-    QVERIFY(calculeCourbeDe(sansRepas, moteur, 0, sans));
+    const Courbe avec = courbe(diner, 0);
+    const Courbe sans = courbe(sansRepas, 0);
     for (int32_t heure : {1230, 1260})
-        QCOMPARE_LT(taux(diner, 0, avec, heure) + 0.1, taux(sansRepas, 0, sans, heure));
-    QCOMPARE(centiemes(taux(diner, 0, avec, 1230)), 0.50); // as the README says
-    QCOMPARE(centiemes(taux(sansRepas, 0, sans, 1230)), 0.62);
-    QCOMPARE_LT(diner.statsCourbes[0].tauxMax, sansRepas.statsCourbes[0].tauxMax);
+        QCOMPARE_LT(taux(avec, heure) + 0.1, taux(sans, heure));
+    QCOMPARE(centiemes(taux(avec, 1230)), 0.50); // as the README says
+    QCOMPARE(centiemes(taux(sans, 1230)), 0.62);
+    QCOMPARE_LT(avec.stats.tauxMax, sans.stats.tauxMax);
 
     // The same drinks, body and age: the woman's level is higher all along, both curves shown.
     Session deux = ouvre("homme-et-femme.kova");
@@ -910,9 +906,8 @@ void TestSoiree::ceQueChacuneMontre()
     QCOMPARE(deux.poids[0], deux.poids[1]);
     QCOMPARE(deux.taille[0], deux.taille[1]);
     QCOMPARE(deux.listeConsos[0], deux.listeConsos[1]);
-    CourbeAlcool homme{}, femme{};
-    QVERIFY(calculeCourbeDe(deux, moteur, 0, homme));
-    QVERIFY(calculeCourbeDe(deux, moteur, 1, femme));
+    const CourbeAlcool homme = courbe(deux, 0).niveaux;
+    const CourbeAlcool femme = courbe(deux, 1).niveaux;
     for (size_t i = 1; homme[i] > 0; ++i)
         QCOMPARE_GT(femme[i], homme[i]);
 
@@ -922,10 +917,9 @@ void TestSoiree::ceQueChacuneMontre()
     const Conso& petitDejeuner = table.consos[static_cast<size_t>(table.nbConsos - 1)];
     QCOMPARE(petitDejeuner.nature, natureRepas);
     QCOMPARE(libelleJour(static_cast<int16_t>(petitDejeuner.heure)), QStringLiteral("journée 2"));
-    CourbeAlcool nuit{};
-    QVERIFY(calculeCourbeDe(matin, moteur, 0, nuit));
-    QCOMPARE_GT(taux(matin, 0, nuit, petitDejeuner.heure), 0.5);
-    QCOMPARE(centiemes(taux(matin, 0, nuit, petitDejeuner.heure)), 0.74);
+    const Courbe nuit = courbe(matin, 0);
+    QCOMPARE_GT(taux(nuit, petitDejeuner.heure), 0.5);
+    QCOMPARE(centiemes(taux(nuit, petitDejeuner.heure)), 0.74);
 }
 
 QTEST_GUILESS_MAIN(TestSoiree)

@@ -34,6 +34,15 @@ Session session(int16_t premier, int16_t second)
     return s;
 }
 
+// Consumer k's curve through `moteur`, which must give one.
+Courbe courbe(const Session& s, Moteur& moteur, int16_t k)
+{
+    const std::optional<Courbe> c = courbeDe(s, moteur, k);
+    if (!c)
+        qFatal("no curve");
+    return *c;
+}
+
 } // namespace
 
 class TestTraceCourbe : public QObject {
@@ -59,8 +68,9 @@ void TestTraceCourbe::unVerre()
     Session s = session(720, 0);
     Moteur moteur(factice::pic(demiGramme));
     SurfaceEnregistree z;
-    calculeCourbe(s, moteur, z, true, 0.5);
-    QCOMPARE(s.statsCourbes[0].heureRetourZero, 820);
+    const Courbe c = courbe(s, moteur, 0);
+    dessineCourbes(z, c, nullptr, 0.5);
+    QCOMPARE(c.stats.heureRetourZero, 820);
     QCOMPARE(z.largeur, 105.0f);
     QCOMPARE(z.hauteur, 1.05f);
     QCOMPARE(z.haut, -1.05f);
@@ -93,7 +103,7 @@ void TestTraceCourbe::hauteur()
     Session s = session(720, 0);
     Moteur moteur(factice::pic({.sommet = maximum}));
     SurfaceEnregistree z;
-    calculeCourbe(s, moteur, z, true, 1.2);
+    dessineCourbes(z, courbe(s, moteur, 0), nullptr, 1.2);
     QCOMPARE(z.hauteur, hauteur);
     QCOMPARE(z.haut, -hauteur);
     QCOMPARE(z.traitsDe(rouge)[0].de.y(), double(-1.2f)); // above the top edge when the height is 1.05
@@ -117,10 +127,10 @@ void TestTraceCourbe::deuxCourbes()
     QFETCH(double, xCourant);
     QFETCH(double, xAutre);
     Session s = session(720, static_cast<int16_t>(autre));
-    s.deuxCourbes = -1;
     Moteur moteur(factice::pic(demiGramme));
     SurfaceEnregistree z;
-    calculeCourbe(s, moteur, z, true, 0.5);
+    const Courbe deuxieme = courbe(s, moteur, 1);
+    dessineCourbes(z, courbe(s, moteur, 0), &deuxieme, 0.5);
     QCOMPARE(z.largeur, largeur);
     const QList<Trait> courant = z.traitsDe(jaune);
     const QList<Trait> autreCourbe = z.traitsDe(bleu);
@@ -132,24 +142,18 @@ void TestTraceCourbe::deuxCourbes()
     QVERIFY(courant[0].ordre > autreCourbe.last().ordre);
 }
 
-// The consumption screen's preview: 1 pixel wide and never shifted, whatever deuxCourbes holds.
+// The consumption screen's preview: 1 pixel wide and never shifted, even when the other consumer
+// started earlier.
 void TestTraceCourbe::apercuJamaisDecale()
 {
     Session s = session(720, 660);
-    s.deuxCourbes = -1;
     Moteur moteur(factice::pic(demiGramme));
     SurfaceEnregistree z;
-    afficheApercu(s, moteur, z, 0.5);
+    dessineApercu(z, courbe(s, moteur, 0), 0.5);
     QCOMPARE(z.largeur, 100.0f); // ends at the return to zero
     QVERIFY(z.traitsDe(bleu).isEmpty());
     QCOMPARE(z.traitsDe(jaune)[0].a.x(), 0.0);
     QCOMPARE(z.traitsDe(jaune)[0].epaisseur, 1);
-
-    SurfaceEnregistree z2;
-    calculeCourbe(s, moteur, z2, false, 0.5);
-    QVERIFY(z2.traitsDe(bleu).isEmpty());
-    QCOMPARE(z2.traitsDe(jaune)[0].epaisseur, 1);
-    QCOMPARE(z2.largeur, 105.0f);
 }
 
 // An empty table: nothing to draw over, no span; the limit alone, on the curve screen and in the
@@ -160,12 +164,13 @@ void TestTraceCourbe::tableVide()
     Moteur moteur(QCoreApplication::applicationDirPath()); // the real engine
     for (bool apercu : {false, true}) {
         SurfaceEnregistree z;
+        const Courbe c = courbe(s, moteur, 0);
         if (apercu)
-            QVERIFY(afficheApercu(s, moteur, z, 0.5));
+            dessineApercu(z, c, 0.5);
         else
-            QVERIFY(calculeCourbe(s, moteur, z, true, 0.5));
-        QCOMPARE(s.statsCourbes[0].heureRetourZero, 5);
-        QCOMPARE(heureFinCourbe(s, 0), 0);
+            dessineCourbes(z, c, nullptr, 0.5);
+        QCOMPARE(c.stats.heureRetourZero, 5);
+        QCOMPARE(c.fin, 0);
         QCOMPARE(z.effacements, 1);
         QCOMPARE(z.hauteur, 1.05f);
         QCOMPARE(z.traits.size(), 1);
@@ -199,9 +204,10 @@ void TestTraceCourbe::nourritureSeule()
                     0, 0, 0, 0);
     Moteur moteur(QCoreApplication::applicationDirPath());
     SurfaceEnregistree z;
-    QVERIFY(afficheApercu(s, moteur, z, 0.5));
-    QCOMPARE(s.statsCourbes[0].tauxMax, 0.0);
-    QCOMPARE(heureFinCourbe(s, 0), fin);
+    const Courbe c = courbe(s, moteur, 0);
+    dessineApercu(z, c, 0.5);
+    QCOMPARE(c.stats.tauxMax, 0.0);
+    QCOMPARE(c.fin, fin);
     QCOMPARE(z.largeur, float(fin - 720));
     QCOMPARE(z.traitsDe(rouge).size(), 1);
     QList<Trait> courbe = z.traitsDe(jaune);
@@ -211,7 +217,7 @@ void TestTraceCourbe::nourritureSeule()
     QCOMPARE(courbe.first().de.x(), 0.0);
 
     SurfaceEnregistree ecran;
-    QVERIFY(calculeCourbe(s, moteur, ecran, true, 0.5));
+    dessineCourbes(ecran, c, nullptr, 0.5);
     QCOMPARE(ecran.largeur, float(fin - 720 + 5));
     courbe = ecran.traitsDe(jaune);
     QVERIFY(!courbe.isEmpty() && courbe.last().a.x() >= fin - 720);
@@ -224,26 +230,25 @@ void TestTraceCourbe::courbeSansFin()
     Session s = session(720, 0);
     Moteur moteur(factice::sansFin(3.2));
     SurfaceEnregistree z;
-    calculeCourbe(s, moteur, z, true, 0.5);
-    QCOMPARE(s.statsCourbes[0].heureRetourZero, 0);
-    QCOMPARE(heureFinCourbe(s, 0), 720 + 14995);
+    const Courbe c = courbe(s, moteur, 0);
+    dessineCourbes(z, c, nullptr, 0.5);
+    QCOMPARE(c.stats.heureRetourZero, 0);
+    QCOMPARE(c.fin, 720 + 14995);
     QCOMPARE(z.largeur, 15000.0f);
     QCOMPARE(z.hauteur, 4.05f);
     QCOMPARE(z.traitsDe(jaune).size(), 3000); // samples beyond the buffer draw nothing
-    afficheApercu(s, moteur, z, 0.5);
+    dessineApercu(z, c, 0.5);
     QCOMPARE(z.largeur, 14995.0f);
 }
 
+// Without an engine there is no curve to draw, for either consumer.
 void TestTraceCourbe::moteurAbsent()
 {
     QTemporaryDir vide;
     Session s = session(720, 0);
     Moteur moteur(vide.path());
-    SurfaceEnregistree z;
-    calculeCourbe(s, moteur, z, true, 0.5);
-    afficheApercu(s, moteur, z, 0.5);
-    QCOMPARE(z.effacements, 0);
-    QVERIFY(z.traits.isEmpty());
+    QVERIFY(!courbeDe(s, moteur, 0));
+    QVERIFY(!courbeDe(s, moteur, 1));
 }
 
 QTEST_GUILESS_MAIN(TestTraceCourbe)
