@@ -96,12 +96,10 @@ void BandeauConsos::afficheListeConsos(const ListeConsos& liste)
         label->show();
         if (estBoisson(e)) {
             image->setImage(listeImageMiniVerres.image(e.indexVerre));
-            tagsMiniVerre_[i] = QStringLiteral("%1, %2, %3").arg(e.typeAlcool).arg(e.indexVerre).arg(e.contenance);
             image->setToolTip(
                 tr("%1 cl de %2 à %3 %").arg(e.contenance).arg(nomBouteille(e.typeAlcool), QString::number(e.titrage)));
         } else {
             image->setImage(listeImageMiniVerres.image(e.nature));
-            tagsMiniVerre_[i].clear();
             image->setToolTip(e.nature == natureRepas ? tr("repas") : tr("sandwich"));
         }
         image->show();

@@ -21,7 +21,7 @@ public:
     // At its place on `ecran`, its black panel and eraser shown, no entry yet.
     explicit BandeauConsos(QWidget* ecran);
 
-    // Picture, time, tooltip and tag of each entry of `liste`; empty places hidden. The
+    // Picture, time and tooltip of each entry of `liste`; empty places hidden. The
     // selection stays where it is.
     void afficheListeConsos(const ListeConsos& liste);
 
@@ -32,9 +32,6 @@ public:
     bool entreeSelectionnee() const { return !cadre->isHidden(); }
     // The place of the red frame, meaningful while an entry is selected.
     int16_t positionCadre() const { return positionCadre_; }
-
-    // "bottle, glass, volume" of a drink's picture; empty for food.
-    const QString& tagMiniVerre(int i) const { return tagsMiniVerre_[static_cast<size_t>(i)]; }
 
 Q_SIGNALS:
     // The presenter picked picture `idx`, which is now selected (a click on the selected
@@ -55,6 +52,5 @@ private:
     Etiquette* InfoVerre;
 
     ListeImages listeImageMiniVerres;
-    std::array<QString, 25> tagsMiniVerre_;
     int16_t positionCadre_ = 0;
 };

@@ -4,7 +4,6 @@
 #include "boites.h"
 #include "bouteilles.h"
 #include "heure.h"
-#include "nombres.h"
 #include "tracecourbe.h"
 
 #include <QCoreApplication>
@@ -46,21 +45,22 @@ int gaucheLabelBouteille(int i) { return static_cast<int>(std::lround(104.0 + 2.
 int gaucheMoinsTitrage(int i) { return static_cast<int>(std::lround(100.0 + (93.0 + 1.0 / 3) * i)); }
 int gauchePlusTitrage(int i) { return static_cast<int>(std::lround(148.0 + 2.0 / 3 + (93.0 + 1.0 / 3) * i)); }
 
-// The label under each bottle (its tooltip is its drink's name, nomBouteille), and where the
-// liquid goes in its glass: "top,height" in pixels. What the bottle pours is the session's
-// (bouteilles.h).
+// The label under each bottle (its tooltip is its drink's name, nomBouteille), and the column the
+// liquid fills in its glass: top and height in pixels of the glass's picture. What the bottle
+// pours is the session's (bouteilles.h).
 struct DessinBouteille {
     const char* nom;
-    const char* liquide;
+    int hautLiquide;
+    int hauteurLiquide;
 };
 constexpr DessinBouteille dessinsBouteilles[nbBouteilles + 1] = {
-    {"", ""},
-    {QT_TRANSLATE_NOOP("EcranConsommation", "vin"), "4,43"},
-    {QT_TRANSLATE_NOOP("EcranConsommation", "apéritif"), "26,59"},
-    {QT_TRANSLATE_NOOP("EcranConsommation", "digestif"), "44,43"},
-    {QT_TRANSLATE_NOOP("EcranConsommation", "vin cuit"), "4,53"},
-    {QT_TRANSLATE_NOOP("EcranConsommation", "bière"), "4,82"},
-    {QT_TRANSLATE_NOOP("EcranConsommation", "prémix"), "26,59"},
+    {"", 0, 0},
+    {QT_TRANSLATE_NOOP("EcranConsommation", "vin"), 4, 43},
+    {QT_TRANSLATE_NOOP("EcranConsommation", "apéritif"), 26, 59},
+    {QT_TRANSLATE_NOOP("EcranConsommation", "digestif"), 44, 43},
+    {QT_TRANSLATE_NOOP("EcranConsommation", "vin cuit"), 4, 53},
+    {QT_TRANSLATE_NOOP("EcranConsommation", "bière"), 4, 82},
+    {QT_TRANSLATE_NOOP("EcranConsommation", "prémix"), 26, 59},
 };
 
 // The glass pictures are listed in the bottles' order: bottle i pours into glass i.
@@ -71,13 +71,15 @@ static_assert([] {
     return true;
 }());
 
-// The glass selector's tag of a bottle's glass: "liquid top,liquid height,largest volume,default volume".
-QString tagVerre(int i)
+// The glass of bottle i as the glass selector shows it.
+DessinVerre dessinVerre(int i)
 {
-    return QStringLiteral("%1,%2,%3")
-        .arg(QLatin1String(dessinsBouteilles[i].liquide))
-        .arg(bouteilles[i].contenanceMax)
-        .arg(bouteilles[i].contenanceParDefaut);
+    return {imageSvg(QStringLiteral("verre%1").arg(i), QSize(120, 100)),
+            QCoreApplication::translate("Bouteilles", bouteilles[i].nomVerre),
+            dessinsBouteilles[i].hautLiquide,
+            dessinsBouteilles[i].hauteurLiquide,
+            bouteilles[i].contenanceMax,
+            bouteilles[i].contenanceParDefaut};
 }
 
 // Action codes of the press-and-hold repeat.
@@ -171,9 +173,6 @@ EcranConsommation::EcranConsommation(ModeleSession& modele, const double& tauxLe
     connect(bandeau_, &BandeauConsos::suppressionDemandee, this, &EcranConsommation::supprimeEntree);
     connect(bandeau_, &BandeauConsos::effacementDemande, this, &EcranConsommation::effaceTout);
 
-    for (int i = 1; i <= nbBouteilles; ++i)
-        listeImageVerres.ajoute(imageSvg(QStringLiteral("verre%1").arg(i), QSize(120, 100)),
-                                QCoreApplication::translate("Bouteilles", bouteilles[i].nomVerre), tagVerre(i));
     ctlVerre = new UserControl1(this);
     ctlVerre->setObjectName(QStringLiteral("ctlVerre"));
     ctlVerre->move(disposition::ctlVerre);
@@ -216,7 +215,10 @@ EcranConsommation::EcranConsommation(ModeleSession& modele, const double& tauxLe
 
     // Load.
     montreHeure();
-    ctlVerre->setListeImageVerre(&listeImageVerres);
+    QList<DessinVerre> verres;
+    for (int i = 1; i <= nbBouteilles; ++i)
+        verres << dessinVerre(i);
+    ctlVerre->setVerres(verres);
     selectionneBouteille(1);
     titrage[1]->setTexte(QString::number(titrages_[1]) + QStringLiteral("%")); // until its first step
     selectionneBouteille(1);
@@ -277,8 +279,8 @@ void EcranConsommation::entre(int32_t nature)
     const bool boisson = nature == natureBoisson;
     const int16_t k = modele_.courant();
     const int16_t heure = modele_.session().heureSaisie[k];
-    const int32_t indexVerre = boisson ? ctlVerre->indexVerre() : 0;
-    const int32_t contenance = boisson ? ctlVerre->CTL() : 0;
+    const int32_t indexVerre = boisson ? ctlVerre->verre().index : 0;
+    const int32_t contenance = boisson ? ctlVerre->verre().contenance : 0;
     const int16_t typeAlcool = boisson ? bouteilleCourante_ : int16_t{0};
     const int titrage = boisson ? titrages_[bouteilleCourante_] : 0;
     if (bandeau_->entreeSelectionnee()) {
@@ -303,29 +305,24 @@ void EcranConsommation::afficheListeConsos()
 void EcranConsommation::chargeEntree(int16_t idx)
 {
     const int16_t k = modele_.courant();
-    const Conso& e = modele_.session().listeConsos[k].consos[static_cast<size_t>(idx)];
+    const Conso e = modele_.session().listeConsos[k].consos[static_cast<size_t>(idx)];
     if (estBoisson(e))
-        litTagMiniVerre(idx);
+        chargeBoisson(e);
     modele_.setHeureSaisie(k, static_cast<int16_t>(e.heure));
 }
 
-// The tag reads "bottle, glass, volume": the bottle takes the entry's strength and is selected,
-// then the glass and the volume go to the glass selector.
-void EcranConsommation::litTagMiniVerre(int16_t index)
+// The bottle takes the drink's strength and is selected, then the glass selector takes its glass
+// and its volume.
+void EcranConsommation::chargeBoisson(const Conso& boisson)
 {
-    QString t = bandeau_->tagMiniVerre(index);
-    if (t.isEmpty())
-        return;
-    const int16_t b = arrondiInt16(nombreEnTete(t));
+    const int b = boisson.typeAlcool;
     if (!bouteilleValide(b))
         return;
-    titrages_[b] = modele_.session().listeConsos[modele_.courant()].consos[static_cast<size_t>(index)].titrage;
+    titrages_[b] = boisson.titrage;
     montreTitrage(b);
-    selectionneBouteille(b);
-    t = t.mid(t.indexOf(QLatin1Char(',')) + 1);
-    ctlVerre->setIndexVerre(arrondiInt16(nombreEnTete(t)));
-    t = t.mid(t.indexOf(QLatin1Char(',')) + 1);
-    ctlVerre->setCTL(arrondiInt32(nombreEnTete(t)));
+    selectionneBouteille(static_cast<int16_t>(b));
+    ctlVerre->setIndexVerre(static_cast<int16_t>(boisson.indexVerre));
+    ctlVerre->setContenance(boisson.contenance);
 }
 
 void EcranConsommation::supprimeEntree(int16_t idx) { modele_.supprimeConso(modele_.courant(), idx); }

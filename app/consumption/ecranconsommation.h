@@ -11,7 +11,6 @@
 #include "etiquette.h"
 #include "forme.h"
 #include "image.h"
-#include "listeimages.h"
 #include "modelesession.h"
 #include "repetition.h"
 #include "selecteurverre.h"
@@ -45,7 +44,7 @@ private:
     void montreTitrage(int i);
     void entre(int32_t nature);
     void chargeEntree(int16_t idx);
-    void litTagMiniVerre(int16_t index);
+    void chargeBoisson(const Conso& boisson);
     void supprimeEntree(int16_t idx);
     void effaceTout();
 
@@ -65,5 +64,4 @@ private:
     ZoneDessin* Picture1;
     UserControl1* ctlVerre;
     BandeauConsos* bandeau_;
-    ListeImages listeImageVerres;
 };

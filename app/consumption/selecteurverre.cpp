@@ -1,9 +1,7 @@
 #include "selecteurverre.h"
 
 #include "apparence.h"
-#include "bouteilles.h"
 #include "fenetre.h"
-#include "nombres.h"
 
 #include <QKeyEvent>
 
@@ -26,14 +24,6 @@ constexpr int largeurLiquide = 109;
 
 constexpr int16_t versLeBas = -1;
 constexpr int16_t versLeHaut = 0;
-
-// The number before the first comma; the text after it (the whole text when there is none).
-int32_t prendNombre(QString& texte)
-{
-    const int32_t n = arrondiInt32(nombreEnTete(texte));
-    texte = texte.mid(texte.indexOf(QLatin1Char(',')) + 1);
-    return n;
-}
 
 } // namespace
 
@@ -81,31 +71,32 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent)
 
 void UserControl1::setIndexVerre(int16_t index)
 {
-    indexVerre_ = index;
-    if (!listeImageVerre_)
+    verre_.index = index;
+    if (verres_.isEmpty())
         return;
-    Image1->setImage(listeImageVerre_->image(index));
-    nomVerre_ = listeImageVerre_->cle(index);
+    // A number outside the glasses shows an empty place, holding nothing.
+    const DessinVerre dessin = index >= 1 && index <= verres_.size() ? verres_[index - 1] : DessinVerre{};
+    Image1->setImage(dessin.image);
+    nomVerre_ = dessin.nom;
     Image1->setToolTip(nomVerre_);
-    QString tag = listeImageVerre_->tag(index);
-    hautLiquide_ = prendNombre(tag);
-    hauteurLiquide_ = prendNombre(tag);
-    MAX_CTL_ = prendNombre(tag);
-    CTL_ = arrondiInt32(nombreEnTete(tag));
+    hautLiquide_ = dessin.hautLiquide;
+    hauteurLiquide_ = dessin.hauteurLiquide;
+    verre_.contenanceMax = dessin.contenanceMax;
+    verre_.contenance = dessin.contenanceParDefaut;
     afficheVerreCourant();
 }
 
-void UserControl1::setCTL(int32_t ctl)
+void UserControl1::setContenance(int32_t contenance)
 {
-    CTL_ = ctl;
+    verre_.contenance = contenance;
     afficheVerreCourant();
 }
 
 // The liquid's bottom stays at the bottom of the column; its surface rises with the volume.
 void UserControl1::afficheVerreCourant()
 {
-    if (MAX_CTL_ > 0) {
-        const double hauteur = static_cast<double>(hauteurLiquide_) * CTL_ / MAX_CTL_;
+    if (verre_.contenanceMax > 0) {
+        const double hauteur = static_cast<double>(hauteurLiquide_) * verre_.contenance / verre_.contenanceMax;
         const double haut = hautLiquide_ + hauteurLiquide_ - hauteur;
         const auto y0 = static_cast<int>(std::lround(haut));
         const auto y1 = static_cast<int>(std::lround(haut + hauteur));
@@ -114,21 +105,21 @@ void UserControl1::afficheVerreCourant()
     } else {
         Shape1->hide(); // no glass yet, or a glass without volumes
     }
-    Label1->setTexte(QString::number(CTL_) + QStringLiteral("cl"));
+    Label1->setTexte(QString::number(verre_.contenance) + QStringLiteral("cl"));
 }
 
 bool UserControl1::pas(int16_t sens)
 {
-    if (sens == versLeBas ? CTL_ <= contenanceMin : CTL_ >= MAX_CTL_)
+    if (sens == versLeBas ? verre_.contenance <= verre_.contenanceMin : verre_.contenance >= verre_.contenanceMax)
         return false;
-    CTL_ += sens == versLeBas ? -1 : 1;
+    verre_.contenance += sens == versLeBas ? -1 : 1;
     afficheVerreCourant();
     return true;
 }
 
 void UserControl1::appui(int16_t sens)
 {
-    if (sens == versLeBas ? CTL_ <= contenanceMin : CTL_ >= MAX_CTL_)
+    if (sens == versLeBas ? verre_.contenance <= verre_.contenanceMin : verre_.contenance >= verre_.contenanceMax)
         return;
     direction_ = sens;
     pas(sens);

@@ -1,19 +1,41 @@
 // The glass selector: the glass of the selected bottle filled up to the chosen volume, the
 // volume in cl above it, minus and plus buttons that repeat while held (300 ms, then every
-// 100 ms), and the OK button that asks the host to enter the drink. The host hands it the
-// list of glass pictures; each picture's tag says where the liquid goes and which volumes fit:
-// "liquid top,liquid height,largest volume,default volume" (pixels, pixels, cl, cl).
+// 100 ms), and the OK button that asks the host to enter the drink. The host hands it its glasses,
+// each with its picture, where the liquid goes in it and which volumes fit; it hands back the glass
+// chosen and its volume.
 #pragma once
 
+#include "bouteilles.h"
 #include "etiquette.h"
 #include "forme.h"
 #include "image.h"
-#include "listeimages.h"
 #include "minuterierepetee.h"
 
+#include <QList>
+#include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
+
+// A glass the selector offers: its picture (120 x 100) and name, the column its liquid fills
+// (pixels from the picture's top), and its volumes in cl.
+struct DessinVerre {
+    QPixmap image;
+    QString nom;
+    int hautLiquide = 0;
+    int hauteurLiquide = 0;
+    int32_t contenanceMax = 0;
+    int32_t contenanceParDefaut = 0;
+};
+
+// The glass chosen: its number among the glasses (from 1; 0 before the first), the volume poured,
+// and the volumes the buttons keep it within.
+struct Verre {
+    int16_t index = 0;
+    int32_t contenance = 0;
+    int32_t contenanceMin = ::contenanceMin;
+    int32_t contenanceMax = 0;
+};
 
 class UserControl1 : public QWidget {
     Q_OBJECT
@@ -21,15 +43,13 @@ class UserControl1 : public QWidget {
 public:
     explicit UserControl1(QWidget* parent);
 
-    // Not owned; set it before the first glass.
-    void setListeImageVerre(const ListeImages* liste) { listeImageVerre_ = liste; }
-    int16_t indexVerre() const { return indexVerre_; }
+    // The glasses, numbered from 1; set them before the first glass.
+    void setVerres(QList<DessinVerre> verres) { verres_ = std::move(verres); }
+    const Verre& verre() const { return verre_; }
     // Selects a glass at its default volume, even when it is the glass already shown.
     void setIndexVerre(int16_t index);
-    int32_t CTL() const { return CTL_; }
-    // Any volume, unchecked; the buttons keep theirs between 1 and the glass's largest.
-    void setCTL(int32_t ctl);
-    int32_t MAX_CTL() const { return MAX_CTL_; }
+    // Any volume, unchecked; the buttons keep theirs within the glass's volumes.
+    void setContenance(int32_t contenance);
     const QString& nomVerre() const { return nomVerre_; }
     void afficheVerreCourant();
 
@@ -57,12 +77,10 @@ private:
     Forme* Shape1;
     MinuterieRepetee* Timer1;
 
-    const ListeImages* listeImageVerre_ = nullptr;
+    QList<DessinVerre> verres_;
+    Verre verre_;
     QString nomVerre_;
-    int32_t MAX_CTL_ = 0;
-    int32_t CTL_ = 0;
     int32_t hautLiquide_ = 0;
     int32_t hauteurLiquide_ = 0;
-    int16_t indexVerre_ = 0;
     int16_t direction_ = 0; // -1 down, 0 up
 };

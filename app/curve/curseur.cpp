@@ -9,16 +9,12 @@
 #include "tracecourbe.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 
 #include <cmath>
 
 namespace {
 
 constexpr int dernierEchantillon = nbEchantillons - 1;
-
-// The level as its label shows it: rounded to two decimals.
-double tauxAffiche(double taux) { return QLocale().toDouble(texteDeuxDecimales(taux)); }
 
 QString texteRisque(double tauxAffiche)
 {
@@ -86,7 +82,8 @@ void EcranCourbe::placeCurseur(double x)
     const double v = courbes_[0]->niveauA(d < 0 ? curX_ + d / 5 : curX_);
     montreNiveau(0, v);
 
-    const double l = tauxAffiche(v);
+    // The lights and the risk follow the level as its label shows it, in hundredths.
+    const double l = arrondiCentiemes(v);
     SignalcRouge->setVisible(l >= 0.5);
     SignalcJaune->setVisible(l > 0 && l < 0.8);
     SignalcVert->setVisible(l > 0 && l < 0.2);
@@ -105,7 +102,7 @@ void EcranCourbe::placeCurseur(double x)
         niveauphoto->show();
         const double w = courbes_[1]->niveauA(d > 0 ? curX_ - d / 5 : curX_);
         montreNiveau(1, w);
-        LabelRisque[1]->setTexte(texteRisque(tauxAffiche(w)));
+        LabelRisque[1]->setTexte(texteRisque(arrondiCentiemes(w)));
     } else {
         niveauphoto->hide();
         bandeNiveaux_->cacheNiveau(1);

@@ -1,7 +1,6 @@
 #include "ecranconsommateur.h"
 
 #include "apparence.h"
-#include "nombres.h"
 
 #include <QCoreApplication>
 
@@ -78,17 +77,14 @@ EcranConsommateur::EcranConsommateur(ModeleSession& modele, Repetition& repetiti
     ImageTaillePlus = image(disposition::ImageTaillePlus, "ImageTaillePlus", "plus", true);
     LabelTaille = label(disposition::LabelTaille, "LabelTaille", tr("110 CMS"));
 
-    age_ = {LabelAge, &Session::age, &ModeleSession::setAge, bornesAge.bas, bornesAge.haut, tr(" ANS")};
-    poids_ = {LabelPoids,      &Session::poids,  &ModeleSession::setPoids,
-              bornesPoids.bas, bornesPoids.haut, QStringLiteral(" KG")};
-    taille_ = {LabelTaille,      &Session::taille,  &ModeleSession::setTaille,
-               bornesTaille.bas, bornesTaille.haut, QStringLiteral(" CM")};
-    for (const Ligne* ligne : {&age_, &poids_, &taille_})
-        connect(ligne->label, &Etiquette::texteChange, this, [this, ligne] { changeLigne(*ligne); });
+    age_ = {LabelAge, &Session::age, &ModeleSession::setAge, tr(" ANS")};
+    poids_ = {LabelPoids, &Session::poids, &ModeleSession::setPoids, QStringLiteral(" KG")};
+    taille_ = {LabelTaille, &Session::taille, &ModeleSession::setTaille, QStringLiteral(" CM")};
 
     connect(Imagefemme, &Image::relache, this, [this] { modele_.setSexe(modele_.courant(), sexeFemme); });
     connect(Imagehomme, &Image::relache, this, [this] { modele_.setSexe(modele_.courant(), sexeHomme); });
 
+    // A step at a bound changes nothing, and the repeat goes on until the release.
     const auto toujours = [] { return true; };
     const QList<std::tuple<int16_t, Image*, const Ligne*, int16_t>> pas{
         {codePoidsPlus, ImagepoidsPlus, &poids_, +1},    {codePoidsMoins, ImagePoidsMoins, &poids_, -1},
@@ -101,33 +97,21 @@ EcranConsommateur::EcranConsommateur(ModeleSession& modele, Repetition& repetiti
     suit(modele_, ModeleSession::Profil | ModeleSession::Courant | ModeleSession::Soiree);
 }
 
-// The labels show the current consumer's profile; their change handling stores it back.
 void EcranConsommateur::redessine()
 {
-    const Session& s = modele_.session();
     const int16_t k = modele_.courant();
-    LabelAge->setTexte(QString::number(s.age[k]));
-    LabelPoids->setTexte(QString::number(s.poids[k]));
-    LabelSexe->setTexte(s.sexe[k] == sexeHomme ? masculin() : feminin());
-    LabelTaille->setTexte(QString::number(s.taille[k]));
+    LabelSexe->setTexte(modele_.session().sexe[k] == sexeHomme ? masculin() : feminin());
+    for (const Ligne* ligne : {&age_, &poids_, &taille_})
+        montre(*ligne);
 }
 
-// A step starts from the stored value; the label's change handling applies the bounds.
+void EcranConsommateur::montre(const Ligne& ligne)
+{
+    ligne.label->setTexte(QString::number((modele_.session().*ligne.valeurs)[modele_.courant()]) + ligne.suffixe);
+}
+
 void EcranConsommateur::pas(const Ligne& ligne, int16_t sens)
 {
-    const int valeur = (modele_.session().*ligne.valeurs)[modele_.courant()] + sens;
-    ligne.label->setTexte(QString::number(valeur));
-}
-
-// Runs on every real change of a value label's text, including the one it makes itself.
-void EcranConsommateur::changeLigne(const Ligne& ligne)
-{
-    const int16_t n = arrondiInt16(nombreEnTete(ligne.label->texte()));
-    if (n > ligne.plusHaut)
-        ligne.label->setTexte(QString::number(ligne.plusHaut) + ligne.suffixe);
-    else if (n < ligne.plusBas)
-        ligne.label->setTexte(QString::number(ligne.plusBas) + ligne.suffixe);
-    else if (!ligne.label->texte().endsWith(ligne.suffixe))
-        ligne.label->setTexte(QString::number(n) + ligne.suffixe);
-    (modele_.*ligne.stocke)(modele_.courant(), arrondiInt16(nombreEnTete(ligne.label->texte())));
+    const int16_t k = modele_.courant();
+    (modele_.*ligne.change)(k, (modele_.session().*ligne.valeurs)[k] + sens);
 }

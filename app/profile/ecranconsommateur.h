@@ -1,6 +1,6 @@
 // The profile screen: sex, age, weight and height of the current consumer, changed with big
-// step buttons that repeat while held. Every change passes through the text of a value label,
-// whose change handling clamps the value, appends the unit and stores it.
+// step buttons that repeat while held. A step asks the model for the value shown plus or minus
+// one, which the model keeps within its bounds; the labels show the model's values with their units.
 #pragma once
 
 #include "ecrans.h"
@@ -40,18 +40,16 @@ private:
     Image* ImageTaillePlus;
     Etiquette* LabelTaille;
 
-    // A value row: its label, the profile array it shows and the model's operation that stores
-    // into it, its bounds and unit.
+    // A value row: its label, the profile array it shows and the model's operation that changes
+    // it, and its unit.
     struct Ligne {
         Etiquette* label;
         std::array<int16_t, 2> Session::*valeurs;
-        void (ModeleSession::*stocke)(int16_t, int);
-        int16_t plusBas;
-        int16_t plusHaut;
+        void (ModeleSession::*change)(int16_t, int);
         QString suffixe;
     };
 
-    void changeLigne(const Ligne& ligne);
+    void montre(const Ligne& ligne);
     void pas(const Ligne& ligne, int16_t sens);
 
     ModeleSession& modele_;

@@ -108,3 +108,17 @@ double nombreEnTete(QStringView texte)
 
 int16_t arrondiInt16(double x) { return arrondi<int16_t>(x); }
 int32_t arrondiInt32(double x) { return arrondi<int32_t>(x); }
+
+double arrondiCentiemes(double x)
+{
+    // a * 100 is y + e exactly (e, the product's rounding error, is exact through fma), so the
+    // fraction of the exact product can be held against one half without rounding.
+    const double a = std::fabs(x);
+    const double y = a * 100;
+    const double e = std::fma(a, 100, -y);
+    double n = std::floor(y);
+    // y - n is exact; so is its difference with one half wherever the fraction can reach it.
+    if ((y - n) - 0.5 >= -e)
+        n += 1;
+    return std::copysign(n / 100, x);
+}

@@ -1,4 +1,5 @@
-// Reading a number back from a text, and converting reals to integers.
+// Reading a number back from a text that comes from outside the program (kova.ini, the command
+// line), and rounding reals.
 #pragma once
 
 #include <QStringView>
@@ -15,3 +16,8 @@ double nombreEnTete(QStringView texte);
 // beyond the type's range give its nearest bound and NaN gives 0, so no text can overflow.
 int16_t arrondiInt16(double x);
 int32_t arrondiInt32(double x);
+
+// x rounded to hundredths from its exact binary value, exact ties away from zero, as the number
+// texts show it (texteDeuxDecimales: 0.125 gives 0.13, 2.675 gives 2.67): the double nearest to the
+// hundredths shown. x is finite.
+double arrondiCentiemes(double x);

@@ -48,14 +48,12 @@ void TestBandeauConsos::init()
     QVERIFY(QTest::qWaitForWindowExposed(hote_.get()));
 }
 
-// A drink names its bottle's drink (bottle 4 is a cocktail) and carries its tag; food carries none.
+// A drink names its bottle's drink (bottle 4 is a cocktail); food names the meal or the sandwich.
 void TestBandeauConsos::affichage()
 {
     QCOMPARE(miniVerre(0)->toolTip(), QStringLiteral("12 cl de cocktail à 16 %"));
-    QCOMPARE(bandeau_->tagMiniVerre(0), QStringLiteral("4, 4, 12"));
     QCOMPARE(miniVerre(1)->toolTip(), QStringLiteral("repas"));
     QCOMPARE(miniVerre(2)->toolTip(), QStringLiteral("sandwich"));
-    QCOMPARE(bandeau_->tagMiniVerre(2), QString());
     QCOMPARE(controle<Etiquette>(QStringLiteral("LabeMminiVerre(2)"))->texte(), QStringLiteral("00:05"));
     QVERIFY(!miniVerre(3)->isVisible());
 

@@ -90,8 +90,8 @@ void TestEcranConsommation::chargement()
 {
     Consommation c;
     QCOMPARE(c.controle<Forme>(QStringLiteral("cadre_bouteille"))->pos(), c.bouteille(1)->pos() - QPoint(2, 2));
-    QCOMPARE(c.verre()->indexVerre(), int16_t{1});
-    QCOMPARE(c.verre()->CTL(), 12);
+    QCOMPARE(c.verre()->verre().index, int16_t{1});
+    QCOMPARE(c.verre()->verre().contenance, 12);
     QCOMPARE(c.label("Heure")->texte(), QStringLiteral("12:00"));
     QCOMPARE(c.label("jour")->texte(), QStringLiteral("journée 1"));
     const QStringList titrages{QStringLiteral("12%"),  QStringLiteral("43 %"), QStringLiteral("43 %"),
@@ -157,7 +157,6 @@ void TestEcranConsommation::uneBoisson()
     QVERIFY(c.miniVerre(0)->isVisible());
     QCOMPARE(c.heureMiniVerre(0)->texte(), QStringLiteral("12:00"));
     QCOMPARE(c.miniVerre(0)->toolTip(), QStringLiteral("12 cl de vin à 12 %"));
-    QCOMPARE(c.bandeau()->tagMiniVerre(0), QStringLiteral("1, 1, 12"));
     QCOMPARE(entreesMoteur(c.session.listeConsos[0]).doses[0], 12 * 12 / 10.0 * 0.8);
 }
 
@@ -205,7 +204,7 @@ void TestEcranConsommation::selectionDUneBiere()
     Consommation c;
     c.modele.setHeureSaisie(0, 1200);
     clic(c.bouteille(5));
-    QCOMPARE(c.verre()->CTL(), 25);
+    QCOMPARE(c.verre()->verre().contenance, 25);
     c.valide();
     clic(c.bouteille(2));
     c.titrage(5)->setTexte(QStringLiteral("7 %"));
@@ -215,8 +214,8 @@ void TestEcranConsommation::selectionDUneBiere()
     QCOMPARE(c.infoVerre()->texte(), QStringLiteral("25 cl de bière à 4 %"));
     QCOMPARE(c.controle<Forme>(QStringLiteral("cadre_bouteille"))->pos(), c.bouteille(5)->pos() - QPoint(2, 2));
     QCOMPARE(c.titrage(5)->texte(), QStringLiteral("4 %"));
-    QCOMPARE(c.verre()->indexVerre(), int16_t{5});
-    QCOMPARE(c.verre()->CTL(), 25);
+    QCOMPARE(c.verre()->verre().index, int16_t{5});
+    QCOMPARE(c.verre()->verre().contenance, 25);
     QCOMPARE(c.heure(), int16_t{1200});
     c.valide(); // the strength loaded is the bottle's now
     QCOMPARE(c.liste().consos[0], (Conso{1200, natureBoisson, 5, 5, 25, 4}));
@@ -375,12 +374,12 @@ void TestEcranConsommation::ceQuIlEntreSeRelit()
         clic(c.bouteille(b));
         clics(c.verre()->controle<Image>(QStringLiteral("Image2")));
         clics(c.image("labelMoinsTitrage"));
-        QCOMPARE(c.verre()->CTL(), 1);
+        QCOMPARE(c.verre()->verre().contenance, 1);
         QCOMPARE(c.titrage(b)->texte(), QStringLiteral("1 %"));
         c.valide();
         clics(c.verre()->controle<Image>(QStringLiteral("Image3")));
         clics(c.image("labelPlusTitrage"));
-        QCOMPARE(c.verre()->CTL(), c.verre()->MAX_CTL());
+        QCOMPARE(c.verre()->verre().contenance, c.verre()->verre().contenanceMax);
         QCOMPARE(c.titrage(b)->texte(), QStringLiteral("62 %"));
         c.valide();
     }

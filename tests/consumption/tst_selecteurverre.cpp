@@ -1,4 +1,4 @@
-// The glass selector: glasses from their tags, the volume buttons and their repeat (on a clock
+// The glass selector: the glasses it is given, the volume buttons and their repeat (on a clock
 // the test moves on), validation.
 #include "horlogepilotee.h"
 #include "selecteurverre.h"
@@ -29,20 +29,21 @@ private:
     HorlogePilotee horloge_;
     std::unique_ptr<QWidget> fenetre_;
     UserControl1* verre_ = nullptr;
-    ListeImages liste_;
 };
 
 void TestSelecteurVerre::init()
 {
-    liste_ = ListeImages();
-    const char* tags[] = {"4,43,15,12", "26,59,25,5", "44,43,5,2", "4,53,15,12", "4,82,50,25", "26,59,50,25"};
-    for (const char* tag : tags)
-        liste_.ajoute(QPixmap(120, 100), QStringLiteral("verre"), QString::fromLatin1(tag));
+    // Liquid top and height, largest and default volumes.
+    const int verres[][4] = {{4, 43, 15, 12}, {26, 59, 25, 5}, {44, 43, 5, 2},
+                             {4, 53, 15, 12}, {4, 82, 50, 25}, {26, 59, 50, 25}};
+    QList<DessinVerre> dessins;
+    for (const auto& v : verres)
+        dessins << DessinVerre{QPixmap(120, 100), QStringLiteral("verre"), v[0], v[1], v[2], v[3]};
     fenetre_ = std::make_unique<QWidget>();
     fenetre_->resize(300, 300);
     verre_ = new UserControl1(fenetre_.get());
     verre_->move(42, 37);
-    verre_->setListeImageVerre(&liste_);
+    verre_->setVerres(dessins);
     fenetre_->show();
     QVERIFY(QTest::qWaitForWindowExposed(fenetre_.get()));
 }
@@ -53,11 +54,11 @@ void TestSelecteurVerre::bornesDuVerre()
     QCOMPARE(Label1()->texte(), QStringLiteral("2cl"));
     for (int i = 0; i < 5; ++i)
         clic(image("Image3"));
-    QCOMPARE(verre_->CTL(), 5);
+    QCOMPARE(verre_->verre().contenance, 5);
     QCOMPARE(Label1()->texte(), QStringLiteral("5cl"));
     for (int i = 0; i < 6; ++i)
         clic(image("Image2"));
-    QCOMPARE(verre_->CTL(), 1);
+    QCOMPARE(verre_->verre().contenance, 1);
     QTest::mousePress(image("Image2"), Qt::LeftButton);
     QVERIFY(!Timer1()->isActive()); // nothing to step: no repeat
     QTest::mouseRelease(image("Image2"), Qt::LeftButton);
@@ -70,9 +71,9 @@ void TestSelecteurVerre::liquideALaMoitie()
     QCOMPARE(Label1()->texte(), QStringLiteral("25cl"));
     QCOMPARE(Shape1()->geometry(), QRect(8, 45, 109, 41));
     QCOMPARE(Shape1()->geometry().bottom() + 1, 86);
-    verre_->setCTL(50);
+    verre_->setContenance(50);
     QCOMPARE(Shape1()->geometry(), QRect(8, 4, 109, 82));
-    verre_->setCTL(80); // the host may write any volume
+    verre_->setContenance(80); // the host may write any volume
     QCOMPARE(Label1()->texte(), QStringLiteral("80cl"));
 }
 
@@ -80,10 +81,10 @@ void TestSelecteurVerre::memeVerreRevientAuDefaut()
 {
     verre_->setIndexVerre(1);
     clic(image("Image3"));
-    QCOMPARE(verre_->CTL(), 13);
+    QCOMPARE(verre_->verre().contenance, 13);
     verre_->setIndexVerre(1);
-    QCOMPARE(verre_->CTL(), 12);
-    QCOMPARE(verre_->MAX_CTL(), 15);
+    QCOMPARE(verre_->verre().contenance, 12);
+    QCOMPARE(verre_->verre().contenanceMax, 15);
 }
 
 void TestSelecteurVerre::maintenu_data()
@@ -107,22 +108,22 @@ void TestSelecteurVerre::maintenu()
     const int sens = borne > 25 ? 1 : -1;
     verre_->setIndexVerre(5);
     QTest::mousePress(image(qPrintable(bouton)), Qt::LeftButton);
-    QCOMPARE(verre_->CTL(), 25 + sens);
+    QCOMPARE(verre_->verre().contenance, 25 + sens);
     QCOMPARE(Timer1()->interval(), 300);
     horloge_.avance(300);
     QCOMPARE(Timer1()->interval(), 100);
-    QCOMPARE(verre_->CTL(), 25 + sens);
+    QCOMPARE(verre_->verre().contenance, 25 + sens);
     horloge_.avance(99);
-    QCOMPARE(verre_->CTL(), 25 + sens);
+    QCOMPARE(verre_->verre().contenance, 25 + sens);
     horloge_.avance(1);
-    QCOMPARE(verre_->CTL(), 25 + 2 * sens);
+    QCOMPARE(verre_->verre().contenance, 25 + 2 * sens);
     horloge_.avance(duree - 400 - 1);
-    QCOMPARE(verre_->CTL(), borne - sens);
+    QCOMPARE(verre_->verre().contenance, borne - sens);
     horloge_.avance(1);
-    QCOMPARE(verre_->CTL(), borne);
+    QCOMPARE(verre_->verre().contenance, borne);
     QCOMPARE(Label1()->texte(), QStringLiteral("%1cl").arg(borne));
     horloge_.avance(1000);
-    QCOMPARE(verre_->CTL(), borne);
+    QCOMPARE(verre_->verre().contenance, borne);
     QVERIFY(Timer1()->isActive());
     QTest::mouseRelease(image(qPrintable(bouton)), Qt::LeftButton);
     QVERIFY(!Timer1()->isActive());
@@ -135,10 +136,10 @@ void TestSelecteurVerre::doubleClic()
     clic(image("Image3"));
     QTest::mouseDClick(image("Image3"), Qt::LeftButton);
     QTest::mouseRelease(image("Image3"), Qt::LeftButton);
-    QCOMPARE(verre_->CTL(), 7);
+    QCOMPARE(verre_->verre().contenance, 7);
     QVERIFY(!Timer1()->isActive());
     horloge_.avance(1000);
-    QCOMPARE(verre_->CTL(), 7);
+    QCOMPARE(verre_->verre().contenance, 7);
 }
 
 void TestSelecteurVerre::validation()
@@ -149,7 +150,7 @@ void TestSelecteurVerre::validation()
     QCOMPARE(validations.size(), 1);
     clic(image("Image1")); // the glass itself does nothing
     QCOMPARE(validations.size(), 1);
-    QCOMPARE(verre_->CTL(), 12);
+    QCOMPARE(verre_->verre().contenance, 12);
 }
 
 QTEST_MAIN(TestSelecteurVerre)

@@ -206,6 +206,13 @@ void TestEcranCourbe::feuxEtRisque_data()
                           << "Risque multiplié par 11";
     QTest::newRow("0.799 shows 0.80") << 0.799 << "R--"
                                       << "Risque multiplié par 11";
+    // Levels a hair either side of a half hundredth, read as their labels show them.
+    QTest::newRow("0.195 shows 0.20") << 0.195 << "-J-"
+                                      << "Risque multiplié par 2";
+    QTest::newRow("0.495 shows 0.49") << 0.495 << "-J-"
+                                      << "Risque multiplié par 3";
+    QTest::newRow("0.795 shows 0.80") << 0.795 << "R--"
+                                      << "Risque multiplié par 11";
 }
 
 // The lights and the risk follow the level as shown, rounded to two decimals.

@@ -1,8 +1,12 @@
-// Number texts in the user's locale: the display patterns and the shortest text.
+// Number texts in the user's locale: the display patterns and the shortest text; the rounding to
+// hundredths that gives the value a text of two decimals shows.
+#include "nombres.h"
 #include "textesnombres.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 
 class TestTextesNombres : public QObject {
@@ -12,6 +16,7 @@ private Q_SLOTS:
     void cleanup();
     void textes_data();
     void textes();
+    void arrondiCommeLeTexte();
 
 private:
     const QLocale localeDeDepart;
@@ -81,8 +86,31 @@ void TestTextesNombres::textes()
     QCOMPARE(texteAuPlusDeuxDecimales(x), auPlusDeuxDecimales);
     QCOMPARE(texteTaux(x), deuxDecimales + QStringLiteral(" gr/l"));
     QCOMPARE(texteLePlusCourt(x), lePlusCourt);
-    if (std::isfinite(x))
+    if (std::isfinite(x)) {
         QCOMPARE(locale.toDouble(lePlusCourt), x);
+        QCOMPARE(arrondiCentiemes(x), locale.toDouble(deuxDecimales));
+    }
+}
+
+// The value rounded to hundredths is the one its text of two decimals reads back as: at every
+// hundredth and half-hundredth up to 10 g/l and a few binary steps around it, and at random levels.
+void TestTextesNombres::arrondiCommeLeTexte()
+{
+    const QLocale c = QLocale::c();
+    QLocale::setDefault(c);
+    QList<double> valeurs;
+    for (int n = 0; n <= 2000; ++n) {
+        double x = n / 200.0;
+        for (int pas = 0; pas < 3; ++pas)
+            x = std::nextafter(x, 0.0);
+        for (int pas = 0; pas < 7; ++pas, x = std::nextafter(x, 11.0))
+            valeurs << x << -x;
+    }
+    QRandomGenerator hasard(23);
+    for (int i = 0; i < 20000; ++i)
+        valeurs << hasard.generateDouble() * 10;
+    for (double x : std::as_const(valeurs))
+        QVERIFY2(arrondiCentiemes(x) == c.toDouble(texteDeuxDecimales(x)), qPrintable(texteLePlusCourt(x)));
 }
 
 QTEST_APPLESS_MAIN(TestTextesNombres)

@@ -30,7 +30,8 @@ private Q_SLOTS:
     void premierAffichage();
     void bornes_data();
     void bornes();
-    void texteEcritDansUnLabel_data();
+    void valeurDonnee_data();
+    void valeurDonnee();
     void texteEcritDansUnLabel();
     void doubleClic();
     void maintenuJusquALaBorne();
@@ -67,7 +68,7 @@ void TestEcranConsommateur::bornes_data()
     QTest::newRow("taille 140, moins") << "ImageTailleMoins" << 140 << "140 CM" << 140;
 }
 
-// One click is one step, clamped by the label; holding at a bound keeps it there.
+// One click is one step, kept within the bounds; holding at a bound keeps it there.
 void TestEcranConsommateur::bornes()
 {
     QFETCH(QString, bouton);
@@ -98,35 +99,39 @@ void TestEcranConsommateur::bornes()
     }
 }
 
-void TestEcranConsommateur::texteEcritDansUnLabel_data()
+void TestEcranConsommateur::valeurDonnee_data()
 {
-    QTest::addColumn<QString>("ecrit");
+    QTest::addColumn<int>("donnee");
     QTest::addColumn<QString>("affiche");
     QTest::addColumn<int>("stocke");
-    QTest::newRow("nombre nu") << "45"
-                               << "45 ANS" << 45;
-    QTest::newRow("déjà avec l'unité") << "46 ANS"
-                                       << "46 ANS" << 46;
-    QTest::newRow("arrondi au pair") << "44.5"
-                                     << "44 ANS" << 44;
-    QTest::newRow("sans nombre") << "abc"
-                                 << "15 ANS" << 15;
-    QTest::newRow("au-delà de 16 bits") << "99999"
-                                        << "120 ANS" << 120;
-    QTest::newRow("négatif") << "-3"
-                             << "15 ANS" << 15;
+    QTest::newRow("dans les bornes") << 45 << "45 ANS" << 45;
+    QTest::newRow("zéro") << 0 << "15 ANS" << 15;
+    QTest::newRow("au-delà de 16 bits") << 99999 << "120 ANS" << 120;
+    QTest::newRow("négatif") << -3 << "15 ANS" << 15;
 }
 
-// Whoever writes a value label, its change handling clamps, completes and stores.
-void TestEcranConsommateur::texteEcritDansUnLabel()
+// Whoever gives a value, the model keeps it within its bounds and the label shows it with its unit.
+void TestEcranConsommateur::valeurDonnee()
 {
-    QFETCH(QString, ecrit);
+    QFETCH(int, donnee);
     QFETCH(QString, affiche);
     QFETCH(int, stocke);
     Profil e;
-    e.label("LabelAge")->setTexte(ecrit);
+    e.modele.setAge(0, donnee);
     QCOMPARE(e.label("LabelAge")->texte(), affiche);
     QCOMPARE(e.session.age[0], static_cast<int16_t>(stocke));
+}
+
+// A label only shows: a text written into it is never read back as a value, and the next step
+// starts from the model's value.
+void TestEcranConsommateur::texteEcritDansUnLabel()
+{
+    Profil e;
+    e.label("LabelAge")->setTexte(QStringLiteral("99 ANS"));
+    QCOMPARE(e.session.age[0], int16_t{30});
+    clic(e.image("ImageAgePlus"));
+    QCOMPARE(e.session.age[0], int16_t{31});
+    QCOMPARE(e.label("LabelAge")->texte(), QStringLiteral("31 ANS"));
 }
 
 // The second press of a double click is one more step: two in all.
@@ -155,9 +160,8 @@ void TestEcranConsommateur::maintenuJusquALaBorne()
     e.programme.horloge().avance(300);
     QTest::mouseRelease(e.image("ImageAgePlus"), Qt::LeftButton);
     QCOMPARE(e.session.age[0], int16_t{120});
-    QCOMPARE(e.label("LabelAge")->texte(), QStringLiteral("120 ANS"));
-    QVERIFY(vus.contains(QStringLiteral("119 ANS")));
-    QVERIFY(vus.count(QStringLiteral("120 ANS")) > 2); // steps went on, and the label held them back
+    // Each value shown once, with its unit; the steps past the bound change nothing.
+    QCOMPARE(vus, (QStringList{QStringLiteral("119 ANS"), QStringLiteral("120 ANS")}));
 }
 
 // The sex buttons act on release; pressing the sex already shown changes nothing.

@@ -394,8 +394,8 @@ void TestLangues::volumeAuClair()
     QTest::mouseClick(d->consommation().controle<Image>(QStringLiteral("bouteille(%1)").arg(bouteille)),
                       Qt::LeftButton);
     auto* selecteur = d->consommation().controle<UserControl1>(QStringLiteral("ctlVerre"));
-    QCOMPARE(selecteur->indexVerre(), bouteille);
-    selecteur->setCTL(selecteur->MAX_CTL());
+    QCOMPARE(selecteur->verre().index, bouteille);
+    selecteur->setContenance(selecteur->verre().contenanceMax);
     auto* volume = selecteur->controle<Etiquette>(QStringLiteral("Label1"));
     QCOMPARE(volume->texte(), QStringLiteral("%1cl").arg(bouteilles[bouteille].contenanceMax));
     const QImage avec = selecteur->grab().toImage().convertToFormat(QImage::Format_RGB32);
