@@ -335,6 +335,23 @@
     </message>
 </context>
 <context>
+    <name>Impression</name>
+    <message>
+        <source>Voulez-vous imprimer ?</source>
+        <translation>Möchten Sie drucken?</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;impression : le moteur de calcul n&apos;est pas chargé</source>
+        <translation>Druckfehler: Das Berechnungsmodul ist nicht geladen</translation>
+    </message>
+    <message>
+        <source>Le rapport est enregistré dans le fichier :
+%1</source>
+        <translation>Der Bericht wurde in dieser Datei gespeichert:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Imprimante</name>
     <message>
         <source>« %1 »</source>
@@ -619,10 +636,6 @@ noch WAYLAND_DISPLAY verwendbar), %3 bei einer abgelehnten Befehlszeile.
         <translation>Beenden</translation>
     </message>
     <message>
-        <source>Voulez-vous imprimer ?</source>
-        <translation>Möchten Sie drucken?</translation>
-    </message>
-    <message>
         <source>Voulez-vous quitter ?</source>
         <translation>Möchten Sie KOVA beenden?</translation>
     </message>
@@ -650,16 +663,6 @@ KOVA behält seine Standardeinstellungen.</translation>
 </context>
 <context>
     <name>Programme</name>
-    <message>
-        <source>Erreur d&apos;impression : le moteur de calcul n&apos;est pas chargé</source>
-        <translation>Druckfehler: Das Berechnungsmodul ist nicht geladen</translation>
-    </message>
-    <message>
-        <source>Le rapport est enregistré dans le fichier :
-%1</source>
-        <translation>Der Bericht wurde in dieser Datei gespeichert:
-%1</translation>
-    </message>
     <message>
         <source>Le moteur de calcul de KOVA est absent ou endommagé&#xa0;:
 %1

@@ -335,6 +335,23 @@
     </message>
 </context>
 <context>
+    <name>Impression</name>
+    <message>
+        <source>Voulez-vous imprimer ?</source>
+        <translation>Do you want to print?</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;impression : le moteur de calcul n&apos;est pas chargé</source>
+        <translation>Printing error: the calculation engine is not loaded</translation>
+    </message>
+    <message>
+        <source>Le rapport est enregistré dans le fichier :
+%1</source>
+        <translation>The report has been saved to the file:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Imprimante</name>
     <message>
         <source>« %1 »</source>
@@ -619,10 +636,6 @@ DISPLAY or WAYLAND_DISPLAY), %3 for a refused command line.
         <translation>Quit</translation>
     </message>
     <message>
-        <source>Voulez-vous imprimer ?</source>
-        <translation>Do you want to print?</translation>
-    </message>
-    <message>
         <source>Voulez-vous quitter ?</source>
         <translation>Do you want to quit?</translation>
     </message>
@@ -650,16 +663,6 @@ KOVA keeps its default settings.</translation>
 </context>
 <context>
     <name>Programme</name>
-    <message>
-        <source>Erreur d&apos;impression : le moteur de calcul n&apos;est pas chargé</source>
-        <translation>Printing error: the calculation engine is not loaded</translation>
-    </message>
-    <message>
-        <source>Le rapport est enregistré dans le fichier :
-%1</source>
-        <translation>The report has been saved to the file:
-%1</translation>
-    </message>
     <message>
         <source>Le moteur de calcul de KOVA est absent ou endommagé&#xa0;:
 %1

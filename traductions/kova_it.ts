@@ -335,6 +335,23 @@
     </message>
 </context>
 <context>
+    <name>Impression</name>
+    <message>
+        <source>Voulez-vous imprimer ?</source>
+        <translation>Vuoi stampare?</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;impression : le moteur de calcul n&apos;est pas chargé</source>
+        <translation>Errore di stampa: il motore di calcolo non è caricato</translation>
+    </message>
+    <message>
+        <source>Le rapport est enregistré dans le fichier :
+%1</source>
+        <translation>Il rapporto è stato salvato nel file:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Imprimante</name>
     <message>
         <source>« %1 »</source>
@@ -620,10 +637,6 @@ né WAYLAND_DISPLAY utilizzabile), %3 per una riga di comando rifiutata.
         <translation>Esci</translation>
     </message>
     <message>
-        <source>Voulez-vous imprimer ?</source>
-        <translation>Vuoi stampare?</translation>
-    </message>
-    <message>
         <source>Voulez-vous quitter ?</source>
         <translation>Vuoi uscire da KOVA?</translation>
     </message>
@@ -651,16 +664,6 @@ KOVA mantiene le impostazioni predefinite.</translation>
 </context>
 <context>
     <name>Programme</name>
-    <message>
-        <source>Erreur d&apos;impression : le moteur de calcul n&apos;est pas chargé</source>
-        <translation>Errore di stampa: il motore di calcolo non è caricato</translation>
-    </message>
-    <message>
-        <source>Le rapport est enregistré dans le fichier :
-%1</source>
-        <translation>Il rapporto è stato salvato nel file:
-%1</translation>
-    </message>
     <message>
         <source>Le moteur de calcul de KOVA est absent ou endommagé&#xa0;:
 %1

@@ -335,6 +335,23 @@
     </message>
 </context>
 <context>
+    <name>Impression</name>
+    <message>
+        <source>Voulez-vous imprimer ?</source>
+        <translation>Wilt u afdrukken?</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;impression : le moteur de calcul n&apos;est pas chargé</source>
+        <translation>Afdrukfout: de rekenmodule is niet geladen</translation>
+    </message>
+    <message>
+        <source>Le rapport est enregistré dans le fichier :
+%1</source>
+        <translation>Het rapport is opgeslagen in het bestand:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>Imprimante</name>
     <message>
         <source>« %1 »</source>
@@ -619,10 +636,6 @@ bruikbare DISPLAY of WAYLAND_DISPLAY), %3 bij een geweigerde opdrachtregel.
         <translation>Afsluiten</translation>
     </message>
     <message>
-        <source>Voulez-vous imprimer ?</source>
-        <translation>Wilt u afdrukken?</translation>
-    </message>
-    <message>
         <source>Voulez-vous quitter ?</source>
         <translation>Wilt u KOVA afsluiten?</translation>
     </message>
@@ -650,16 +663,6 @@ KOVA houdt zijn standaardinstellingen aan.</translation>
 </context>
 <context>
     <name>Programme</name>
-    <message>
-        <source>Erreur d&apos;impression : le moteur de calcul n&apos;est pas chargé</source>
-        <translation>Afdrukfout: de rekenmodule is niet geladen</translation>
-    </message>
-    <message>
-        <source>Le rapport est enregistré dans le fichier :
-%1</source>
-        <translation>Het rapport is opgeslagen in het bestand:
-%1</translation>
-    </message>
     <message>
         <source>Le moteur de calcul de KOVA est absent ou endommagé&#xa0;:
 %1

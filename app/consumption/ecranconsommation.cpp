@@ -15,7 +15,7 @@ namespace {
 // The layout of the consumption screen: name and place (x, y, width, height). The bottle row
 // follows a formula, so its places are computed below; the strip has its own table (bandeau.cpp).
 namespace disposition {
-constexpr QRect Titre{50, 97, 285, 40};
+constexpr QRect Titre{50, 90, 285, 40};
 constexpr QRect Image1{41, 186, 92, 36};
 constexpr QRect Image3{210, 186, 34, 34};
 constexpr QRect Image2{268, 186, 34, 34};
@@ -102,9 +102,10 @@ QPixmap boutonSigne(const QString& signe)
 
 } // namespace
 
-EcranConsommation::EcranConsommation(ModeleSession& modele, const double& tauxLegal, Repetition& repetition)
-    : Ecran(QStringLiteral("consommation"), QStringLiteral("titre_consommation"), disposition::Titre), modele_(modele),
-      tauxLegal_(tauxLegal)
+EcranConsommation::EcranConsommation(ModeleSession& modele, const double& tauxLegal, Repetition& repetition,
+                                     QWidget* plateau)
+    : Ecran(QStringLiteral("consommation"), QStringLiteral("titre_consommation"), disposition::Titre, plateau),
+      modele_(modele), tauxLegal_(tauxLegal)
 {
     setCouleurFond(QColor(0x80, 0x80, 0x80));
     titre()->setObjectName(QStringLiteral("Titre"));
@@ -177,10 +178,7 @@ EcranConsommation::EcranConsommation(ModeleSession& modele, const double& tauxLe
     ctlVerre->setObjectName(QStringLiteral("ctlVerre"));
     ctlVerre->move(disposition::ctlVerre);
 
-    connect(ctlVerre, &UserControl1::KeyUp, this, [this](int16_t code, int16_t) {
-        testeToucheFin(code);
-        Q_EMIT toucheVerreRelachee(code);
-    });
+    connect(ctlVerre, &UserControl1::KeyUp, this, [this](int16_t code, int16_t) { Q_EMIT toucheRelachee(code); });
     connect(ctlVerre, &UserControl1::valideVerre, this, [this] { entre(natureBoisson); });
     connect(Image11, &Image::clic, this, [this] { entre(natureRepas); });
     connect(Image12, &Image::clic, this, [this] { entre(natureSandwich); });

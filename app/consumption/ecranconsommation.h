@@ -25,12 +25,10 @@ class EcranConsommation : public Ecran {
 
 public:
     // Enters into the current consumer's table of `modele`. Runs the load sequence and registers
-    // the steps of codes 1, 2, 9 and 10.
-    EcranConsommation(ModeleSession& modele, const double& tauxLegal, Repetition& repetition);
-
-Q_SIGNALS:
-    // A key released on the glass selector, which holds the keys once clicked.
-    void toucheVerreRelachee(int16_t code);
+    // the steps of codes 1, 2, 9 and 10. A key released on the glass selector, which holds the keys
+    // once clicked, is the screen's (toucheRelachee).
+    EcranConsommation(ModeleSession& modele, const double& tauxLegal, Repetition& repetition,
+                      QWidget* plateau = nullptr);
 
 protected:
     // The strip, the preview and the time of the current consumer.

@@ -2,7 +2,9 @@
 
 #include "apparence.h"
 #include "etiquettes.h"
+#include "fenetreprincipale.h"
 #include "heure.h"
+#include "raccourci.h"
 #include "statscourbe.h"
 #include "tracecourbe.h"
 
@@ -79,8 +81,8 @@ int millisecondes(double secondes) { return static_cast<int>(std::lround(seconde
 
 } // namespace
 
-EcranCourbe::EcranCourbe(ModeleSession& modele, const double& tauxLegal, double secondesRejeu)
-    : Ecran(QStringLiteral("courbe"), QStringLiteral("titre_courbe"), disposition::titre), modele_(modele),
+EcranCourbe::EcranCourbe(ModeleSession& modele, const double& tauxLegal, double secondesRejeu, QWidget* plateau)
+    : Ecran(QStringLiteral("courbe"), QStringLiteral("titre_courbe"), disposition::titre, plateau), modele_(modele),
       tauxLegal_(tauxLegal), rejeu_(millisecondes(secondesRejeu))
 {
     const QFont grand = police(QStringLiteral("MS Sans Serif"), 18, true);
@@ -134,6 +136,16 @@ EcranCourbe::EcranCourbe(ModeleSession& modele, const double& tauxLegal, double 
     });
     connect(&rejeu_, &Rejeu::position, this, &EcranCourbe::curseur);
     connect(&rejeu_, &Rejeu::arrive, this, [this] { qApp->removeEventFilter(this); });
+    if (plateau) {
+        QWidget* fenetre = fenetreDuBureau(this);
+        ajouteRaccourci(fenetre, QKeySequence(Qt::Key_F5), [this] {
+            if (enRejeu())
+                return arreteRejeu();
+            Q_EMIT affichageDemande();
+            demarreRejeu();
+        });
+        ajouteRaccourci(fenetre, QKeySequence(Qt::Key_Escape), [this] { arreteRejeu(); });
+    }
     suit(modele_, ~ModeleSession::Changements(ModeleSession::HeureSaisie));
 }
 

@@ -2,7 +2,8 @@
 // with the level strip at its left, the time strip under it with a marker for every entry, and
 // a cursor that reads out the time, the levels, three lights and the risk of an accident, and
 // for each curve shown the times it comes back under the legal limit and to zero. The evening
-// replayed runs the cursor along the curve by itself. Its controls are found by their names in
+// replayed runs the cursor along the curve by itself: F5, from whatever pane holds the keys, shows
+// the screen and starts it, or stops it; Esc stops it. Its controls are found by their names in
 // the layout (Fenetre::controle).
 #pragma once
 
@@ -24,8 +25,9 @@ class EcranCourbe : public Ecran {
 
 public:
     // Shows the session of `modele`, and draws itself again whenever it changes while shown. The
-    // evening replayed takes `secondesRejeu`.
-    EcranCourbe(ModeleSession& modele, const double& tauxLegal, double secondesRejeu = Parametres{}.rejeu);
+    // evening replayed takes `secondesRejeu`. On `plateau`, F5 and Esc are keys of its window.
+    EcranCourbe(ModeleSession& modele, const double& tauxLegal, double secondesRejeu = Parametres{}.rejeu,
+                QWidget* plateau = nullptr);
 
     // The readout at a position of the cursor, in minutes since the axis start: what a move of
     // the mouse over the curve does.

@@ -4,7 +4,7 @@
 
 #include <QKeyEvent>
 
-Fenetre::Fenetre(const QString& nom, QSize taille) : nom_(nom)
+Fenetre::Fenetre(const QString& nom, QSize taille, QWidget* plateau) : QWidget(plateau), nom_(nom)
 {
     setObjectName(nom);
     setWindowTitle(nom);

@@ -10,8 +10,9 @@ class Fenetre : public QWidget {
     Q_OBJECT
 
 public:
-    // Made without a parent; the program places it in its window.
-    Fenetre(const QString& nom, QSize taille);
+    // On `plateau`, what the program's window stands its panes on; without one it is a window of
+    // its own (tests).
+    Fenetre(const QString& nom, QSize taille, QWidget* plateau = nullptr);
 
     const QString& nom() const { return nom_; }
 

@@ -1,5 +1,6 @@
 #include "rideau.h"
 
+#include "raccourci.h"
 #include "sortie.h"
 #include "temoin.h"
 
@@ -13,6 +14,9 @@ Rideau::Rideau(QWidget* fenetre) : QWidget(fenetre, Qt::Popup | Qt::FramelessWin
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::BlankCursor);
     setFocusPolicy(Qt::StrongFocus);
+    for (const QKeySequence& noir :
+         {QKeySequence(Qt::Key_Period), QKeySequence(Qt::KeypadModifier | Qt::Key_Period), QKeySequence(Qt::Key_B)})
+        ajouteRaccourci(fenetre, noir, [this] { baisse(); });
 }
 
 void Rideau::baisse()
@@ -28,6 +32,7 @@ void Rideau::baisse()
     activateWindow();
     setFocus();
     temoigne(QStringLiteral("rideau baisse"));
+    Q_EMIT descendu();
 }
 
 void Rideau::leve()

@@ -1,7 +1,8 @@
 // The blank screen of a slide show: the whole display in black, so that the audience looks at the
-// presenter. Any key or click brings the program back as it was, and does nothing else; End
-// still ends the program. It stands above everything, the desktop's panels too, and takes the
-// keyboard and the mouse while it is down.
+// presenter. ".", the keypad's "." and B lower it from whatever pane holds the keys. Any key or
+// click brings the program back as it was, and does nothing else; End still ends the program. It
+// stands above everything, the desktop's panels too, and takes the keyboard and the mouse while it
+// is down.
 #pragma once
 
 #include <QSet>
@@ -11,12 +12,16 @@ class Rideau : public QWidget {
     Q_OBJECT
 
 public:
-    // Below the window `fenetre`, over the whole display that shows it.
+    // Below the window `fenetre`, over the whole display that shows it, lowered by keys of that window.
     explicit Rideau(QWidget* fenetre);
 
     void baisse();
     void leve();
     bool estBaisse() const { return isVisible(); }
+
+Q_SIGNALS:
+    // It went down: what moves on the screens beneath stands still.
+    void descendu();
 
 protected:
     void paintEvent(QPaintEvent* evenement) override;

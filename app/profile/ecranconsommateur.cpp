@@ -10,7 +10,7 @@ namespace {
 // The four captions (Image1, 4, 7, 8) take the room left of the buttons, 120 wide, so that a
 // language's four words stand at one size, the longest one ("Geschlecht") included.
 namespace disposition {
-constexpr QRect titre{50, 98, 285, 40};
+constexpr QRect titre{50, 90, 285, 40};
 constexpr QRect Image1{53, 291, 120, 36};
 constexpr QRect Imagefemme{190, 274, 56, 56};
 constexpr QRect Imagehomme{274, 274, 56, 56};
@@ -42,8 +42,9 @@ QString feminin() { return QCoreApplication::translate("EcranConsommateur", "FEM
 
 } // namespace
 
-EcranConsommateur::EcranConsommateur(ModeleSession& modele, Repetition& repetition)
-    : Ecran(QStringLiteral("consommateur"), QStringLiteral("titre_consommateur"), disposition::titre), modele_(modele)
+EcranConsommateur::EcranConsommateur(ModeleSession& modele, Repetition& repetition, QWidget* plateau)
+    : Ecran(QStringLiteral("consommateur"), QStringLiteral("titre_consommateur"), disposition::titre, plateau),
+      modele_(modele)
 {
     const auto image = [this](const QRect& place, const char* nom, const char* dessin, bool cliquable) {
         Image* i = Image::cree(this, place, QLatin1String(dessin), cliquable);

@@ -15,7 +15,7 @@ class EcranConsommateur : public Ecran {
 public:
     // Shows and changes the current consumer's profile in `modele`. Registers the steps of codes 3
     // to 8 with the press-and-hold repeat.
-    EcranConsommateur(ModeleSession& modele, Repetition& repetition);
+    EcranConsommateur(ModeleSession& modele, Repetition& repetition, QWidget* plateau = nullptr);
 
 protected:
     // The labels show the current consumer's profile.

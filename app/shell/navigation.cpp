@@ -2,6 +2,7 @@
 
 #include "apparence.h"
 #include "boites.h"
+#include "fenetreprincipale.h"
 #include "sortie.h"
 #include "temoin.h"
 
@@ -43,8 +44,8 @@ constexpr int consommateur2Libre = 4;
 
 } // namespace
 
-Navigation::Navigation(ModeleSession& modele, const Parametres& parametres, Ecrans& ecrans)
-    : Fenetre(QStringLiteral("Navigation"), tailleNavigation), modele_(modele), parametres_(parametres),
+Navigation::Navigation(ModeleSession& modele, const Parametres& parametres, Ecrans& ecrans, QWidget* plateau)
+    : Fenetre(QStringLiteral("Navigation"), tailleNavigation, plateau), modele_(modele), parametres_(parametres),
       ecrans_(ecrans), repetition_(this)
 {
     setFocusPolicy(Qt::NoFocus); // a click on the panel leaves the keys with the screen shown
@@ -104,7 +105,7 @@ Navigation::Navigation(ModeleSession& modele, const Parametres& parametres, Ecra
         montreBoutons();
     });
     connect(this, &Fenetre::toucheRelachee, this, &testeToucheFin);
-    connect(this, &Fenetre::toucheRelachee, this, &Navigation::toucheDeTelecommande);
+    connect(this, &Fenetre::toucheRelachee, &ecrans_, &Ecrans::toucheDeTelecommande);
     connect(this, &Fenetre::sourisAppuyee, this, &Navigation::demarreGlissement);
     connect(this, &Fenetre::sourisDeplacee, this, &Navigation::glisse);
     connect(this, &Fenetre::sourisRelachee, this, &Navigation::termineGlissement);
@@ -115,16 +116,13 @@ Navigation::Navigation(ModeleSession& modele, const Parametres& parametres, Ecra
     connect(supprimeCourbe1, &Image::clic, this, [this] { efface(0); });
     connect(supprimeCourbe2, &Image::clic, this, [this] { efface(1); });
     for (const auto& [bouton, ecran] :
-         {std::pair{btn_consommateur, &consommateur_}, std::pair{btn_consommation, &consommation_},
-          std::pair{btn_courbe, &courbe_}, std::pair{btn_infos, &accueil_}})
-        connect(bouton, &Image::clic, this, [this, ecran] {
-            if (*ecran)
-                ecrans_.afficheEcran(**ecran);
+         {std::pair{btn_consommateur, "consommateur"}, std::pair{btn_consommation, "consommation"},
+          std::pair{btn_courbe, "courbe"}, std::pair{btn_infos, "Accueil"}})
+        connect(bouton, &Image::clic, this, [this, nom = QLatin1String(ecran)] {
+            if (Ecran* e = ecrans_.ecran(nom))
+                ecrans_.afficheEcran(*e);
         });
-    connect(btn_Impression, &Image::clic, this, [this] {
-        if (Boites::demande(ecrans_.courant(), tr("Voulez-vous imprimer ?")))
-            Q_EMIT impressionDemandee();
-    });
+    connect(btn_Impression, &Image::clic, this, &Navigation::impressionDemandee);
     connect(btn_quitter, &Image::clic, this, &Navigation::demandeQuitter);
     montreBoutons();
 }
@@ -135,30 +133,9 @@ void Navigation::demandeQuitter()
         quitteProgramme();
 }
 
-void Navigation::setEcrans(Ecran* accueil, Ecran* consommateur, Ecran* consommation, Ecran* courbe)
-{
-    accueil_ = accueil;
-    consommateur_ = consommateur;
-    consommation_ = consommation;
-    courbe_ = courbe;
-}
-
-void Navigation::toucheDeTelecommande(int16_t code)
-{
-    if (code != touche::pagePrecedente && code != touche::pageSuivante)
-        return;
-    const std::array<Ecran*, 4> ordre{accueil_, consommateur_, consommation_, courbe_};
-    const auto courant = std::find(ordre.begin(), ordre.end(), ecrans_.courant());
-    if (courant == ordre.end())
-        return;
-    const auto vise = courant + (code == touche::pageSuivante ? 1 : -1);
-    if (vise >= ordre.begin() && vise < ordre.end() && *vise)
-        ecrans_.afficheEcran(**vise);
-}
-
 void Navigation::montreBoutons()
 {
-    const bool imprimable = courbe_ && ecrans_.courant() == courbe_ &&
+    const bool imprimable = ecrans_.courant() && ecrans_.courant()->nom() == u"courbe" &&
                             modele_.session().listeConsos[modele_.courant()].nbConsos >= 1 && !parametres_.noPrint;
     btn_Impression->setVisible(imprimable);
     btn_quitter->setVisible(!parametres_.noQuit);
@@ -207,7 +184,22 @@ void Navigation::glisse(QMouseEvent* evenement)
     if (decalage.isNull())
         return;
     prise_ = parentWidget()->mapToGlobal(parentWidget()->mapFromGlobal(prise_) + QPointF(decalage));
-    Q_EMIT deplace(decalage);
+    deplaceDisposition(decalage);
+}
+
+void Navigation::deplaceDisposition(QPoint decalage)
+{
+    auto* fenetre = qobject_cast<FenetrePrincipale*>(fenetreDuBureau(this));
+    if (!fenetre)
+        return;
+    const QWidget* plateau = parentWidget();
+    if (!fenetre->pleinEcran()) {
+        // The window moves on the desktop by as many of its pixels.
+        fenetre->move(fenetre->pos() + plateau->mapToGlobal(decalage) - plateau->mapToGlobal(QPoint(0, 0)));
+        return;
+    }
+    for (Fenetre* volet : plateau->findChildren<Fenetre*>(Qt::FindDirectChildrenOnly))
+        volet->move(volet->pos() + decalage);
 }
 
 void Navigation::termineGlissement()

@@ -1,6 +1,7 @@
 // The navigation panel, 275 x 768 px, docked at the right of the visible screen: moving between
 // screens, choosing, copying and erasing consumers, printing and quitting. It carries the
-// press-and-hold repeat shared by the step buttons of every screen.
+// press-and-hold repeat shared by the step buttons of every screen, and moves the layout when
+// dragged.
 #pragma once
 
 #include "ecrans.h"
@@ -20,29 +21,20 @@ class Navigation : public Fenetre {
     Q_OBJECT
 
 public:
-    // Builds the panel and runs its load step: the version label, the logo and its tooltip. Its
-    // consumer buttons and its print button follow `modele`.
-    Navigation(ModeleSession& modele, const Parametres& parametres, Ecrans& ecrans);
-
-    // The screens it switches to, once they exist.
-    void setEcrans(Ecran* accueil, Ecran* consommateur, Ecran* consommation, Ecran* courbe);
+    // Builds the panel on `plateau` and runs its load step: the version label, the logo and its
+    // tooltip. Its menu shows the screens of `ecrans` by their names; its consumer buttons and its
+    // print button follow `modele`.
+    Navigation(ModeleSession& modele, const Parametres& parametres, Ecrans& ecrans, QWidget* plateau = nullptr);
 
     Repetition& repetition() { return repetition_; }
-
-    // A presentation remote's keys, from any window: Page Down (34) shows the next screen and
-    // Page Up (33) the previous one, in the order home, profile, consumption, curve, as the
-    // menu buttons do; the first and the last screen go no further.
-    void toucheDeTelecommande(int16_t code);
 
     // What the quit button does, and a request to close the program's window: the question, then
     // the end; nothing at all when quitting is switched off (noQuit).
     void demandeQuitter();
 
 Q_SIGNALS:
+    // The print button was clicked.
     void impressionDemandee();
-    // The mouse dragging the panel moved by this much, in pixels of the layout: the panel and the
-    // screen beside it follow.
-    void deplace(QPoint decalage);
 
 private:
     // Controls, by their names in the layout (Fenetre::controle: "btn_courbe", "ImageCourbe(1)").
@@ -69,16 +61,15 @@ private:
     void demarreGlissement(QMouseEvent* evenement);
     void glisse(QMouseEvent* evenement);
     void termineGlissement();
+    // The layout dragged by `decalage` pixels of the layout: the window follows when it is the
+    // layout's size, the panes within it when it covers the display.
+    void deplaceDisposition(QPoint decalage);
     void montreConsommateurChoisi();
 
     ModeleSession& modele_;
     const Parametres& parametres_;
     Ecrans& ecrans_;
     Repetition repetition_;
-    Ecran* accueil_ = nullptr;
-    Ecran* consommateur_ = nullptr;
-    Ecran* consommation_ = nullptr;
-    Ecran* courbe_ = nullptr;
     bool glissement_ = false;
     QPointF prise_; // where the mouse held the panel at the last step of a drag, on the display
 };

@@ -2,6 +2,7 @@
 
 #include "boites.h"
 #include "fenetreprincipale.h"
+#include "raccourci.h"
 #include "soiree.h"
 #include "sortie.h"
 
@@ -86,9 +87,14 @@ QString nomme(const QString& chemin)
 
 } // namespace
 
-Soirees::Soirees(ModeleSession& modele, std::function<QWidget*()> dessus)
-    : modele_(modele), dessus_(std::move(dessus)), demande_(demandeFichierParDialogue)
+Soirees::Soirees(ModeleSession& modele, std::function<QWidget*()> dessus, QWidget* fenetre)
+    : QObject(fenetre), modele_(modele), dessus_(std::move(dessus)), demande_(demandeFichierParDialogue)
 {
+    setObjectName(QStringLiteral("soirees"));
+    if (!fenetre)
+        return;
+    ajouteRaccourci(fenetre, QKeySequence::Save, [this] { enregistre(); });
+    ajouteRaccourci(fenetre, QKeySequence::Open, [this] { ouvre(); });
 }
 
 QString Soirees::dossier() const

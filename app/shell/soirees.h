@@ -5,13 +5,16 @@
 
 #include "modelesession.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
 
 class QWidget;
 
-class Soirees {
+class Soirees : public QObject {
+    Q_OBJECT
+
 public:
     enum class Dialogue { Enregistrer, Ouvrir };
     // Which file to save to or to open, asked in `dossier`: a file dialog, or what a test gives.
@@ -19,8 +22,9 @@ public:
     using DemandeDeFichier = std::function<QString(QWidget* dessus, Dialogue dialogue, const QString& dossier)>;
 
     // `dessus`: what the dialogs and boxes stand over, the screen shown, which has the keys back once
-    // an evening has replaced the one in progress.
-    Soirees(ModeleSession& modele, std::function<QWidget*()> dessus);
+    // an evening has replaced the one in progress. With `fenetre`, Ctrl+S and Ctrl+O are keys of that
+    // window, whatever pane holds the keys.
+    Soirees(ModeleSession& modele, std::function<QWidget*()> dessus, QWidget* fenetre = nullptr);
     // The dialogs by default; tests answer in their place.
     void setDemande(DemandeDeFichier demande) { demande_ = std::move(demande); }
 

@@ -37,7 +37,8 @@ void ProgrammeDeTest::demarre(Rapport rapport)
     Programme::FabriqueImprimante imprimante;
     if (rapport == Rapport::DansLeDossier)
         imprimante = [pdf = this->rapport()] { return std::make_unique<ImprimanteQt>(pdf); };
-    programme_ = std::make_unique<Programme>(parametresDuProgramme(dossier_.path()), imprimante, dossierMoteur_);
+    parametres_ = parametresDuProgramme(dossier_.path());
+    programme_ = std::make_unique<Programme>(parametres_, imprimante, dossierMoteur_);
 }
 
 void ProgrammeDeTest::ecrit(const QString& nom, const QByteArray& contenu) const

@@ -12,11 +12,11 @@ QString indexe(const char* nom, int i) { return QStringLiteral("%1(%2)").arg(QLa
 
 struct Consommation {
     ProgrammeDeTest programme;
-    EcranConsommation& ecran = programme->consommation();
-    ModeleSession& modele = programme->modele();
+    EcranConsommation& ecran = programme.ecran<EcranConsommation>();
+    ModeleSession& modele = programme.modele();
     const Session& session = modele.session();
 
-    Consommation() { QTest::mouseClick(bouton(programme->navigation(), "btn_consommation"), Qt::LeftButton); }
+    Consommation() { QTest::mouseClick(bouton(programme.ecran<Navigation>(), "btn_consommation"), Qt::LeftButton); }
     const ListeConsos& liste() const { return session.listeConsos[session.consommateurCourant]; }
     int16_t heure() const { return session.heureSaisie[session.consommateurCourant]; }
     void valide() { QTest::mouseClick(verre()->controle<Image>(QStringLiteral("Image4")), Qt::LeftButton); }
@@ -342,7 +342,7 @@ void TestEcranConsommation::titrages()
     Consommation c;
     clic(c.image("labelPlusTitrage"));
     QCOMPARE(c.titrage(1)->texte(), QStringLiteral("13 %"));
-    clic(bouton(c.programme->navigation(), "ImageCourbe(1)"));
+    clic(bouton(c.programme.ecran<Navigation>(), "ImageCourbe(1)"));
     c.valide();
     QCOMPARE(c.session.listeConsos[1].consos[0].titrage, 13);
     clic(c.bouteille(2));

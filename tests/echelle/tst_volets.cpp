@@ -132,15 +132,15 @@ void TestVolets::tenusALEchelle()
     const auto dessin = [&](double echelle) {
         fixeEchelleDeLaVue(echelle);
         ProgrammeDeTest p;
-        remplit(p->modele());
-        Ecrans& ecrans = p->ecrans();
+        remplit(p.modele());
+        Ecrans& ecrans = p.objet<Ecrans>();
         if (ecran == u"consommateur")
-            ecrans.afficheEcran(p->consommateur());
+            ecrans.afficheEcran(p.ecran<EcranConsommateur>());
         else if (ecran == u"consommation")
-            ecrans.afficheEcran(p->consommation());
+            ecrans.afficheEcran(p.ecran<EcranConsommation>());
         else if (ecran == u"courbe")
-            ecrans.afficheEcran(p->courbe());
-        FenetrePrincipale& fenetre = p->fenetre();
+            ecrans.afficheEcran(p.ecran<EcranCourbe>());
+        FenetrePrincipale& fenetre = p.fenetre();
         if (!QTest::qWaitForWindowExposed(&fenetre))
             return QImage();
         QImage image;

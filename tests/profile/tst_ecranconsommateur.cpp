@@ -8,11 +8,11 @@ namespace {
 
 struct Profil {
     ProgrammeDeTest programme;
-    EcranConsommateur& ecran = programme->consommateur();
-    ModeleSession& modele = programme->modele();
+    EcranConsommateur& ecran = programme.ecran<EcranConsommateur>();
+    ModeleSession& modele = programme.modele();
     const Session& session = modele.session();
 
-    Profil() { QTest::mouseClick(bouton(programme->navigation(), "btn_consommateur"), Qt::LeftButton); }
+    Profil() { QTest::mouseClick(bouton(programme.ecran<Navigation>(), "btn_consommateur"), Qt::LeftButton); }
     // The screen's controls, by their names in the layout.
     Etiquette* label(const char* nom) const { return ecran.controle<Etiquette>(QLatin1String(nom)); }
     Image* image(const char* nom) const { return ecran.controle<Image>(QLatin1String(nom)); }
@@ -190,7 +190,7 @@ void TestEcranConsommateur::changementDeConsommateur()
     e.modele.setAge(1, 40);
     e.modele.setPoids(1, 55);
     e.modele.setTaille(1, 160);
-    clic(bouton(e.programme->navigation(), "ImageCourbe(1)"));
+    clic(bouton(e.programme.ecran<Navigation>(), "ImageCourbe(1)"));
     QTRY_COMPARE(e.label("LabelAge")->texte(), QStringLiteral("40 ANS"));
     QCOMPARE(e.label("LabelPoids")->texte(), QStringLiteral("55 KG"));
     QCOMPARE(e.label("LabelSexe")->texte(), QStringLiteral("FEMININ"));
@@ -202,7 +202,7 @@ void TestEcranConsommateur::changementDeConsommateur()
 
     e.modele.setAge(0, 66);
     Boites::repondra({true});
-    clic(bouton(e.programme->navigation(), "copie1vers2"));
+    clic(bouton(e.programme.ecran<Navigation>(), "copie1vers2"));
     QTRY_COMPARE(e.label("LabelAge")->texte(), QStringLiteral("66 ANS"));
     QCOMPARE(e.label("LabelSexe")->texte(), QStringLiteral("MASCULIN"));
     Boites::remetAZero();

@@ -75,12 +75,12 @@ void TestAvertissements::reglages()
     const QStringList attendus = illisible ? QStringList{texteIniIllisible(chemin)} : QStringList();
     QCOMPARE(Boites::textesMontres(), attendus);
     // Going through the screens says nothing more.
-    for (Image* menu : {bouton(d->navigation(), "btn_consommateur"), bouton(d->navigation(), "btn_courbe"),
-                        bouton(d->navigation(), "btn_infos")})
+    for (Image* menu : {bouton(d.ecran<Navigation>(), "btn_consommateur"), bouton(d.ecran<Navigation>(), "btn_courbe"),
+                        bouton(d.ecran<Navigation>(), "btn_infos")})
         clic(menu);
     QVERIFY(jusquAuRepos());
     QCOMPARE(Boites::textesMontres(), attendus);
-    QCOMPARE(d->parametres().noQuit, fichier == u"lisible");
+    QCOMPARE(d.parametres().noQuit, fichier == u"lisible");
 }
 
 void TestAvertissements::moteurInutilisable_data()
@@ -108,9 +108,9 @@ void TestAvertissements::moteurInutilisable()
     if (!bibliotheque.isEmpty())
         QVERIFY(QFile::copy(bibliotheque, racine.filePath(QStringLiteral("bin/libcalcul.so"))));
     ProgrammeDeTest programme("[kova]\nnoPrint=no\n", racine.filePath(QStringLiteral("bin")));
-    Navigation& nav = programme->navigation();
+    Navigation& nav = programme.ecran<Navigation>();
 
-    programme->modele().ajouteConso(0, 720, natureBoisson, 1, 25, 1, 5);
+    programme.modele().ajouteConso(0, 720, natureBoisson, 1, 25, 1, 5);
     for (Image* menu : {bouton(nav, "btn_consommation"), bouton(nav, "btn_courbe"), bouton(nav, "btn_consommation"),
                         bouton(nav, "btn_courbe")})
         clic(menu);
@@ -119,8 +119,8 @@ void TestAvertissements::moteurInutilisable()
         places << racine.filePath(fichier);
     QVERIFY(jusquAuRepos());
     QCOMPARE(Boites::textesMontres(), QStringList{texteMoteurAbsent(places)});
-    QCOMPARE(pixelsDeLaCourbe(programme->courbe().controle<ZoneDessin>(QStringLiteral("picture1"))->dessin()), 0);
-    QVERIFY(!programme->courbe().controle(QStringLiteral("LabelalcoolCourbe(0)"))->isVisible());
+    QCOMPARE(pixelsDeLaCourbe(programme.ecran<EcranCourbe>().controle<ZoneDessin>(QStringLiteral("picture1"))->dessin()), 0);
+    QVERIFY(!programme.ecran<EcranCourbe>().controle(QStringLiteral("LabelalcoolCourbe(0)"))->isVisible());
 
     QVERIFY(bouton(nav, "btn_Impression")->isVisible());
     Boites::remetAZero();

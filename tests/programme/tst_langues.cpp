@@ -201,8 +201,8 @@ void TestLangues::textes()
     prepareLangue(langue);
     QCOMPARE(langueDuProgramme(), langue);
     ProgrammeDeTest d;
-    QCOMPARE(bouton(d->navigation(), "btn_consommateur")->toolTip(), consommateur);
-    QCOMPARE(bouton(d->navigation(), "btn_quitter")->toolTip(), quitter);
+    QCOMPARE(bouton(d.ecran<Navigation>(), "btn_consommateur")->toolTip(), consommateur);
+    QCOMPARE(bouton(d.ecran<Navigation>(), "btn_quitter")->toolTip(), quitter);
 
     int sorties = 0;
     remplaceSortie([&sorties] { ++sorties; });
@@ -212,23 +212,23 @@ void TestLangues::textes()
             if (!bouton->objectName().isEmpty() && bouton->objectName() != u"cadre")
                 reponses << bouton->objectName();
     });
-    QTest::mouseClick(bouton(d->navigation(), "btn_quitter"), Qt::LeftButton);
+    QTest::mouseClick(bouton(d.ecran<Navigation>(), "btn_quitter"), Qt::LeftButton);
     QCOMPARE(reponses, (QStringList{oui, non}));
     QCOMPARE(sorties, 0); // answered with Escape: Non
 
     for (int16_t heure : {720, 725, 730})
-        d->modele().ajouteConso(0, heure, natureBoisson, 1, 12, 1, 12);
-    d->ecrans().afficheEcran(d->courbe());
+        d.modele().ajouteConso(0, heure, natureBoisson, 1, 12, 1, 12);
+    d.objet<Ecrans>().afficheEcran(d.ecran<EcranCourbe>());
     const auto correspond = [](const QString& motif, const QString& texte) {
         return QRegularExpression(QRegularExpression::anchoredPattern(motif)).match(texte).hasMatch();
     };
-    const QString risqueLu = d->courbe().controle<Etiquette>(QStringLiteral("LabelRisque(0)"))->texte();
+    const QString risqueLu = d.ecran<EcranCourbe>().controle<Etiquette>(QStringLiteral("LabelRisque(0)"))->texte();
     QVERIFY2(correspond(risque, risqueLu), qPrintable(risqueLu));
-    const QString tauxLu = d->courbe().controle<Etiquette>(QStringLiteral("LabelalcoolCourbe(0)"))->texte();
+    const QString tauxLu = d.ecran<EcranCourbe>().controle<Etiquette>(QStringLiteral("LabelalcoolCourbe(0)"))->texte();
     QVERIFY2(correspond(taux, tauxLu), qPrintable(tauxLu));
 
-    d->ecrans().afficheEcran(d->consommation());
-    QCOMPARE(d->consommation().controle<Etiquette>(QStringLiteral("jour"))->texte(), jour);
+    d.objet<Ecrans>().afficheEcran(d.ecran<EcranConsommation>());
+    QCOMPARE(d.ecran<EcranConsommation>().controle<Etiquette>(QStringLiteral("jour"))->texte(), jour);
 }
 
 void langues_data()
@@ -251,13 +251,13 @@ void TestLangues::textesDansLeursEtiquettes()
         return QFontMetrics(label->font()).horizontalAdvance(texte) <= label->width();
     };
     const QString risque = QCoreApplication::translate("EcranCourbe", "Risque multiplié par %1").arg(999);
-    QVERIFY2(tient(d->courbe().controle<Etiquette>(QStringLiteral("LabelRisque(1)")), risque), qPrintable(risque));
+    QVERIFY2(tient(d.ecran<EcranCourbe>().controle<Etiquette>(QStringLiteral("LabelRisque(1)")), risque), qPrintable(risque));
     const QString tard = heureEtJour(heureSaisieMax - pasHeureSaisie);
     for (const QString& texte : {QCoreApplication::translate("Limite", "Sous la limite à %1").arg(tard),
                                  QCoreApplication::translate("Limite", "Alcoolémie nulle à %1").arg(tard),
                                  QCoreApplication::translate("Limite", "Jamais au-dessus de la limite")})
         for (const char* label : {"LabelSousLimite(0)", "LabelAlcoolemieNulle(0)"})
-            QVERIFY2(tient(d->courbe().controle<Etiquette>(QLatin1String(label)), texte), qPrintable(texte));
+            QVERIFY2(tient(d.ecran<EcranCourbe>().controle<Etiquette>(QLatin1String(label)), texte), qPrintable(texte));
 }
 
 void TestLangues::boitesSansCoupure_data() { langues_data(); }
@@ -274,17 +274,17 @@ void TestLangues::boitesSansCoupure()
     QVERIFY(QDir(d.dossier()).mkpath(dossier));
     d.ecrit(QStringLiteral("kova.ini"), "[kova]\nnoPrint=no\n[kova impression]\npdf=" + dossier.toUtf8() + '\n');
     d.demarre(ProgrammeDeTest::Rapport::CommeLeDitKovaIni);
-    d->modele().ajouteConso(0, 720, natureBoisson, 1, 12, 1, 12);
-    d->ecrans().afficheEcran(d->courbe());
+    d.modele().ajouteConso(0, 720, natureBoisson, 1, 12, 1, 12);
+    d.objet<Ecrans>().afficheEcran(d.ecran<EcranCourbe>());
     Boites::repondra({true});
-    QTest::mouseClick(bouton(d->navigation(), "btn_Impression"), Qt::LeftButton);
+    QTest::mouseClick(bouton(d.ecran<Navigation>(), "btn_Impression"), Qt::LeftButton);
     const QStringList pdfs = QDir(d.chemin(dossier)).entryList(QDir::Files);
     QCOMPARE(pdfs.size(), 1);
 
     // Saved as it is, then given an age no profile reaches.
     QString raison;
     const QString soiree = d.chemin(QStringLiteral("Soirée de la classe de première année.kova"));
-    QVERIFY2(enregistreSoiree(d->modele().session(), soiree, raison), qPrintable(raison));
+    QVERIFY2(enregistreSoiree(d.modele().session(), soiree, raison), qPrintable(raison));
     QFile fichier(soiree);
     QVERIFY(fichier.open(QIODevice::ReadWrite));
     QString json = QString::fromUtf8(fichier.readAll());
@@ -293,7 +293,7 @@ void TestLangues::boitesSansCoupure()
     QVERIFY(fichier.resize(0));
     fichier.write(json.toUtf8());
     fichier.close();
-    QVERIFY(!d->soirees().ouvreFichier(soiree));
+    QVERIFY(!d.objet<Soirees>().ouvreFichier(soiree));
     const QStringList textes = Boites::textesMontres();
     QCOMPARE(textes.size(), 3);
     const QString valeur = QStringLiteral("150 ") + QCoreApplication::translate("Soiree", "ans");
@@ -371,7 +371,7 @@ void TestLangues::legendesDUneTaille()
         const QByteArray source = fichier.readAll();
         for (const QRegularExpressionMatch& m : police.globalMatch(QString::fromUtf8(source)))
             polices << m.captured(1) + QLatin1Char(' ') + m.captured(2);
-        QCOMPARE(d->consommateur().controle<Image>(QLatin1String(image))->size(), QSvgRenderer(source).defaultSize());
+        QCOMPARE(d.ecran<EcranConsommateur>().controle<Image>(QLatin1String(image))->size(), QSvgRenderer(source).defaultSize());
     }
     QVERIFY2(polices.size() == 1, qPrintable(QStringList(polices.cbegin(), polices.cend()).join(QStringLiteral(", "))));
 }
@@ -390,10 +390,10 @@ void TestLangues::volumeAuClair()
 {
     QFETCH(int, bouteille);
     ProgrammeDeTest d;
-    d->ecrans().afficheEcran(d->consommation());
-    QTest::mouseClick(d->consommation().controle<Image>(QStringLiteral("bouteille(%1)").arg(bouteille)),
+    d.objet<Ecrans>().afficheEcran(d.ecran<EcranConsommation>());
+    QTest::mouseClick(d.ecran<EcranConsommation>().controle<Image>(QStringLiteral("bouteille(%1)").arg(bouteille)),
                       Qt::LeftButton);
-    auto* selecteur = d->consommation().controle<UserControl1>(QStringLiteral("ctlVerre"));
+    auto* selecteur = d.ecran<EcranConsommation>().controle<UserControl1>(QStringLiteral("ctlVerre"));
     QCOMPARE(selecteur->verre().index, bouteille);
     selecteur->setContenance(selecteur->verre().contenanceMax);
     auto* volume = selecteur->controle<Etiquette>(QStringLiteral("Label1"));

@@ -42,7 +42,7 @@ void soiree(ModeleSession& modele, int16_t k, int nombre, int16_t debut)
 }
 
 // A glass of wine at noon for the current consumer.
-void unVerre(ProgrammeDeTest& d) { d->modele().ajouteConso(d->modele().courant(), 720, natureBoisson, 1, 25, 1, 5); }
+void unVerre(ProgrammeDeTest& d) { d.modele().ajouteConso(d.modele().courant(), 720, natureBoisson, 1, 25, 1, 5); }
 
 // Everything the curve screen reads out: each readout's text where it shows, and what is shown.
 QStringList toutCeQueLitLaCourbe(const EcranCourbe& ecran)
@@ -80,13 +80,13 @@ QStringList toutCeQueLitLaCourbe(const EcranCourbe& ecran)
 // other consumer's only with both curves.
 void verifieLaCourbe(ProgrammeDeTest& d)
 {
-    const Session& s = d->modele().session();
-    const EcranCourbe& ecran = d->courbe();
-    QCOMPARE(d->ecrans().courant(), &d->courbe());
+    const Session& s = d.modele().session();
+    const EcranCourbe& ecran = d.ecran<EcranCourbe>();
+    QCOMPARE(d.objet<Ecrans>().courant(), &d.ecran<EcranCourbe>());
     const int16_t c = s.consommateurCourant;
     const int16_t a = autre(c);
     const auto entrees = [&s](int16_t k) { return premiereHeure(s, k) != 0; };
-    const bool deux = d->modele().deuxCourbes();
+    const bool deux = d.modele().deuxCourbes();
     QCOMPARE(deux, s.deuxCourbes != 0 && entrees(0) && entrees(1));
     // The curves computed here again, apart from the model's.
     Moteur moteur;
@@ -96,7 +96,7 @@ void verifieLaCourbe(ProgrammeDeTest& d)
         QVERIFY(courbe);
         courbes[static_cast<size_t>(k)] = *courbe;
     }
-    const double taux = d->parametres().tauxLegal;
+    const double taux = d.parametres().tauxLegal;
     const auto etiquette = [&ecran](const QString& nom) -> const Etiquette* { return ecran.controle<Etiquette>(nom); };
     const auto vue = [&](const QString& nom) {
         const Etiquette* l = etiquette(nom);
@@ -175,8 +175,8 @@ void verifieLaCourbe(ProgrammeDeTest& d)
 // consumer with entries (printing allowed).
 void verifieLePanneau(ProgrammeDeTest& d)
 {
-    const ModeleSession& m = d->modele();
-    const Navigation& nav = d->navigation();
+    const ModeleSession& m = d.modele();
+    const Navigation& nav = d.ecran<Navigation>();
     const bool premier = m.courant() == 0;
     const QSize taille(54, 54);
     QCOMPARE(bouton(nav, "ImageCourbe(0)")->image().cacheKey(),
@@ -186,16 +186,16 @@ void verifieLePanneau(ProgrammeDeTest& d)
              imageSvg(premier ? QStringLiteral("consommateur2_libre") : QStringLiteral("consommateur2_choisi"), taille)
                  .cacheKey());
     QCOMPARE(bouton(nav, "btn_Impression")->isVisible(),
-             d->ecrans().courant() == &d->courbe() && m.aDesEntrees(m.courant()));
+             d.objet<Ecrans>().courant() == &d.ecran<EcranCourbe>() && m.aDesEntrees(m.courant()));
 }
 
 // The profile screen against the model: the current consumer's values, each with its unit.
 void verifieLeProfil(ProgrammeDeTest& d)
 {
-    const Session& s = d->modele().session();
+    const Session& s = d.modele().session();
     const int16_t k = s.consommateurCourant;
     const auto texte = [&d](const char* nom) {
-        return d->consommateur().controle<Etiquette>(QLatin1String(nom))->texte();
+        return d.ecran<EcranConsommateur>().controle<Etiquette>(QLatin1String(nom))->texte();
     };
     QCOMPARE(texte("LabelSexe"), s.sexe[k] == sexeHomme ? QStringLiteral("MASCULIN") : QStringLiteral("FEMININ"));
     QCOMPARE(texte("LabelAge"), QStringLiteral("%1 ANS").arg(s.age[k]));
@@ -207,9 +207,9 @@ void verifieLeProfil(ProgrammeDeTest& d)
 // table with its selection, and the preview of his curve, drawn here again apart from the screen.
 void verifieLaConsommation(ProgrammeDeTest& d, bool selection)
 {
-    const Session& s = d->modele().session();
+    const Session& s = d.modele().session();
     const int16_t k = s.consommateurCourant;
-    const EcranConsommation& ecran = d->consommation();
+    const EcranConsommation& ecran = d.ecran<EcranConsommation>();
     const auto etiquette = [&ecran](const QString& nom) { return ecran.controle<Etiquette>(nom); };
     const int16_t heure = s.heureSaisie[k];
     QCOMPARE(etiquette(QStringLiteral("Heure"))->texte(), formatHeure(heure));
@@ -237,16 +237,16 @@ void verifieLaConsommation(ProgrammeDeTest& d, bool selection)
     QVERIFY(courbe);
     const auto* apercu = ecran.controle<ZoneDessin>(QStringLiteral("Picture1"));
     ZoneDessin attendu(nullptr, apercu->size(), Qt::white);
-    dessineApercu(attendu, *courbe, d->parametres().tauxLegal);
+    dessineApercu(attendu, *courbe, d.parametres().tauxLegal);
     QVERIFY(apercu->dessin().toImage() == attendu.dessin().toImage());
 }
 
 // The screen named, one of the three working screens.
 Ecran& ecranNomme(ProgrammeDeTest& d, const QString& nom)
 {
-    return nom == u"consommateur"   ? static_cast<Ecran&>(d->consommateur())
-           : nom == u"consommation" ? static_cast<Ecran&>(d->consommation())
-                                    : static_cast<Ecran&>(d->courbe());
+    return nom == u"consommateur"   ? static_cast<Ecran&>(d.ecran<EcranConsommateur>())
+           : nom == u"consommation" ? static_cast<Ecran&>(d.ecran<EcranConsommation>())
+                                    : static_cast<Ecran&>(d.ecran<EcranCourbe>());
 }
 
 } // namespace
@@ -309,34 +309,34 @@ void TestProgramme::cleanup()
 void TestProgramme::demarrage()
 {
     ProgrammeDeTest d;
-    Navigation& nav = d->navigation();
+    Navigation& nav = d.ecran<Navigation>();
     // One window, in the task bar as KOVA; the screens and the panel are panes of it.
-    QCOMPARE(d->fenetre().windowTitle(), QStringLiteral("KOVA"));
-    QCOMPARE(d->fenetre().windowType(), Qt::Window);
-    QCOMPARE(d->fenetre().geometry(), QRect(0, 0, 1024, 768));
+    QCOMPARE(d.fenetre().windowTitle(), QStringLiteral("KOVA"));
+    QCOMPARE(d.fenetre().windowType(), Qt::Window);
+    QCOMPARE(d.fenetre().geometry(), QRect(0, 0, 1024, 768));
     QWidgetList montrees;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible())
             montrees << w;
-    QCOMPARE(montrees, QWidgetList{&d->fenetre()});
-    QCOMPARE(nav.parentWidget(), d->fenetre().plateau());
+    QCOMPARE(montrees, QWidgetList{&d.fenetre()});
+    QCOMPARE(nav.parentWidget(), d.fenetre().plateau());
     QCOMPARE(nav.geometry(), QRect(749, 0, 275, 768));
     QCOMPARE(nav.controle<Etiquette>(QStringLiteral("LabelVersion"))->texte(),
              QStringLiteral("V%1b").arg(versionDuProgramme()));
-    QCOMPARE(d->accueil().geometry(), QRect(0, 0, 749, 768));
-    QVERIFY(d->accueil().isVisible());
-    QCOMPARE(d->ecrans().courant(), &d->accueil());
-    QCOMPARE(d->accueil().labelTitre()->pos(), QPoint(50, 90));
-    QCOMPARE(d->accueil().controle(QStringLiteral("ImageTitreKOVA"))->pos(), QPoint(400, 90));
-    QVERIFY(!d->accueil().controle<Etiquette>(QStringLiteral("LabelCopyright"))->texte().isEmpty());
-    for (Ecran* e : {static_cast<Ecran*>(&d->consommateur()), static_cast<Ecran*>(&d->consommation()),
-                     static_cast<Ecran*>(&d->courbe())}) {
+    QCOMPARE(d.ecran<Accueil>().geometry(), QRect(0, 0, 749, 768));
+    QVERIFY(d.ecran<Accueil>().isVisible());
+    QCOMPARE(d.objet<Ecrans>().courant(), &d.ecran<Accueil>());
+    QCOMPARE(d.ecran<Accueil>().labelTitre()->pos(), QPoint(50, 90));
+    QCOMPARE(d.ecran<Accueil>().controle(QStringLiteral("ImageTitreKOVA"))->pos(), QPoint(400, 90));
+    QVERIFY(!d.ecran<Accueil>().controle<Etiquette>(QStringLiteral("LabelCopyright"))->texte().isEmpty());
+    for (Ecran* e : {static_cast<Ecran*>(&d.ecran<EcranConsommateur>()), static_cast<Ecran*>(&d.ecran<EcranConsommation>()),
+                     static_cast<Ecran*>(&d.ecran<EcranCourbe>())}) {
         QVERIFY(!e->isVisible());
         QCOMPARE(e->size(), QSize(749, 768));
         QCOMPARE(e->titre()->pos(), QPoint(50, 90));
-        QCOMPARE(e->parentWidget(), d->fenetre().plateau());
+        QCOMPARE(e->parentWidget(), d.fenetre().plateau());
     }
-    const Session& s = d->modele().session();
+    const Session& s = d.modele().session();
     QCOMPARE(s.consommateurCourant, int16_t{0});
     for (int k : {0, 1}) {
         QCOMPARE(s.sexe[k], int16_t{1});
@@ -353,21 +353,21 @@ void TestProgramme::demarrage()
 void TestProgramme::menus()
 {
     ProgrammeDeTest d;
-    Navigation& nav = d->navigation();
-    const QList<std::pair<Image*, Ecran*>> menus{{bouton(nav, "btn_consommateur"), &d->consommateur()},
-                                                 {bouton(nav, "btn_consommation"), &d->consommation()},
-                                                 {bouton(nav, "btn_courbe"), &d->courbe()},
-                                                 {bouton(nav, "btn_infos"), &d->accueil()}};
+    Navigation& nav = d.ecran<Navigation>();
+    const QList<std::pair<Image*, Ecran*>> menus{{bouton(nav, "btn_consommateur"), &d.ecran<EcranConsommateur>()},
+                                                 {bouton(nav, "btn_consommation"), &d.ecran<EcranConsommation>()},
+                                                 {bouton(nav, "btn_courbe"), &d.ecran<EcranCourbe>()},
+                                                 {bouton(nav, "btn_infos"), &d.ecran<Accueil>()}};
     for (const auto& [bouton, ecran] : menus) {
         QSignalSpy activations(ecran, &Ecran::rafraichi);
         clic(bouton);
-        QCOMPARE(d->ecrans().courant(), ecran);
+        QCOMPARE(d.objet<Ecrans>().courant(), ecran);
         QVERIFY(ecran->isVisible());
         QCOMPARE(ecran->pos(), QPoint(0, 0));
         for (const auto& [autreBouton, autre] : menus)
             QCOMPARE(autre->isVisible(), autre == ecran);
         QCOMPARE(activations.size(), 1);
-        QCOMPARE(d->fenetre().focusWidget(), ecran);
+        QCOMPARE(d.fenetre().focusWidget(), ecran);
         QCOMPARE(nav.pos(), QPoint(749, 0));
     }
 }
@@ -375,11 +375,11 @@ void TestProgramme::menus()
 void TestProgramme::ecranDejaAffiche()
 {
     ProgrammeDeTest d;
-    clic(bouton(d->navigation(), "btn_courbe"));
-    QSignalSpy activations(&d->courbe(), &Ecran::rafraichi);
-    clic(bouton(d->navigation(), "btn_courbe"));
+    clic(bouton(d.ecran<Navigation>(), "btn_courbe"));
+    QSignalSpy activations(&d.ecran<EcranCourbe>(), &Ecran::rafraichi);
+    clic(bouton(d.ecran<Navigation>(), "btn_courbe"));
     QCOMPARE(activations.size(), 0);
-    QVERIFY(d->courbe().isVisible());
+    QVERIFY(d.ecran<EcranCourbe>().isVisible());
 }
 
 // The screen shown holds the keys: a click on the panel leaves them there, a click on the backdrop
@@ -387,51 +387,51 @@ void TestProgramme::ecranDejaAffiche()
 void TestProgramme::clavierEtBulles()
 {
     ProgrammeDeTest d;
-    Navigation& nav = d->navigation();
+    Navigation& nav = d.ecran<Navigation>();
     clic(bouton(nav, "btn_consommation"));
-    QCOMPARE(d->fenetre().focusWidget(), &d->consommation());
+    QCOMPARE(d.fenetre().focusWidget(), &d.ecran<EcranConsommation>());
     clic(bouton(nav, "ImageCourbe(1)"));
-    QCOMPARE(d->fenetre().focusWidget(), &d->consommation());
-    clic(d->consommation().controle(QStringLiteral("ctlVerre")));
-    QCOMPARE(d->fenetre().focusWidget(), d->consommation().controle(QStringLiteral("ctlVerre")));
-    clic(&d->fenetre());
-    QCOMPARE(d->fenetre().focusWidget(), &d->consommation());
+    QCOMPARE(d.fenetre().focusWidget(), &d.ecran<EcranConsommation>());
+    clic(d.ecran<EcranConsommation>().controle(QStringLiteral("ctlVerre")));
+    QCOMPARE(d.fenetre().focusWidget(), d.ecran<EcranConsommation>().controle(QStringLiteral("ctlVerre")));
+    clic(&d.fenetre());
+    QCOMPARE(d.fenetre().focusWidget(), &d.ecran<EcranConsommation>());
 
-    QTest::mouseMove(d->consommation().controle(QStringLiteral("bouteille(4)")));
-    QTRY_COMPARE(texteDeLaBulle(&d->fenetre()), QStringLiteral("cocktail"));
+    QTest::mouseMove(d.ecran<EcranConsommation>().controle(QStringLiteral("bouteille(4)")));
+    QTRY_COMPARE(texteDeLaBulle(&d.fenetre()), QStringLiteral("cocktail"));
     QTest::mouseMove(bouton(nav, "btn_courbe"));
-    QTRY_COMPARE(texteDeLaBulle(&d->fenetre()), QStringLiteral("La courbe"));
+    QTRY_COMPARE(texteDeLaBulle(&d.fenetre()), QStringLiteral("La courbe"));
 
     // The profile under the curve is written in the curve's yellow; its tooltip is not.
     clic(bouton(nav, "ImageCourbe(0)"));
     unVerre(d);
     clic(bouton(nav, "btn_courbe"));
-    QTest::mouseMove(d->courbe().controle(QStringLiteral("LabelInfo")));
-    QTRY_COMPARE(texteDeLaBulle(&d->fenetre()), QStringLiteral("Homme 30 ans, 170 cm, 70 kg"));
-    QWidget* bulle = d->fenetre().findChild<QWidget*>(QStringLiteral("bulle"));
+    QTest::mouseMove(d.ecran<EcranCourbe>().controle(QStringLiteral("LabelInfo")));
+    QTRY_COMPARE(texteDeLaBulle(&d.fenetre()), QStringLiteral("Homme 30 ans, 170 cm, 70 kg"));
+    QWidget* bulle = d.fenetre().findChild<QWidget*>(QStringLiteral("bulle"));
     QVERIFY(bulle->isVisible());
     const QImage vue = bulle->grab().toImage();
     QVERIFY(pixelsProches(vue, QColor(0xFF, 0xFF, 0xDC), 8) > vue.width() * vue.height() / 2);
     QVERIFY(pixelsProches(vue, Qt::black, 60) > 20);
     QCOMPARE(pixelsProches(vue, QColor(0xC0, 0xC0, 0x00), 40), 0);
-    QTest::mouseClick(&d->fenetre(), Qt::LeftButton);
-    QVERIFY(texteDeLaBulle(&d->fenetre()).isEmpty());
+    QTest::mouseClick(&d.fenetre(), Qt::LeftButton);
+    QVERIFY(texteDeLaBulle(&d.fenetre()).isEmpty());
 }
 
 void TestProgramme::choixDuConsommateur()
 {
     ProgrammeDeTest d;
-    Navigation& nav = d->navigation();
+    Navigation& nav = d.ecran<Navigation>();
     clic(bouton(nav, "btn_consommateur"));
-    QSignalSpy changements(&d->modele(), &ModeleSession::change);
-    QSignalSpy activations(&d->consommateur(), &Ecran::rafraichi);
+    QSignalSpy changements(&d.modele(), &ModeleSession::change);
+    QSignalSpy activations(&d.ecran<EcranConsommateur>(), &Ecran::rafraichi);
 
     clic(bouton(nav, "ImageCourbe(0)")); // already chosen: nothing at all
     QCOMPARE(changements.size(), 0);
     QCOMPARE(activations.size(), 0);
 
     clic(bouton(nav, "ImageCourbe(1)"));
-    QCOMPARE(d->modele().courant(), int16_t{1});
+    QCOMPARE(d.modele().courant(), int16_t{1});
     QCOMPARE(changements.size(), 1);
     QCOMPARE(bouton(nav, "ImageCourbe(0)")->image().cacheKey(),
              imageSvg(QStringLiteral("consommateur1_libre"), QSize(54, 54)).cacheKey());
@@ -440,7 +440,7 @@ void TestProgramme::choixDuConsommateur()
     QCOMPARE(activations.size(), 1);
 
     clic(bouton(nav, "ImageCourbe(0)"));
-    QCOMPARE(d->modele().courant(), int16_t{0});
+    QCOMPARE(d.modele().courant(), int16_t{0});
     QCOMPARE(bouton(nav, "ImageCourbe(0)")->image().cacheKey(),
              imageSvg(QStringLiteral("consommateur1_choisi"), QSize(54, 54)).cacheKey());
     QCOMPARE(bouton(nav, "ImageCourbe(1)")->image().cacheKey(),
@@ -458,7 +458,7 @@ void TestProgramme::copie()
 {
     QFETCH(bool, oui);
     ProgrammeDeTest d;
-    ModeleSession& m = d->modele();
+    ModeleSession& m = d.modele();
     const Session& s = m.session();
     m.setAge(0, 45);
     m.setPoids(0, 90);
@@ -472,7 +472,7 @@ void TestProgramme::copie()
     QSignalSpy tables(&m, &ModeleSession::tableChange);
 
     Boites::repondra({oui});
-    clic(bouton(d->navigation(), "copie1vers2"));
+    clic(bouton(d.ecran<Navigation>(), "copie1vers2"));
     QCOMPARE(
         Boites::textesMontres(),
         QStringList{QStringLiteral("Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2")});
@@ -492,7 +492,7 @@ void TestProgramme::copie()
     QCOMPARE(s.consommateurCourant, int16_t{1});
     QCOMPARE(tables.size(), 1);
     QCOMPARE(tables.at(0).at(0).value<int16_t>(), int16_t{1});
-    QCOMPARE(bouton(d->navigation(), "ImageCourbe(1)")->image().cacheKey(),
+    QCOMPARE(bouton(d.ecran<Navigation>(), "ImageCourbe(1)")->image().cacheKey(),
              imageSvg(QStringLiteral("consommateur2_choisi"), QSize(54, 54)).cacheKey());
 }
 
@@ -511,7 +511,7 @@ void TestProgramme::effacement()
     QFETCH(int, k);
     QFETCH(bool, oui);
     ProgrammeDeTest d;
-    ModeleSession& m = d->modele();
+    ModeleSession& m = d.modele();
     const Session& s = m.session();
     for (int16_t c : {0, 1}) {
         m.ajouteConso(c, 720, natureBoisson, 1, 25, 1, 5);
@@ -522,7 +522,7 @@ void TestProgramme::effacement()
     const Session avant = s;
 
     Boites::repondra({oui});
-    clic(k == 0 ? bouton(d->navigation(), "supprimeCourbe1") : bouton(d->navigation(), "supprimeCourbe2"));
+    clic(k == 0 ? bouton(d.ecran<Navigation>(), "supprimeCourbe1") : bouton(d.ecran<Navigation>(), "supprimeCourbe2"));
     QCOMPARE(Boites::textesMontres(), QStringList{QStringLiteral("Voulez-vous effacer le consommateur %1").arg(k + 1)});
     QCOMPARE(s.consommateurCourant, int16_t{1});
     QCOMPARE(s.listeConsos[1 - k], avant.listeConsos[1 - k]);
@@ -541,8 +541,8 @@ void TestProgramme::lecturesDeLaCourbe_data()
 {
     using Changement = std::function<void(ProgrammeDeTest&)>;
     QTest::addColumn<Changement>("changement");
-    const auto panneau = [](ProgrammeDeTest& d, const char* nom) { clic(bouton(d->navigation(), nom)); };
-    const auto deuxCourbes = [](ProgrammeDeTest& d) { clic(d->courbe().controle(QStringLiteral("Image2"))); };
+    const auto panneau = [](ProgrammeDeTest& d, const char* nom) { clic(bouton(d.ecran<Navigation>(), nom)); };
+    const auto deuxCourbes = [](ProgrammeDeTest& d) { clic(d.ecran<EcranCourbe>().controle(QStringLiteral("Image2"))); };
     const auto avecOui = [panneau](ProgrammeDeTest& d, const char* nom) {
         Boites::repondra({true});
         panneau(d, nom);
@@ -557,8 +557,8 @@ void TestProgramme::lecturesDeLaCourbe_data()
             texte.replace("\"deuxCourbes\": true", "\"deuxCourbes\": false");
         d.ecrit(QStringLiteral("soiree.kova"), texte);
         Boites::repondra({true});
-        QVERIFY(d->soirees().ouvreFichier(d.chemin(QStringLiteral("soiree.kova"))));
-        QCOMPARE(d->modele().deuxCourbes(), deux);
+        QVERIFY(d.objet<Soirees>().ouvreFichier(d.chemin(QStringLiteral("soiree.kova"))));
+        QCOMPARE(d.modele().deuxCourbes(), deux);
     };
 
     QTest::newRow("le bouton") << Changement(deuxCourbes);
@@ -604,15 +604,15 @@ void TestProgramme::lecturesDeLaCourbe_data()
     QTest::newRow("le profil, deux courbes") << Changement([=](ProgrammeDeTest& d) {
         deuxCourbes(d);
         panneau(d, "btn_consommateur");
-        clic(d->consommateur().controle(QStringLiteral("Imagefemme")));
-        clic(d->consommateur().controle(QStringLiteral("ImagePoidsMoins")));
+        clic(d.ecran<EcranConsommateur>().controle(QStringLiteral("Imagefemme")));
+        clic(d.ecran<EcranConsommateur>().controle(QStringLiteral("ImagePoidsMoins")));
         panneau(d, "btn_courbe");
     });
     QTest::newRow("une entrée, deux courbes") << Changement([=](ProgrammeDeTest& d) {
         deuxCourbes(d);
         panneau(d, "btn_consommation");
-        clic(d->consommation().controle<UserControl1>(QStringLiteral("ctlVerre"))->controle(QStringLiteral("Image4")));
-        QTest::keyClick(&d->consommation(), Qt::Key_PageDown);
+        clic(d.ecran<EcranConsommation>().controle<UserControl1>(QStringLiteral("ctlVerre"))->controle(QStringLiteral("Image4")));
+        QTest::keyClick(&d.ecran<EcranConsommation>(), Qt::Key_PageDown);
     });
 }
 
@@ -624,22 +624,22 @@ void TestProgramme::lecturesDeLaCourbe()
     QFETCH(Changement, changement);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     ProgrammeDeTest d;
-    ModeleSession& m = d->modele();
+    ModeleSession& m = d.modele();
     soiree(m, 0, 3, 1140);
     soiree(m, 1, 6, 1200);
     m.setSexe(1, sexeFemme);
     m.setPoids(1, 60);
-    clic(bouton(d->navigation(), "btn_courbe"));
+    clic(bouton(d.ecran<Navigation>(), "btn_courbe"));
     changement(d);
     if (QTest::currentTestFailed())
         return;
     verifieLaCourbe(d);
     if (QTest::currentTestFailed())
         return;
-    const QStringList lectures = toutCeQueLitLaCourbe(d->courbe());
+    const QStringList lectures = toutCeQueLitLaCourbe(d.ecran<EcranCourbe>());
     for (int fois = 0; fois < 2; ++fois)
-        clic(d->courbe().controle(QStringLiteral("Image2")));
-    QCOMPARE(toutCeQueLitLaCourbe(d->courbe()), lectures);
+        clic(d.ecran<EcranCourbe>().controle(QStringLiteral("Image2")));
+    QCOMPARE(toutCeQueLitLaCourbe(d.ecran<EcranCourbe>()), lectures);
     QLocale::setDefault(QLocale::c());
 }
 
@@ -650,26 +650,26 @@ void TestProgramme::lecturesDesEcrans_data()
     QTest::addColumn<Changement>("changement");
     const auto ouvre = [](ProgrammeDeTest& d) {
         Boites::repondra({true});
-        QVERIFY(d->soirees().ouvreFichier(QStringLiteral(KOVA_SOIREES "/homme-et-femme.kova")));
+        QVERIFY(d.objet<Soirees>().ouvreFichier(QStringLiteral(KOVA_SOIREES "/homme-et-femme.kova")));
     };
     const QList<std::pair<const char*, Changement>> changements{
         {"le profil",
          [](ProgrammeDeTest& d) {
-             d->modele().setSexe(d->modele().courant(), sexeFemme);
-             d->modele().setPoids(d->modele().courant(), 95);
+             d.modele().setSexe(d.modele().courant(), sexeFemme);
+             d.modele().setPoids(d.modele().courant(), 95);
          }},
         {"une entrée",
-         [](ProgrammeDeTest& d) { d->modele().ajouteConso(d->modele().courant(), 1150, natureBoisson, 2, 4, 2, 40); }},
-        {"un repas", [](ProgrammeDeTest& d) { d->modele().ajouteConso(0, 1130, natureRepas, 0, 0, 0, 0); }},
-        {"une entrée supprimée", [](ProgrammeDeTest& d) { d->modele().supprimeConso(d->modele().courant(), 1); }},
-        {"la table vidée", [](ProgrammeDeTest& d) { d->modele().effaceConsos(d->modele().courant()); }},
-        {"l'heure de saisie", [](ProgrammeDeTest& d) { d->modele().setHeureSaisie(d->modele().courant(), 1505); }},
-        {"le consommateur 2 choisi", [](ProgrammeDeTest& d) { d->modele().choisit(1); }},
-        {"le consommateur 1 copié sur 2", [](ProgrammeDeTest& d) { d->modele().copieLe1Sur2(); }},
-        {"le consommateur 1 effacé", [](ProgrammeDeTest& d) { d->modele().efface(0); }},
-        {"le consommateur 2 effacé", [](ProgrammeDeTest& d) { d->modele().efface(1); }},
+         [](ProgrammeDeTest& d) { d.modele().ajouteConso(d.modele().courant(), 1150, natureBoisson, 2, 4, 2, 40); }},
+        {"un repas", [](ProgrammeDeTest& d) { d.modele().ajouteConso(0, 1130, natureRepas, 0, 0, 0, 0); }},
+        {"une entrée supprimée", [](ProgrammeDeTest& d) { d.modele().supprimeConso(d.modele().courant(), 1); }},
+        {"la table vidée", [](ProgrammeDeTest& d) { d.modele().effaceConsos(d.modele().courant()); }},
+        {"l'heure de saisie", [](ProgrammeDeTest& d) { d.modele().setHeureSaisie(d.modele().courant(), 1505); }},
+        {"le consommateur 2 choisi", [](ProgrammeDeTest& d) { d.modele().choisit(1); }},
+        {"le consommateur 1 copié sur 2", [](ProgrammeDeTest& d) { d.modele().copieLe1Sur2(); }},
+        {"le consommateur 1 effacé", [](ProgrammeDeTest& d) { d.modele().efface(0); }},
+        {"le consommateur 2 effacé", [](ProgrammeDeTest& d) { d.modele().efface(1); }},
         {"une soirée ouverte", ouvre},
-        {"une seule courbe", [](ProgrammeDeTest& d) { d->modele().setDeuxCourbes(false); }},
+        {"une seule courbe", [](ProgrammeDeTest& d) { d.modele().setDeuxCourbes(false); }},
     };
     for (const char* ecran : {"consommateur", "consommation", "courbe"})
         for (const auto& [nom, changement] : changements)
@@ -686,16 +686,16 @@ void TestProgramme::lecturesDesEcrans()
     QFETCH(Changement, changement);
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     ProgrammeDeTest d("[kova]\nnoPrint=no\n");
-    ModeleSession& m = d->modele();
+    ModeleSession& m = d.modele();
     soiree(m, 0, 3, 1140);
     soiree(m, 1, 6, 1200);
     m.setSexe(1, sexeFemme);
     m.setPoids(1, 60);
     m.setDeuxCourbes(true);
     // An entry of the strip selected, the screen named shown.
-    clic(bouton(d->navigation(), "btn_consommation"));
-    clic(d->consommation().controle(QStringLiteral("ImageMiniVerre(0)")));
-    d->ecrans().afficheEcran(ecranNomme(d, ecran));
+    clic(bouton(d.ecran<Navigation>(), "btn_consommation"));
+    clic(d.ecran<EcranConsommation>().controle(QStringLiteral("ImageMiniVerre(0)")));
+    d.objet<Ecrans>().afficheEcran(ecranNomme(d, ecran));
 
     ModeleSession::Changements quoi;
     connect(&m, &ModeleSession::change, this, [&quoi](ModeleSession::Changements c) { quoi |= c; });
@@ -706,7 +706,7 @@ void TestProgramme::lecturesDesEcrans()
     const bool selection = !(quoi & (ModeleSession::Table | ModeleSession::Courant | ModeleSession::Soiree));
 
     const auto verifie = [&](const QString& nom) {
-        QCOMPARE(d->ecrans().courant(), &ecranNomme(d, nom));
+        QCOMPARE(d.objet<Ecrans>().courant(), &ecranNomme(d, nom));
         verifieLePanneau(d);
         if (nom == u"consommateur")
             verifieLeProfil(d);
@@ -719,7 +719,7 @@ void TestProgramme::lecturesDesEcrans()
     for (const char* autre : {"consommateur", "consommation", "courbe"}) {
         if (QTest::currentTestFailed())
             return;
-        d->ecrans().afficheEcran(ecranNomme(d, QString::fromLatin1(autre)));
+        d.objet<Ecrans>().afficheEcran(ecranNomme(d, QString::fromLatin1(autre)));
         verifie(QString::fromLatin1(autre));
     }
     QLocale::setDefault(QLocale::c());
@@ -733,12 +733,12 @@ void TestProgramme::boutonsOptionnels()
     {
         ProgrammeDeTest d; // defaults: never the print button
         unVerre(d);
-        clic(bouton(d->navigation(), "btn_courbe"));
-        QVERIFY(!bouton(d->navigation(), "btn_Impression")->isVisible());
-        QVERIFY(bouton(d->navigation(), "btn_quitter")->isVisible());
+        clic(bouton(d.ecran<Navigation>(), "btn_courbe"));
+        QVERIFY(!bouton(d.ecran<Navigation>(), "btn_Impression")->isVisible());
+        QVERIFY(bouton(d.ecran<Navigation>(), "btn_quitter")->isVisible());
     }
     ProgrammeDeTest d("[kova]\nnoPrint=no\nnoQuit=yes\n");
-    Navigation& nav = d->navigation();
+    Navigation& nav = d.ecran<Navigation>();
     QVERIFY(!bouton(nav, "btn_quitter")->isVisible());
     clic(bouton(nav, "btn_courbe"));
     QVERIFY(!bouton(nav, "btn_Impression")->isVisible()); // no entry yet
@@ -748,12 +748,12 @@ void TestProgramme::boutonsOptionnels()
     const QList<std::pair<std::function<void()>, bool>> etapes{
         {[&] { clic(bouton(nav, "btn_courbe")); }, true},
         {[&] { clic(bouton(nav, "btn_consommation")); }, false},
-        {[&] { QTest::keyClick(&d->consommation(), Qt::Key_PageDown); }, true}, // the remote
+        {[&] { QTest::keyClick(&d.ecran<EcranConsommation>(), Qt::Key_PageDown); }, true}, // the remote
         {[&] { clic(bouton(nav, "ImageCourbe(1)")); }, false},                  // consumer 2 has nothing
         {[&] { clic(bouton(nav, "ImageCourbe(0)")); }, true},
         {[&] { Boites::repondra({true}), clic(bouton(nav, "copie1vers2")); }, true}, // consumer 2 has it now
         {[&] { Boites::repondra({true}), clic(bouton(nav, "supprimeCourbe2")); }, false},
-        {[&] { QTest::keyClick(&d->courbe(), Qt::Key_PageUp); }, false},
+        {[&] { QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_PageUp); }, false},
     };
     for (qsizetype i = 0; i < etapes.size(); ++i) {
         etapes[i].first();
@@ -772,9 +772,9 @@ void TestProgramme::quitter()
 {
     QFETCH(bool, oui);
     ProgrammeDeTest d;
-    QVERIFY(bouton(d->navigation(), "btn_quitter")->isVisible());
+    QVERIFY(bouton(d.ecran<Navigation>(), "btn_quitter")->isVisible());
     Boites::repondra({oui});
-    clic(bouton(d->navigation(), "btn_quitter"));
+    clic(bouton(d.ecran<Navigation>(), "btn_quitter"));
     QCOMPARE(Boites::textesMontres(), QStringList{QStringLiteral("Voulez-vous quitter ?")});
     QCOMPARE(sorties_, oui ? 1 : 0);
 }
@@ -798,8 +798,8 @@ void TestProgramme::fermeture()
     QFETCH(int, questions);
     ProgrammeDeTest d(ini);
     Boites::repondra({oui});
-    QVERIFY(!d->fenetre().close());
-    QVERIFY(d->fenetre().isVisible());
+    QVERIFY(!d.fenetre().close());
+    QVERIFY(d.fenetre().isVisible());
     QCOMPARE(Boites::textesMontres().size(), questions);
     QCOMPARE(sorties_, oui && questions > 0 ? 1 : 0);
 }
@@ -811,12 +811,12 @@ void TestProgramme::imprimer()
     QFETCH(bool, oui);
     ProgrammeDeTest d("[kova]\nnoPrint=no\n");
     unVerre(d);
-    clic(bouton(d->navigation(), "btn_courbe"));
-    QSignalSpy impressions(&d->navigation(), &Navigation::impressionDemandee);
+    clic(bouton(d.ecran<Navigation>(), "btn_courbe"));
+    QSignalSpy impressions(&d.ecran<Navigation>(), &Navigation::impressionDemandee);
     Boites::repondra({oui});
-    clic(bouton(d->navigation(), "btn_Impression"));
+    clic(bouton(d.ecran<Navigation>(), "btn_Impression"));
+    QCOMPARE(impressions.size(), 1);
     QCOMPARE(Boites::textesMontres(), QStringList{QStringLiteral("Voulez-vous imprimer ?")});
-    QCOMPARE(impressions.size(), oui ? 1 : 0);
     QCOMPARE(QFileInfo(d.rapport()).size() > 0, oui);
 }
 
@@ -825,8 +825,8 @@ void TestProgramme::imprimer()
 void TestProgramme::toucheFin()
 {
     ProgrammeDeTest d;
-    const QList<QWidget*> fenetres{&d->navigation(),   &d->accueil(), &d->consommateur(),
-                                   &d->consommation(), &d->courbe(),  &d->fenetre()};
+    const QList<QWidget*> fenetres{&d.ecran<Navigation>(),   &d.ecran<Accueil>(), &d.ecran<EcranConsommateur>(),
+                                   &d.ecran<EcranConsommation>(), &d.ecran<EcranCourbe>(),  &d.fenetre()};
     for (QWidget* f : fenetres) {
         QTest::keyClick(f, Qt::Key_A);
         QTest::keyClick(f, Qt::Key_Left);
@@ -842,8 +842,8 @@ void TestProgramme::logo()
 {
     {
         ProgrammeDeTest d("[kova]\nlogo1024=absent.png\n");
-        QVERIFY(bouton(d->navigation(), "Image1")->image().isNull());
-        QVERIFY(bouton(d->navigation(), "Image1")->toolTip().isEmpty());
+        QVERIFY(bouton(d.ecran<Navigation>(), "Image1")->image().isNull());
+        QVERIFY(bouton(d.ecran<Navigation>(), "Image1")->toolTip().isEmpty());
     }
     {
         ProgrammeDeTest d(ProgrammeDeTest::APreparer{});
@@ -851,18 +851,18 @@ void TestProgramme::logo()
         d.ecrit(QStringLiteral("kova.ini"),
                 "[kova]\nlogo1024=pas-une-image.png\n[kova impression]\nweb=www.exemple.fr\n");
         d.demarre();
-        QVERIFY(bouton(d->navigation(), "Image1")->image().isNull());
-        QCOMPARE(bouton(d->navigation(), "Image1")->toolTip(), QStringLiteral("www.exemple.fr"));
+        QVERIFY(bouton(d.ecran<Navigation>(), "Image1")->image().isNull());
+        QCOMPARE(bouton(d.ecran<Navigation>(), "Image1")->toolTip(), QStringLiteral("www.exemple.fr"));
 
         QImage image(40, 20, QImage::Format_RGB32);
         image.fill(Qt::red);
         QVERIFY(image.save(d.chemin(QStringLiteral("logo.png"))));
         d.ecrit(QStringLiteral("kova.ini"), "[kova]\nlogo1024=logo.png\n");
         d.demarre();
-        QVERIFY(!bouton(d->navigation(), "Image1")->image().isNull());
-        QCOMPARE(bouton(d->navigation(), "Image1")->toolTip(), webParDefaut());
+        QVERIFY(!bouton(d.ecran<Navigation>(), "Image1")->image().isNull());
+        QCOMPARE(bouton(d.ecran<Navigation>(), "Image1")->toolTip(), webParDefaut());
         // Twice as wide as high, in a place of 191 x 44: 88 x 44, centred, not stretched.
-        const QImage vu = bouton(d->navigation(), "Image1")->grab().toImage();
+        const QImage vu = bouton(d.ecran<Navigation>(), "Image1")->grab().toImage();
         QCOMPARE(vu.size(), QSize(191, 44));
         QCOMPARE(vu.pixelColor(95, 22), QColor(Qt::red));
         QVERIFY(vu.pixelColor(10, 22) != QColor(Qt::red));
@@ -892,18 +892,18 @@ void TestProgramme::glissement()
     QFETCH(QPoint, panneau);
     const QPoint fond(130, 40); // on the panel's background, outside every picture
     ProgrammeDeTest d(ini);
-    Navigation& nav = d->navigation();
+    Navigation& nav = d.ecran<Navigation>();
     clic(bouton(nav, "btn_courbe"));
-    const QPoint depart = d->fenetre().pos();
+    const QPoint depart = d.fenetre().pos();
     QTest::mousePress(&nav, Qt::LeftButton, {}, fond);
     QMouseEvent deplacement(QEvent::MouseMove, QPointF(fond), QPointF(nav.mapToGlobal(fond) + QPoint(-300, 40)),
                             Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&nav, &deplacement);
     QTest::mouseRelease(&nav, Qt::LeftButton, {}, fond);
-    QCOMPARE(d->fenetre().pos() - depart, fenetre);
+    QCOMPARE(d.fenetre().pos() - depart, fenetre);
     QCOMPARE(nav.pos(), panneau);
-    QCOMPARE(d->courbe().geometry(), QRect(panneau - QPoint(749, 0), QSize(749, 768)));
-    QCOMPARE(d->fenetre().focusWidget(), &d->courbe());
+    QCOMPARE(d.ecran<EcranCourbe>().geometry(), QRect(panneau - QPoint(749, 0), QSize(749, 768)));
+    QCOMPARE(d.fenetre().focusWidget(), &d.ecran<EcranCourbe>());
 }
 
 // Without its engine the program says so once, naming the file it looked for, and prints nothing.
@@ -912,7 +912,7 @@ void TestProgramme::moteurAbsent()
     QTemporaryDir sansMoteur;
     Boites::repondra({});
     ProgrammeDeTest d("[kova]\nnoPrint=no\n", sansMoteur.path());
-    Navigation& nav = d->navigation();
+    Navigation& nav = d.ecran<Navigation>();
     unVerre(d);
     for (Image* menu : {bouton(nav, "btn_consommation"), bouton(nav, "btn_courbe"), bouton(nav, "btn_consommation"),
                         bouton(nav, "btn_courbe")})
@@ -941,9 +941,9 @@ void TestProgramme::rapportEnPdf()
     d.ecrit(QStringLiteral("kova.ini"), "[kova]\nnoPrint=no\n[kova impression]\npdf=rapports\n");
     d.demarre(ProgrammeDeTest::Rapport::CommeLeDitKovaIni);
     unVerre(d);
-    clic(bouton(d->navigation(), "btn_courbe"));
+    clic(bouton(d.ecran<Navigation>(), "btn_courbe"));
     Boites::repondra({true});
-    clic(bouton(d->navigation(), "btn_Impression"));
+    clic(bouton(d.ecran<Navigation>(), "btn_Impression"));
     const QStringList pdfs = QDir(d.chemin(QStringLiteral("rapports"))).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(pdfs.size(), 1);
     QVERIFY2(QRegularExpression(QStringLiteral("^KOVA \\d{4}-\\d\\d-\\d\\d \\d\\dh\\d\\d consommateur 1\\.pdf$"))
@@ -959,7 +959,7 @@ void TestProgramme::rapportEnPdf()
     QVERIFY(QDir(d.chemin(QStringLiteral("rapports"))).removeRecursively());
     Boites::remetAZero();
     Boites::repondra({true});
-    clic(bouton(d->navigation(), "btn_Impression"));
+    clic(bouton(d.ecran<Navigation>(), "btn_Impression"));
     QCOMPARE(Boites::textesMontres().size(), 2);
     QVERIFY2(Boites::textesMontres()[1].startsWith(QString::fromUtf8("Erreur d'impression : le dossier « ")),
              qPrintable(Boites::textesMontres()[1]));
@@ -973,13 +973,13 @@ void TestProgramme::rapportSansEcranDeCourbe()
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is missing");
     ProgrammeDeTest d("[kova]\nnoPrint=no\n");
-    d->modele().ajouteConso(0, 720, natureBoisson, 1, 25, 1, 12);
-    clic(bouton(d->navigation(), "btn_consommation"));
-    Q_EMIT d->navigation().impressionDemandee();
+    d.modele().ajouteConso(0, 720, natureBoisson, 1, 25, 1, 12);
+    clic(bouton(d.ecran<Navigation>(), "btn_consommation"));
+    d.objet<Impression>().imprime();
     QCOMPARE(Boites::textesMontres(), QStringList());
 
     Moteur moteur;
-    const std::optional<Courbe> attendue = courbeDe(d->modele().session(), moteur, 0);
+    const std::optional<Courbe> attendue = courbeDe(d.modele().session(), moteur, 0);
     QVERIFY(attendue);
     QVERIFY(attendue->stats.tauxMax > 0.1);
     QProcess texte;
@@ -995,28 +995,28 @@ void TestProgramme::rapportSansEcranDeCourbe()
 void TestProgramme::telecommande()
 {
     ProgrammeDeTest d;
-    for (QWidget* cible : {static_cast<QWidget*>(&d->accueil()), d->consommation().controle(QStringLiteral("ctlVerre")),
-                           static_cast<QWidget*>(&d->fenetre())}) {
+    for (QWidget* cible : {static_cast<QWidget*>(&d.ecran<Accueil>()), d.ecran<EcranConsommation>().controle(QStringLiteral("ctlVerre")),
+                           static_cast<QWidget*>(&d.fenetre())}) {
         QKeyEvent repetee(QEvent::KeyRelease, Qt::Key_PageDown, Qt::NoModifier, QString(), true);
         QApplication::sendEvent(cible, &repetee);
-        QCOMPARE(d->ecrans().courant(), &d->accueil());
+        QCOMPARE(d.objet<Ecrans>().courant(), &d.ecran<Accueil>());
     }
-    QWidget* const ctlVerre = d->consommation().controle(QStringLiteral("ctlVerre"));
-    const QList<std::pair<QWidget*, QWidget*>> suivants{{&d->navigation(), &d->consommateur()},
-                                                        {&d->consommateur(), &d->consommation()},
-                                                        {ctlVerre, &d->courbe()},
-                                                        {&d->courbe(), &d->courbe()}};
+    QWidget* const ctlVerre = d.ecran<EcranConsommation>().controle(QStringLiteral("ctlVerre"));
+    const QList<std::pair<QWidget*, QWidget*>> suivants{{&d.ecran<Navigation>(), &d.ecran<EcranConsommateur>()},
+                                                        {&d.ecran<EcranConsommateur>(), &d.ecran<EcranConsommation>()},
+                                                        {ctlVerre, &d.ecran<EcranCourbe>()},
+                                                        {&d.ecran<EcranCourbe>(), &d.ecran<EcranCourbe>()}};
     for (const auto& [fenetre, ecran] : suivants) {
         QTest::keyClick(fenetre, Qt::Key_PageDown);
-        QCOMPARE(d->ecrans().courant(), ecran);
+        QCOMPARE(d.objet<Ecrans>().courant(), ecran);
     }
-    const QList<std::pair<QWidget*, QWidget*>> precedents{{&d->courbe(), &d->consommation()},
-                                                          {&d->consommation(), &d->consommateur()},
-                                                          {&d->fenetre(), &d->accueil()},
-                                                          {&d->accueil(), &d->accueil()}};
+    const QList<std::pair<QWidget*, QWidget*>> precedents{{&d.ecran<EcranCourbe>(), &d.ecran<EcranConsommation>()},
+                                                          {&d.ecran<EcranConsommation>(), &d.ecran<EcranConsommateur>()},
+                                                          {&d.fenetre(), &d.ecran<Accueil>()},
+                                                          {&d.ecran<Accueil>(), &d.ecran<Accueil>()}};
     for (const auto& [fenetre, ecran] : precedents) {
         QTest::keyClick(fenetre, Qt::Key_PageUp);
-        QCOMPARE(d->ecrans().courant(), ecran);
+        QCOMPARE(d.objet<Ecrans>().courant(), ecran);
     }
     QCOMPARE(sorties_, 0);
 }

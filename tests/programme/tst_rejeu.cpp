@@ -20,8 +20,8 @@ void clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 struct Demarre : ProgrammeDeTest {
     explicit Demarre(const QByteArray& ini = QByteArray()) : ProgrammeDeTest(ini)
     {
-        (*this)->fenetre().activateWindow();
-        if (!QTest::qWaitForWindowActive(&(*this)->fenetre()))
+        fenetre().activateWindow();
+        if (!QTest::qWaitForWindowActive(&fenetre()))
             qFatal("the window does not become active");
     }
 };
@@ -136,17 +136,17 @@ void TestRejeu::depuisChaquePanneau()
     QFETCH(QString, menu);
     QFETCH(QString, cible);
     Demarre d;
-    soiree(d->modele(), 0, 3);
-    clic(bouton(d->navigation(), menu.toLatin1().constData()));
-    QWidget* touches = cible == u"panneau"    ? static_cast<QWidget*>(&d->navigation())
-                       : cible == u"fenetre"  ? static_cast<QWidget*>(&d->fenetre())
-                       : cible == u"ctlVerre" ? d->consommation().controle(QStringLiteral("ctlVerre"))
-                                              : static_cast<QWidget*>(d->ecrans().courant());
+    soiree(d.modele(), 0, 3);
+    clic(bouton(d.ecran<Navigation>(), menu.toLatin1().constData()));
+    QWidget* touches = cible == u"panneau"    ? static_cast<QWidget*>(&d.ecran<Navigation>())
+                       : cible == u"fenetre"  ? static_cast<QWidget*>(&d.fenetre())
+                       : cible == u"ctlVerre" ? d.ecran<EcranConsommation>().controle(QStringLiteral("ctlVerre"))
+                                              : static_cast<QWidget*>(d.objet<Ecrans>().courant());
     QTest::keyClick(touches, Qt::Key_F5);
-    QCOMPARE(d->ecrans().courant(), &d->courbe());
-    QVERIFY(d->courbe().enRejeu());
-    QCOMPARE(d->courbe().curX(), int16_t{0});
-    QCOMPARE(etiquette(d->courbe(), "LabelHeureCourbe")->texte(), QStringLiteral("19:00"));
+    QCOMPARE(d.objet<Ecrans>().courant(), &d.ecran<EcranCourbe>());
+    QVERIFY(d.ecran<EcranCourbe>().enRejeu());
+    QCOMPARE(d.ecran<EcranCourbe>().curX(), int16_t{0});
+    QCOMPARE(etiquette(d.ecran<EcranCourbe>(), "LabelHeureCourbe")->texte(), QStringLiteral("19:00"));
 }
 
 void TestRejeu::dureeDuRejeu_data()
@@ -166,26 +166,26 @@ void TestRejeu::dureeDuRejeu()
     QFETCH(QByteArray, ini);
     QFETCH(int, ms);
     Demarre d(ini);
-    soiree(d->modele(), 0, 6);
-    QTest::keyClick(&d->fenetre(), Qt::Key_F5);
-    const int fin = dernierEchantillon(d->modele());
+    soiree(d.modele(), 0, 6);
+    QTest::keyClick(&d.fenetre(), Qt::Key_F5);
+    const int fin = dernierEchantillon(d.modele());
     QVERIFY(fin > 20);
     QSet<QString> heures;
-    QObject::connect(etiquette(d->courbe(), "LabelHeureCourbe"), &Etiquette::texteChange, &d->courbe(),
-                     [&] { heures << etiquette(d->courbe(), "LabelHeureCourbe")->texte(); });
+    QObject::connect(etiquette(d.ecran<EcranCourbe>(), "LabelHeureCourbe"), &Etiquette::texteChange, &d.ecran<EcranCourbe>(),
+                     [&] { heures << etiquette(d.ecran<EcranCourbe>(), "LabelHeureCourbe")->texte(); });
 
     d.horloge().avance(ms / 2);
-    QVERIFY2(std::abs(d->courbe().curX() - fin / 2) <= 1, qPrintable(QString::number(d->courbe().curX())));
+    QVERIFY2(std::abs(d.ecran<EcranCourbe>().curX() - fin / 2) <= 1, qPrintable(QString::number(d.ecran<EcranCourbe>().curX())));
     d.horloge().avance(ms - 1 - ms / 2);
-    QVERIFY(d->courbe().enRejeu());
-    QVERIFY(d->courbe().curX() < fin);
+    QVERIFY(d.ecran<EcranCourbe>().enRejeu());
+    QVERIFY(d.ecran<EcranCourbe>().curX() < fin);
     d.horloge().avance(1);
-    QCOMPARE(d->courbe().curX(), int16_t(fin));
-    QVERIFY(!d->courbe().enRejeu());
-    QCOMPARE(etiquette(d->courbe(), "LabelHeureCourbe")->texte(), formatHeure(1140 + 5 * fin));
+    QCOMPARE(d.ecran<EcranCourbe>().curX(), int16_t(fin));
+    QVERIFY(!d.ecran<EcranCourbe>().enRejeu());
+    QCOMPARE(etiquette(d.ecran<EcranCourbe>(), "LabelHeureCourbe")->texte(), formatHeure(1140 + 5 * fin));
     QCOMPARE(heures.size(), fin); // every sample on the way, each once
     d.horloge().avance(5000);
-    QCOMPARE(d->courbe().curX(), int16_t(fin));
+    QCOMPARE(d.ecran<EcranCourbe>().curX(), int16_t(fin));
 }
 
 // Along the replay the readout is the one the mouse gives at the same place: time, level, guide,
@@ -193,8 +193,8 @@ void TestRejeu::dureeDuRejeu()
 void TestRejeu::lectureCommeALaSouris()
 {
     Demarre d;
-    soiree(d->modele(), 0, 8);
-    EcranCourbe& ecran = d->courbe();
+    soiree(d.modele(), 0, 8);
+    EcranCourbe& ecran = d.ecran<EcranCourbe>();
     const auto feux = [&ecran] {
         QList<bool> allumes;
         for (const char* feu : {"SignalcRouge", "SignalcJaune", "SignalcVert"})
@@ -202,10 +202,10 @@ void TestRejeu::lectureCommeALaSouris()
         return allumes;
     };
     for (int t = 1500; t < 20000; t += 2300) {
-        QTest::keyClick(&d->fenetre(), Qt::Key_F5);
+        QTest::keyClick(&d.fenetre(), Qt::Key_F5);
         QVERIFY(ecran.enRejeu());
         d.horloge().avance(t);
-        QTest::keyClick(&d->fenetre(), Qt::Key_Escape);
+        QTest::keyClick(&d.fenetre(), Qt::Key_Escape);
         const int16_t x = ecran.curX();
         const QStringList rejoue = lecture(ecran);
         const QList<bool> feuxRejoues = feux();
@@ -215,7 +215,7 @@ void TestRejeu::lectureCommeALaSouris()
         QCOMPARE(feux(), feuxRejoues);
         QCOMPARE(etiquette(ecran, "LabelHeureCourbe")->texte(), formatHeure(1140 + 5 * x));
         QCOMPARE(etiquette(ecran, "LabelalcoolCourbe(0)")->texte(),
-                 texteTaux(courbe(d->modele(), 0).niveaux[static_cast<size_t>(x)]));
+                 texteTaux(courbe(d.modele(), 0).niveaux[static_cast<size_t>(x)]));
     }
 }
 
@@ -224,13 +224,13 @@ void TestRejeu::fluide()
 {
     Demarre d;
     for (int jour = 0; jour < 3; ++jour)
-        soiree(d->modele(), 0, 8, static_cast<int16_t>(1140 + 1440 * jour));
-    QTest::keyClick(&d->fenetre(), Qt::Key_F5);
-    QVERIFY(dernierEchantillon(d->modele()) > 30 * 20);
+        soiree(d.modele(), 0, 8, static_cast<int16_t>(1140 + 1440 * jour));
+    QTest::keyClick(&d.fenetre(), Qt::Key_F5);
+    QVERIFY(dernierEchantillon(d.modele()) > 30 * 20);
     for (int t = 0; t < 20000 - 34; t += 33) {
-        const int16_t avant = d->courbe().curX();
+        const int16_t avant = d.ecran<EcranCourbe>().curX();
         d.horloge().avance(33);
-        QVERIFY2(d->courbe().curX() > avant, qPrintable(QStringLiteral("at %1 ms").arg(t)));
+        QVERIFY2(d.ecran<EcranCourbe>().curX() > avant, qPrintable(QStringLiteral("at %1 ms").arg(t)));
     }
 }
 
@@ -238,17 +238,17 @@ void TestRejeu::fluide()
 void TestRejeu::deuxCourbes()
 {
     Demarre d;
-    soiree(d->modele(), 0, 2, 1200);
-    soiree(d->modele(), 1, 6, 1140);
-    clic(bouton(d->navigation(), "btn_courbe"));
-    clic(d->courbe().controle(QStringLiteral("Image2")));
-    QVERIFY(d->modele().deuxCourbes());
-    QTest::keyClick(&d->courbe(), Qt::Key_F5);
-    QCOMPARE(etiquette(d->courbe(), "LabelHeureCourbe")->texte(), QStringLiteral("19:00"));
+    soiree(d.modele(), 0, 2, 1200);
+    soiree(d.modele(), 1, 6, 1140);
+    clic(bouton(d.ecran<Navigation>(), "btn_courbe"));
+    clic(d.ecran<EcranCourbe>().controle(QStringLiteral("Image2")));
+    QVERIFY(d.modele().deuxCourbes());
+    QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_F5);
+    QCOMPARE(etiquette(d.ecran<EcranCourbe>(), "LabelHeureCourbe")->texte(), QStringLiteral("19:00"));
     d.horloge().avance(20000);
-    QCOMPARE(d->courbe().curX(), int16_t(dernierEchantillon(d->modele())));
-    QVERIFY(courbe(d->modele(), 1).fin > courbe(d->modele(), 0).fin);
-    QCOMPARE(etiquette(d->courbe(), "LabelHeureCourbe")->texte(), formatHeure(courbe(d->modele(), 1).fin));
+    QCOMPARE(d.ecran<EcranCourbe>().curX(), int16_t(dernierEchantillon(d.modele())));
+    QVERIFY(courbe(d.modele(), 1).fin > courbe(d.modele(), 0).fin);
+    QCOMPARE(etiquette(d.ecran<EcranCourbe>(), "LabelHeureCourbe")->texte(), formatHeure(courbe(d.modele(), 1).fin));
 }
 
 void TestRejeu::arrets_data()
@@ -257,41 +257,41 @@ void TestRejeu::arrets_data()
     QTest::addColumn<Arret>("arret");
     QTest::addColumn<QString>("ecran");   // the screen shown after it
     QTest::addColumn<int>("deplacement"); // samples the stop itself moves the cursor by
-    QTest::newRow("Échap") << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d->courbe(), Qt::Key_Escape); })
+    QTest::newRow("Échap") << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_Escape); })
                            << "courbe" << 0;
-    QTest::newRow("F5") << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d->courbe(), Qt::Key_F5); }) << "courbe"
+    QTest::newRow("F5") << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_F5); }) << "courbe"
                         << 0;
     QTest::newRow("souris sur la courbe") << Arret([](ProgrammeDeTest& d) {
-        QWidget* courbe = d->courbe().controle(QStringLiteral("picture1"));
+        QWidget* courbe = d.ecran<EcranCourbe>().controle(QStringLiteral("picture1"));
         const QPointF ici(500, 200);
         QMouseEvent deplacement(QEvent::MouseMove, ici, courbe->mapToGlobal(ici), Qt::NoButton, Qt::NoButton,
                                 Qt::NoModifier);
         QApplication::sendEvent(courbe, &deplacement);
     }) << "courbe" << 0;
     QTest::newRow("clic sur la courbe") << Arret([](ProgrammeDeTest& d) {
-        QTest::mouseClick(d->courbe().controle(QStringLiteral("picture1")), Qt::LeftButton, {}, QPoint(500, 200));
+        QTest::mouseClick(d.ecran<EcranCourbe>().controle(QStringLiteral("picture1")), Qt::LeftButton, {}, QPoint(500, 200));
     }) << "courbe" << 0;
     QTest::newRow("clic sur le panneau") << Arret([](ProgrammeDeTest& d) {
-        QTest::mouseClick(&d->navigation(), Qt::LeftButton, {}, QPoint(130, 40));
+        QTest::mouseClick(&d.ecran<Navigation>(), Qt::LeftButton, {}, QPoint(130, 40));
     }) << "courbe" << 0;
-    QTest::newRow("Page suivante") << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d->courbe(), Qt::Key_PageDown); })
+    QTest::newRow("Page suivante") << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_PageDown); })
                                    << "courbe" << 0;
-    QTest::newRow("Page précédente") << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d->courbe(), Qt::Key_PageUp); })
+    QTest::newRow("Page précédente") << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_PageUp); })
                                      << "consommation" << 0;
     QTest::newRow("flèche, qui déplace encore le curseur")
-        << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d->courbe(), Qt::Key_Left); }) << "courbe" << -1;
+        << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_Left); }) << "courbe" << -1;
     QTest::newRow("un autre écran") << Arret([](ProgrammeDeTest& d) {
-        clic(bouton(d->navigation(), "btn_consommateur"));
+        clic(bouton(d.ecran<Navigation>(), "btn_consommateur"));
     }) << "consommateur" << 0;
     // The display blanked: the evening stands still behind it and comes back as it was.
     QTest::newRow("écran noir") << Arret([](ProgrammeDeTest& d) {
-        QTest::keyClick(&d->courbe(), Qt::Key_Period);
-        QVERIFY(d->rideau().estBaisse());
-        d->rideau().leve();
+        QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_Period);
+        QVERIFY(d.objet<Rideau>().estBaisse());
+        d.objet<Rideau>().leve();
     }) << "courbe" << 0;
     // Without a click or a key: another screen shown by the program itself.
     QTest::newRow("un autre écran, sans clic")
-        << Arret([](ProgrammeDeTest& d) { d->ecrans().afficheEcran(d->consommation()); }) << "consommation" << 0;
+        << Arret([](ProgrammeDeTest& d) { d.objet<Ecrans>().afficheEcran(d.ecran<EcranConsommation>()); }) << "consommation" << 0;
 }
 
 // Each way of stopping leaves the cursor where the replay had it, and nothing moves after.
@@ -302,44 +302,44 @@ void TestRejeu::arrets()
     QFETCH(QString, ecran);
     QFETCH(int, deplacement);
     Demarre d;
-    soiree(d->modele(), 0, 6);
-    QTest::keyClick(&d->fenetre(), Qt::Key_F5);
+    soiree(d.modele(), 0, 6);
+    QTest::keyClick(&d.fenetre(), Qt::Key_F5);
     d.horloge().avance(7000);
-    const QStringList avant = lecture(d->courbe());
-    QVERIFY(d->courbe().curX() > 5);
+    const QStringList avant = lecture(d.ecran<EcranCourbe>());
+    QVERIFY(d.ecran<EcranCourbe>().curX() > 5);
 
     arret(d);
-    QVERIFY(!d->courbe().enRejeu());
-    QCOMPARE(d->ecrans().courant()->nom(), ecran);
-    const QStringList apres = lecture(d->courbe());
+    QVERIFY(!d.ecran<EcranCourbe>().enRejeu());
+    QCOMPARE(d.objet<Ecrans>().courant()->nom(), ecran);
+    const QStringList apres = lecture(d.ecran<EcranCourbe>());
     if (deplacement == 0)
         QCOMPARE(apres, avant);
     else
-        QCOMPARE(d->courbe().curX(), int16_t(avant[0].toInt() + deplacement));
+        QCOMPARE(d.ecran<EcranCourbe>().curX(), int16_t(avant[0].toInt() + deplacement));
     d.horloge().avance(20000);
     QVERIFY(jusquAuRepos());
-    QCOMPARE(lecture(d->courbe()), apres);
+    QCOMPARE(lecture(d.ecran<EcranCourbe>()), apres);
 }
 
 // After the move that stopped the replay, the mouse has the cursor again.
 void TestRejeu::laSourisReprendLeCurseur()
 {
     Demarre d;
-    soiree(d->modele(), 0, 6);
-    QTest::keyClick(&d->fenetre(), Qt::Key_F5);
+    soiree(d.modele(), 0, 6);
+    QTest::keyClick(&d.fenetre(), Qt::Key_F5);
     d.horloge().avance(3000);
-    auto* courbe = d->courbe().controle<ZoneDessin>(QStringLiteral("picture1"));
+    auto* courbe = d.ecran<EcranCourbe>().controle<ZoneDessin>(QStringLiteral("picture1"));
     const auto bouge = [courbe](double minutes) {
         const QPointF ici(courbe->versPixels({minutes, 0}).x(), 100);
         QMouseEvent deplacement(QEvent::MouseMove, ici, courbe->mapToGlobal(ici), Qt::NoButton, Qt::NoButton,
                                 Qt::NoModifier);
         QApplication::sendEvent(courbe, &deplacement);
     };
-    const int16_t arrete = d->courbe().curX();
+    const int16_t arrete = d.ecran<EcranCourbe>().curX();
     bouge(5 * 40 + 2);
-    QCOMPARE(d->courbe().curX(), arrete);
+    QCOMPARE(d.ecran<EcranCourbe>().curX(), arrete);
     bouge(5 * 40 + 2);
-    QCOMPARE(d->courbe().curX(), int16_t{40});
+    QCOMPARE(d.ecran<EcranCourbe>().curX(), int16_t{40});
 }
 
 // Without an entry there is no curve: F5 shows the curve screen as the panel's button shows it
@@ -347,20 +347,20 @@ void TestRejeu::laSourisReprendLeCurseur()
 void TestRejeu::sansEntree()
 {
     Demarre d;
-    soiree(d->modele(), 1, 4); // the other consumer's evening is not shown
-    QTest::keyClick(&d->accueil(), Qt::Key_F5);
-    QCOMPARE(d->ecrans().courant(), &d->courbe());
-    QVERIFY(!d->courbe().enRejeu());
-    const QStringList avant = lecture(d->courbe());
+    soiree(d.modele(), 1, 4); // the other consumer's evening is not shown
+    QTest::keyClick(&d.ecran<Accueil>(), Qt::Key_F5);
+    QCOMPARE(d.objet<Ecrans>().courant(), &d.ecran<EcranCourbe>());
+    QVERIFY(!d.ecran<EcranCourbe>().enRejeu());
+    const QStringList avant = lecture(d.ecran<EcranCourbe>());
     d.horloge().avance(20000);
-    QCOMPARE(lecture(d->courbe()), avant);
+    QCOMPARE(lecture(d.ecran<EcranCourbe>()), avant);
     for (const char* nom : {"LabelHeureCourbe", "heureDebut", "heureFin", "heureniveau"})
-        QVERIFY2(!d->courbe().controle<QWidget>(QLatin1String(nom))->isVisible(), nom);
-    const QImage parF5 = d->courbe().grab().toImage();
+        QVERIFY2(!d.ecran<EcranCourbe>().controle<QWidget>(QLatin1String(nom))->isVisible(), nom);
+    const QImage parF5 = d.ecran<EcranCourbe>().grab().toImage();
 
-    clic(bouton(d->navigation(), "btn_consommation"));
-    clic(bouton(d->navigation(), "btn_courbe"));
-    QCOMPARE(d->courbe().grab().toImage(), parF5);
+    clic(bouton(d.ecran<Navigation>(), "btn_consommation"));
+    clic(bouton(d.ecran<Navigation>(), "btn_courbe"));
+    QCOMPARE(d.ecran<EcranCourbe>().grab().toImage(), parF5);
 }
 
 // A consumer who only ate has a curve, at zero from his first entry to his last: F5 runs along it
@@ -368,17 +368,17 @@ void TestRejeu::sansEntree()
 void TestRejeu::nourritureSeule()
 {
     Demarre d;
-    d->modele().ajouteConso(0, 1140, natureRepas, 0, 0, 0, 0);
-    d->modele().ajouteConso(0, 1230, natureSandwich, 0, 0, 0, 0);
-    QTest::keyClick(&d->fenetre(), Qt::Key_F5);
-    QVERIFY(d->courbe().enRejeu());
-    QCOMPARE(etiquette(d->courbe(), "LabelHeureCourbe")->texte(), QStringLiteral("19:00"));
+    d.modele().ajouteConso(0, 1140, natureRepas, 0, 0, 0, 0);
+    d.modele().ajouteConso(0, 1230, natureSandwich, 0, 0, 0, 0);
+    QTest::keyClick(&d.fenetre(), Qt::Key_F5);
+    QVERIFY(d.ecran<EcranCourbe>().enRejeu());
+    QCOMPARE(etiquette(d.ecran<EcranCourbe>(), "LabelHeureCourbe")->texte(), QStringLiteral("19:00"));
     d.horloge().avance(20000);
-    QVERIFY(!d->courbe().enRejeu());
-    QCOMPARE(d->courbe().curX(), int16_t{18});
-    QCOMPARE(etiquette(d->courbe(), "LabelHeureCourbe")->texte(), QStringLiteral("20:30"));
-    QCOMPARE(etiquette(d->courbe(), "LabelalcoolCourbe(0)")->texte(), QStringLiteral("0,00 gr/l"));
-    QCOMPARE(etiquette(d->courbe(), "LabelRisque(0)")->texte(), QString());
+    QVERIFY(!d.ecran<EcranCourbe>().enRejeu());
+    QCOMPARE(d.ecran<EcranCourbe>().curX(), int16_t{18});
+    QCOMPARE(etiquette(d.ecran<EcranCourbe>(), "LabelHeureCourbe")->texte(), QStringLiteral("20:30"));
+    QCOMPARE(etiquette(d.ecran<EcranCourbe>(), "LabelalcoolCourbe(0)")->texte(), QStringLiteral("0,00 gr/l"));
+    QCOMPARE(etiquette(d.ecran<EcranCourbe>(), "LabelRisque(0)")->texte(), QString());
 }
 
 QTEST_MAIN(TestRejeu)

@@ -58,7 +58,7 @@ bool memeSoiree(const Session& a, const Session& b)
 void raccourci(ProgrammeDeTest& d, QKeySequence::StandardKey touches)
 {
     const QKeyCombination combinaison = QKeySequence(touches)[0];
-    QTest::keyClick(d->ecrans().courant(), combinaison.key(), combinaison.keyboardModifiers());
+    QTest::keyClick(d.objet<Ecrans>().courant(), combinaison.key(), combinaison.keyboardModifiers());
 }
 } // namespace
 
@@ -87,7 +87,7 @@ private:
     QString reponse_;
     void repond(ProgrammeDeTest& d)
     {
-        d->soirees().setDemande([this](QWidget*, Soirees::Dialogue, const QString& dossier) {
+        d.objet<Soirees>().setDemande([this](QWidget*, Soirees::Dialogue, const QString& dossier) {
             dossiersDemandes_ << dossier;
             return reponse_;
         });
@@ -111,12 +111,12 @@ void TestSoirees::cleanup()
 void TestSoirees::enregistreEtRouvre()
 {
     ProgrammeDeTest d("[kova]\nnoPrint=no\n");
-    QVERIFY(QTest::qWaitForWindowActive(&d->fenetre()));
+    QVERIFY(QTest::qWaitForWindowActive(&d.fenetre()));
     repond(d);
-    uneSoiree(d->modele());
-    const Session avant = d->modele().session();
-    d->ecrans().afficheEcran(d->courbe());
-    const CourbeAlcool courbeAvant = d->modele().courbe(1)->niveaux;
+    uneSoiree(d.modele());
+    const Session avant = d.modele().session();
+    d.objet<Ecrans>().afficheEcran(d.ecran<EcranCourbe>());
+    const CourbeAlcool courbeAvant = d.modele().courbe(1)->niveaux;
 
     // Saved under a name without its suffix: the suffix is added, and the next dialog starts there.
     Boites::repondra({});
@@ -127,23 +127,23 @@ void TestSoirees::enregistreEtRouvre()
 
     // The evening erased, then opened again: asked nothing (no entry left), the same curves.
     Boites::repondra({true, true});
-    clic(bouton(d->navigation(), "supprimeCourbe1"));
-    clic(bouton(d->navigation(), "supprimeCourbe2"));
-    QCOMPARE(d->modele().session().listeConsos[1].nbConsos, 0);
+    clic(bouton(d.ecran<Navigation>(), "supprimeCourbe1"));
+    clic(bouton(d.ecran<Navigation>(), "supprimeCourbe2"));
+    QCOMPARE(d.modele().session().listeConsos[1].nbConsos, 0);
     Boites::remetAZero();
     Boites::repondra({});
-    QSignalSpy rafraichi(&d->courbe(), &Ecran::rafraichi);
+    QSignalSpy rafraichi(&d.ecran<EcranCourbe>(), &Ecran::rafraichi);
     reponse_ = d.chemin(QStringLiteral("samedi.kova"));
     raccourci(d, QKeySequence::Open);
     QVERIFY(Boites::textesMontres().isEmpty());
-    QVERIFY(memeSoiree(d->modele().session(), avant));
+    QVERIFY(memeSoiree(d.modele().session(), avant));
     QCOMPARE(rafraichi.size(), 1);
-    QVERIFY(d->modele().courbe(1)->niveaux == courbeAvant);
+    QVERIFY(d.modele().courbe(1)->niveaux == courbeAvant);
     QCOMPARE(dossiersDemandes_.size(), 2);
     QCOMPARE(dossiersDemandes_[1], d.dossier());
     // The panel shows consumer 2 chosen, and the print button for his curve.
-    QVERIFY(bouton(d->navigation(), "btn_Impression")->isVisible());
-    QCOMPARE(bouton(d->navigation(), "ImageCourbe(1)")->image().cacheKey(),
+    QVERIFY(bouton(d.ecran<Navigation>(), "btn_Impression")->isVisible());
+    QCOMPARE(bouton(d.ecran<Navigation>(), "ImageCourbe(1)")->image().cacheKey(),
              imageSvg(QStringLiteral("consommateur2_choisi"), QSize(54, 54)).cacheKey());
 
     // A cancelled dialog does nothing.
@@ -151,7 +151,7 @@ void TestSoirees::enregistreEtRouvre()
     raccourci(d, QKeySequence::Open);
     raccourci(d, QKeySequence::Save);
     QVERIFY(Boites::textesMontres().isEmpty());
-    QVERIFY(memeSoiree(d->modele().session(), avant));
+    QVERIFY(memeSoiree(d.modele().session(), avant));
 }
 
 void TestSoirees::remplacement_data()
@@ -175,35 +175,35 @@ void TestSoirees::remplacement()
     QFETCH(QStringList, questions);
 
     ProgrammeDeTest d;
-    Session fichier = d->modele().session();
+    Session fichier = d.modele().session();
     uneSoiree(fichier);
     QString raison;
     QVERIFY(enregistreSoiree(fichier, d.chemin(QStringLiteral("f.kova")), raison));
     if (enCours)
-        d->modele().ajouteConso(0, 720, natureBoisson, 1, 25, 1, 5);
-    const Session avant = d->modele().session();
+        d.modele().ajouteConso(0, 720, natureBoisson, 1, 25, 1, 5);
+    const Session avant = d.modele().session();
 
     Boites::repondra(reponses);
-    QCOMPARE(d->soirees().ouvreFichier(d.chemin(QStringLiteral("f.kova"))), remplacee);
+    QCOMPARE(d.objet<Soirees>().ouvreFichier(d.chemin(QStringLiteral("f.kova"))), remplacee);
     QCOMPARE(Boites::textesMontres(), questions);
-    QVERIFY(memeSoiree(d->modele().session(), remplacee ? fichier : avant));
+    QVERIFY(memeSoiree(d.modele().session(), remplacee ? fichier : avant));
 }
 
 void TestSoirees::echecs()
 {
     ProgrammeDeTest d;
     repond(d);
-    d->modele().ajouteConso(0, 720, natureBoisson, 1, 25, 1, 5);
-    const Session avant = d->modele().session();
+    d.modele().ajouteConso(0, 720, natureBoisson, 1, 25, 1, 5);
+    const Session avant = d.modele().session();
 
     // A file that is no evening: said, nothing asked, nothing changed.
     d.ecrit(QStringLiteral("faux.kova"), "pas une soirée");
     Boites::repondra({true});
-    QVERIFY(!d->soirees().ouvreFichier(d.chemin(QStringLiteral("faux.kova"))));
+    QVERIFY(!d.objet<Soirees>().ouvreFichier(d.chemin(QStringLiteral("faux.kova"))));
     QCOMPARE(Boites::textesMontres().size(), 1);
     QVERIFY2(Boites::textesMontres()[0].startsWith(QStringLiteral("Impossible d'ouvrir la soirée : ")),
              qPrintable(Boites::textesMontres()[0]));
-    QVERIFY(memeSoiree(d->modele().session(), avant));
+    QVERIFY(memeSoiree(d.modele().session(), avant));
 
     // Saved where no file can be made (in no folder, or over a folder): said.
     QDir(d.dossier()).mkdir(QStringLiteral("dossier.kova"));
@@ -212,7 +212,7 @@ void TestSoirees::echecs()
         Boites::remetAZero();
         Boites::repondra({});
         reponse_ = ou;
-        d->soirees().enregistre();
+        d.objet<Soirees>().enregistre();
         QCOMPARE(Boites::textesMontres().size(), 1);
         QVERIFY2(Boites::textesMontres()[0].startsWith(QStringLiteral("Erreur d'enregistrement : ")),
                  qPrintable(Boites::textesMontres()[0]));
@@ -249,11 +249,11 @@ void TestSoirees::enregistrementsImpossibles()
             QSKIP("a file system of its own needs root (mount)");
     }
     ProgrammeDeTest d;
-    QVERIFY(QTest::qWaitForWindowActive(&d->fenetre()));
+    QVERIFY(QTest::qWaitForWindowActive(&d.fenetre()));
     repond(d);
-    const Session autre = d->modele().session();
-    uneSoiree(d->modele());
-    const Session avant = d->modele().session();
+    const Session autre = d.modele().session();
+    uneSoiree(d.modele());
+    const Session avant = d.modele().session();
     const QString dossier = disque ? disque->dossier() : d.chemin(QStringLiteral("soirees"));
     QVERIFY(QDir().mkpath(dossier));
     const QString existante = QDir(dossier).filePath(QStringLiteral("samedi.kova"));
@@ -284,10 +284,10 @@ void TestSoirees::enregistrementsImpossibles()
     QCOMPARE(Boites::textesMontres(),
              QStringList{QStringLiteral("Erreur d'enregistrement : %1\n\nFichier : %2").arg(raison, chemin)});
     QCOMPARE(contenuDuDossier(dossier), contenu);
-    QVERIFY(memeSoiree(d->modele().session(), avant));
-    Ecran* ecran = d->ecrans().courant();
+    QVERIFY(memeSoiree(d.modele().session(), avant));
+    Ecran* ecran = d.objet<Ecrans>().courant();
     QTest::keyClick(ecran, Qt::Key_PageDown);
-    QVERIFY(d->ecrans().courant() != ecran);
+    QVERIFY(d.objet<Ecrans>().courant() != ecran);
 }
 
 void TestSoirees::finDansLeDialogue_data()
@@ -308,10 +308,10 @@ void TestSoirees::finDansLeDialogue()
     QFETCH(bool, enregistrer);
     QFETCH(bool, question);
     ProgrammeDeTest d;
-    QVERIFY(QTest::qWaitForWindowActive(&d->fenetre()));
-    const Session autre = d->modele().session();
-    uneSoiree(d->modele());
-    const Session avant = d->modele().session();
+    QVERIFY(QTest::qWaitForWindowActive(&d.fenetre()));
+    const Session autre = d.modele().session();
+    uneSoiree(d.modele());
+    const Session avant = d.modele().session();
     const QString existante = d.chemin(QStringLiteral("samedi.kova"));
     QString raison;
     QVERIFY2(enregistreSoiree(autre, existante, raison), qPrintable(raison));
@@ -346,7 +346,7 @@ void TestSoirees::finDansLeDialogue()
     QCOMPARE(sorties_, 1);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QCOMPARE(contenuDuDossier(d.dossier()), contenu);
-    QVERIFY(memeSoiree(d->modele().session(), avant));
+    QVERIFY(memeSoiree(d.modele().session(), avant));
 }
 
 // The dialogs name the type of every entry they list without opening any file: reading one to
@@ -354,11 +354,11 @@ void TestSoirees::finDansLeDialogue()
 void TestSoirees::dialogueSansLecture()
 {
     ProgrammeDeTest d;
-    QVERIFY(QTest::qWaitForWindowActive(&d->fenetre()));
+    QVERIFY(QTest::qWaitForWindowActive(&d.fenetre()));
     const QString dossier = d.chemin(QStringLiteral("fichiers"));
     QVERIFY(QDir().mkpath(dossier));
     const QMap<QString, QByteArray> fichiers{
-        {QStringLiteral("soirée.kova"), texteDeSoiree(d->modele().session())},
+        {QStringLiteral("soirée.kova"), texteDeSoiree(d.modele().session())},
         {QStringLiteral("sans-suffixe"), QByteArray("%PDF-1.4\n%\xe2\xe3\xcf\xd3\n")},
         {QStringLiteral("image"), QByteArray("\x89PNG\r\n\x1a\n")},
         {QStringLiteral("note.txt"), QByteArray("une note\n")},
@@ -401,14 +401,14 @@ void TestSoirees::dialogueSansLecture()
 void TestSoirees::rideau()
 {
     ProgrammeDeTest d;
-    QVERIFY(QTest::qWaitForWindowActive(&d->fenetre()));
-    Rideau& rideau = d->rideau();
-    Ecran* ecran = d->ecrans().courant();
+    QVERIFY(QTest::qWaitForWindowActive(&d.fenetre()));
+    Rideau& rideau = d.objet<Rideau>();
+    Ecran* ecran = d.objet<Ecrans>().courant();
 
     // "." lowers it over the whole display; its own release does not lift it.
     QTest::keyPress(ecran, Qt::Key_Period);
     QVERIFY(rideau.estBaisse());
-    QCOMPARE(rideau.geometry(), d->fenetre().screen()->geometry());
+    QCOMPARE(rideau.geometry(), d.fenetre().screen()->geometry());
     QTest::keyRelease(&rideau, Qt::Key_Period);
     QVERIFY(rideau.estBaisse());
 
@@ -416,14 +416,14 @@ void TestSoirees::rideau()
     QTest::keyClick(&rideau, Qt::Key_PageDown);
     QVERIFY(!rideau.estBaisse());
     QVERIFY(jusquAuRepos());
-    QCOMPARE(d->ecrans().courant(), ecran);
+    QCOMPARE(d.objet<Ecrans>().courant(), ecran);
 
     // B lowers it too; a click lifts it.
     QTest::keyClick(ecran, Qt::Key_B);
     QVERIFY(rideau.estBaisse());
     QTest::mouseClick(&rideau, Qt::LeftButton);
     QVERIFY(!rideau.estBaisse());
-    QCOMPARE(d->ecrans().courant(), ecran);
+    QCOMPARE(d.objet<Ecrans>().courant(), ecran);
 
     // End still ends the program.
     QTest::keyClick(ecran, Qt::Key_Period);
