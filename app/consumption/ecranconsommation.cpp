@@ -165,8 +165,6 @@ EcranConsommation::EcranConsommation(Session& session, Moteur& moteur, const dou
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->move(disposition::Picture1.topLeft());
 
-    // Before the glass selector, whose own parts bear some of the screen's names ("Shape2"): the
-    // screen's are found first.
     bandeau_ = new BandeauConsos(this);
     connect(bandeau_, &BandeauConsos::entreeChoisie, this, &EcranConsommation::chargeEntree);
     connect(bandeau_, &BandeauConsos::suppressionDemandee, this, &EcranConsommation::supprimeEntree);
