@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="fr_FR">
 <context>
-    <name>Accueil</name>
-    <message>
-        <source>KOVA est un outil de prévention : les courbes sont des estimations, pas une mesure de l&apos;alcoolémie.</source>
-        <translation>KOVA ist ein Präventionswerkzeug: Die Kurven sind Schätzungen, keine Messung des Blutalkohols.</translation>
-    </message>
-</context>
-<context>
     <name>Affichage</name>
     <message>
         <source>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</source>
@@ -587,6 +580,13 @@ noch WAYLAND_DISPLAY verwendbar), %3 bei einer abgelehnten Befehlszeile.
     <message>
         <source>Alcoolémie nulle à %1</source>
         <translation>0,0 Promille ab %1</translation>
+    </message>
+</context>
+<context>
+    <name>MentionLegale</name>
+    <message>
+        <source>KOVA est un outil de prévention : les courbes sont des estimations, pas une mesure de l&apos;alcoolémie.</source>
+        <translation>KOVA ist ein Präventionswerkzeug: Die Kurven sind Schätzungen, keine Messung des Blutalkohols.</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr_FR">
 <context>
-    <name>Accueil</name>
-    <message>
-        <source>KOVA est un outil de prévention : les courbes sont des estimations, pas une mesure de l&apos;alcoolémie.</source>
-        <translation>KOVA is a prevention tool: the curves are estimates, not a measurement of blood alcohol.</translation>
-    </message>
-</context>
-<context>
     <name>Affichage</name>
     <message>
         <source>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</source>
@@ -587,6 +580,13 @@ DISPLAY or WAYLAND_DISPLAY), %3 for a refused command line.
     <message>
         <source>Alcoolémie nulle à %1</source>
         <translation>Back to zero at %1</translation>
+    </message>
+</context>
+<context>
+    <name>MentionLegale</name>
+    <message>
+        <source>KOVA est un outil de prévention : les courbes sont des estimations, pas une mesure de l&apos;alcoolémie.</source>
+        <translation>KOVA is a prevention tool: the curves are estimates, not a measurement of blood alcohol.</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="fr_FR">
 <context>
-    <name>Accueil</name>
-    <message>
-        <source>KOVA est un outil de prévention : les courbes sont des estimations, pas une mesure de l&apos;alcoolémie.</source>
-        <translation>KOVA è uno strumento di prevenzione: le curve sono stime, non una misura del tasso alcolemico.</translation>
-    </message>
-</context>
-<context>
     <name>Affichage</name>
     <message>
         <source>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</source>
@@ -588,6 +581,13 @@ né WAYLAND_DISPLAY utilizzabile), %3 per una riga di comando rifiutata.
     <message>
         <source>Alcoolémie nulle à %1</source>
         <translation>Tasso zero alle %1</translation>
+    </message>
+</context>
+<context>
+    <name>MentionLegale</name>
+    <message>
+        <source>KOVA est un outil de prévention : les courbes sont des estimations, pas une mesure de l&apos;alcoolémie.</source>
+        <translation>KOVA è uno strumento di prevenzione: le curve sono stime, non una misura del tasso alcolemico.</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="fr_FR">
 <context>
-    <name>Accueil</name>
-    <message>
-        <source>KOVA est un outil de prévention : les courbes sont des estimations, pas une mesure de l&apos;alcoolémie.</source>
-        <translation>KOVA is een hulpmiddel voor preventie: de curves zijn schattingen, geen meting van het bloedalcoholgehalte.</translation>
-    </message>
-</context>
-<context>
     <name>Affichage</name>
     <message>
         <source>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</source>
@@ -587,6 +580,13 @@ bruikbare DISPLAY of WAYLAND_DISPLAY), %3 bij een geweigerde opdrachtregel.
     <message>
         <source>Alcoolémie nulle à %1</source>
         <translation>Geen alcohol meer om %1</translation>
+    </message>
+</context>
+<context>
+    <name>MentionLegale</name>
+    <message>
+        <source>KOVA est un outil de prévention : les courbes sont des estimations, pas une mesure de l&apos;alcoolémie.</source>
+        <translation>KOVA is een hulpmiddel voor preventie: de curves zijn schattingen, geen meting van het bloedalcoholgehalte.</translation>
     </message>
 </context>
 <context>

@@ -167,8 +167,6 @@ EcranConsommation::EcranConsommation(ModeleSession& modele, const double& tauxLe
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->move(disposition::Picture1.topLeft());
 
-    // Before the glass selector, whose own parts bear some of the screen's names ("Shape2"): the
-    // screen's are found first.
     bandeau_ = new BandeauConsos(this);
     connect(bandeau_, &BandeauConsos::entreeChoisie, this, &EcranConsommation::chargeEntree);
     connect(bandeau_, &BandeauConsos::suppressionDemandee, this, &EcranConsommation::supprimeEntree);

@@ -34,31 +34,31 @@ UserControl1::UserControl1(QWidget* parent) : QWidget(parent)
 
     // Made from the bottom of the stack up: the liquid shows through the glass picture.
     Shape1 = new Forme(this, Forme::Rectangle);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setObjectName(nomDePartie(QStringLiteral("Shape1")));
     Shape1->setBordure(QColor(0xC0, 0x40, 0x00), 1);
     Shape1->setRemplissage(QColor(0xB4, 0x28, 0x46));
     Shape1->hide();
     Image1 = new Image(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setObjectName(nomDePartie(QStringLiteral("Image1")));
     Image1->setGeometry(disposition::Image1);
     Label1 = Etiquette::cree(this, disposition::Label1, police(QStringLiteral("Trebuchet MS"), 9.75, true), "#C0C000");
-    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setObjectName(nomDePartie(QStringLiteral("Label1")));
     const auto bouton = [this](const QRect& place, const QString& nom, const QString& dessin) {
         Image* i = Image::cree(this, place, dessin, true);
-        i->setObjectName(nom);
+        i->setObjectName(nomDePartie(nom));
         return i;
     };
     Image* Image2 = bouton(disposition::Image2, QStringLiteral("Image2"), QStringLiteral("moins34"));
     Image* Image3 = bouton(disposition::Image3, QStringLiteral("Image3"), QStringLiteral("plus34"));
     Image* Image4 = bouton(disposition::Image4, QStringLiteral("Image4"), QStringLiteral("ok"));
     auto* Shape2 = new Forme(this, Forme::Rectangle);
-    Shape2->setObjectName(QStringLiteral("Shape2"));
+    Shape2->setObjectName(nomDePartie(QStringLiteral("Shape2")));
     Shape2->setGeometry(disposition::Shape2);
     Shape2->setBordure(QColor(0xFF, 0xFF, 0x00), 1);
 
     // Held down, a button steps at once, 300 + 100 ms later, then every 100 ms.
     Timer1 = new MinuterieRepetee(300, 100, this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setObjectName(nomDePartie(QStringLiteral("Timer1")));
     connect(Timer1, &MinuterieRepetee::pas, this, [this] { pas(direction_); });
     connect(Image2, &Image::appui, this, [this] { appui(versLeBas); });
     connect(Image3, &Image::appui, this, [this] { appui(versLeHaut); });

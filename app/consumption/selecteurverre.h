@@ -56,8 +56,11 @@ public:
     // A part by its name in the layout ("Image4", "Label1", "Timer1"): tests and tools find them here.
     template <class T = QWidget> T* controle(const QString& nom) const
     {
-        return findChild<T*>(nom, Qt::FindDirectChildrenOnly);
+        return findChild<T*>(nomDePartie(nom), Qt::FindDirectChildrenOnly);
     }
+    // The object name of a part: its name in the layout after the selector's, as the screen that
+    // holds the selector has parts of the same names ("Image1", "Shape2").
+    static QString nomDePartie(const QString& nom) { return QStringLiteral("UserControl1.") + nom; }
 
 Q_SIGNALS:
     void KeyUp(int16_t code, int16_t shift);

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <memory>
 
-class GardeDuRetrait;
+class QAbstractNativeEventFilter;
 class QGraphicsView;
 class QScreen;
 
@@ -59,7 +59,6 @@ protected:
     void showEvent(QShowEvent* evenement) override;
 
 private:
-    void colorieFondNatif();
     void affiche();
     void revient();
 
@@ -67,7 +66,7 @@ private:
     QGraphicsView* vue_ = nullptr; // below a factor of 1 only
     QPoint origine_;
     bool pleinEcran_ = false;
-    std::unique_ptr<GardeDuRetrait> garde_;
+    std::unique_ptr<QAbstractNativeEventFilter> garde_; // on X11 only
     UneRelacheParAppui relaches_;
 };
 

@@ -1,6 +1,7 @@
 #include "affichage.h"
 
 #include "langue.h"
+#include "x11.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,16 +12,12 @@
 #include <QPluginLoader>
 #include <QtGlobal>
 
-#include <xcb/xcb.h>
-
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -30,35 +27,6 @@ constexpr QStringView interfacePlateforme = u"org.qt-project.Qt.QPA.QPlatformInt
 
 bool estWayland(const QString& nom) { return nom.startsWith(u"wayland", Qt::CaseInsensitive); }
 bool estX11(const QString& nom) { return nom.compare(u"xcb", Qt::CaseInsensitive) == 0; }
-
-// libxcb writes the server's refusal ("Authorization required, …") straight to the error output,
-// in English: kept off it while connecting, the reason being said in the program's language.
-class ErreursTues {
-public:
-    ErreursTues()
-    {
-        std::fflush(stderr);
-        const int vide = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (vide < 0)
-            return;
-        sauvee_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-        if (sauvee_ >= 0)
-            ::dup2(vide, STDERR_FILENO);
-        ::close(vide);
-    }
-    ~ErreursTues()
-    {
-        if (sauvee_ < 0)
-            return;
-        ::dup2(sauvee_, STDERR_FILENO);
-        ::close(sauvee_);
-    }
-    ErreursTues(const ErreursTues&) = delete;
-    ErreursTues& operator=(const ErreursTues&) = delete;
-
-private:
-    int sauvee_ = -1;
-};
 
 // Whether a compositor listens on the Wayland socket, as libwayland would reach it; the
 // connection is closed at once (a compositor keeps no state for a client that leaves).
@@ -86,6 +54,27 @@ bool compositeurEcoute(const EnvironnementAffichage& environnement)
 }
 
 QString texte(const char* source) { return texteTraduit("Affichage", source); }
+
+// Why the X11 display DISPLAY names cannot be used, or nothing when it can (its connection then
+// in `connexion`).
+QString raisonX11(const QString& display, x11::ConnexionRetenue& connexion)
+{
+    if (display.isEmpty())
+        return texte(QT_TRANSLATE_NOOP("Affichage", "DISPLAY n'est pas défini"));
+    x11::EssaiDAcces essai = x11::essaieDAcceder();
+    switch (essai.acces) {
+    case x11::Acces::Accepte:
+        connexion = std::move(essai.connexion);
+        return {};
+    case x11::Acces::EcranAbsent:
+        return texte(QT_TRANSLATE_NOOP("Affichage", "l'affichage « %1 » (DISPLAY) n'a pas d'écran %2"))
+            .arg(display, QString::number(essai.ecran));
+    case x11::Acces::Refuse:
+        break;
+    }
+    return texte(QT_TRANSLATE_NOOP("Affichage", "l'affichage « %1 » (DISPLAY) ne répond pas ou refuse la connexion"))
+        .arg(display);
+}
 
 } // namespace
 
@@ -192,7 +181,7 @@ VerificationAffichage::VerificationAffichage(const EnvironnementAffichage& envir
         } else if (estX11(nom)) {
             raison = environnement.display.isEmpty() && !environnement.waylandDisplayDefini
                          ? texte(QT_TRANSLATE_NOOP("Affichage", "ni DISPLAY ni WAYLAND_DISPLAY n'est défini"))
-                         : essaieX11(environnement.display);
+                         : raisonX11(environnement.display, connexionX11_);
         } else if (estWayland(nom) && !compositeurEcoute(environnement)) {
             raison = texte(QT_TRANSLATE_NOOP("Affichage", "le compositeur Wayland « %1 » (WAYLAND_DISPLAY) ne "
                                                           "répond pas"))
@@ -213,32 +202,6 @@ VerificationAffichage::VerificationAffichage(const EnvironnementAffichage& envir
     std::fflush(stderr);
 }
 
-QString VerificationAffichage::essaieX11(const QString& display)
-{
-    if (display.isEmpty())
-        return texte(QT_TRANSLATE_NOOP("Affichage", "DISPLAY n'est pas défini"));
-    int ecran = 0;
-    {
-        // The connection Qt would make, from DISPLAY, which refuses a screen the server lacks.
-        const ErreursTues silence;
-        connexion_ = xcb_connect(nullptr, &ecran);
-    }
-    const int erreur = xcb_connection_has_error(connexion_);
-    if (erreur == 0)
-        return {};
-    lache();
-    if (erreur == XCB_CONN_CLOSED_INVALID_SCREEN) {
-        char* hote = nullptr;
-        int numero = 0;
-        xcb_parse_display(nullptr, &hote, &numero, &ecran);
-        std::free(hote);
-        return texte(QT_TRANSLATE_NOOP("Affichage", "l'affichage « %1 » (DISPLAY) n'a pas d'écran %2"))
-            .arg(display, QString::number(ecran));
-    }
-    return texte(QT_TRANSLATE_NOOP("Affichage", "l'affichage « %1 » (DISPLAY) ne répond pas ou refuse la connexion"))
-        .arg(display);
-}
-
 void VerificationAffichage::retient(const QString& plateforme)
 {
     plateforme_ = plateforme;
@@ -250,9 +213,7 @@ void VerificationAffichage::retient(const QString& plateforme)
 
 void VerificationAffichage::lache()
 {
-    if (connexion_)
-        xcb_disconnect(connexion_); // also frees a connection that failed
-    connexion_ = nullptr;
+    connexionX11_.reset();
     // The caller's own value again, for whatever the program starts (Qt has read it).
     if (plateformeRetenue_) {
         if (plateformeDefinie_)

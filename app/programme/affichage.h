@@ -4,10 +4,10 @@
 // exists, and says it in the program's language.
 #pragma once
 
+#include "x11.h"
+
 #include <QString>
 #include <QStringList>
-
-struct xcb_connection_t;
 
 inline constexpr int codeSansAffichage = 1;
 
@@ -50,9 +50,8 @@ QString texteSansAffichage(const QStringList& raisons);
 // Made before the application object: finds the first platform Qt would try that can be used (its
 // plugin looked for in `dossiers`), and has Qt use that one alone (through QT_QPA_PLATFORM, given
 // back by `lache()`), so that Qt neither tries the others first (and warns in English) nor decides
-// otherwise; when there is none, prints why on the error output. An X11 connection is kept until `lache()`, once the
-// application object holds its own: an X server left without clients resets itself, and refuses the connections that
-// come meanwhile (a bare server started for the program alone).
+// otherwise; when there is none, prints why on the error output. An X11 connection that it made is
+// kept until `lache()`, once the application object holds its own (x11::EssaiDAcces says why).
 class VerificationAffichage {
 public:
     explicit VerificationAffichage(const EnvironnementAffichage& environnement = EnvironnementAffichage::courant(),
@@ -67,13 +66,14 @@ public:
     const QString& plateforme() const { return plateforme_; }
     // Why each platform tried cannot be used, in the order tried.
     const QStringList& raisons() const { return raisons_; }
+    // Once the application object is made: the X11 connection closed, QT_QPA_PLATFORM as the caller
+    // had it.
     void lache();
 
 private:
-    QString essaieX11(const QString& display);
     void retient(const QString& plateforme);
 
-    xcb_connection_t* connexion_ = nullptr;
+    x11::ConnexionRetenue connexionX11_;
     bool refusee_ = false;
     QString plateforme_;
     QStringList raisons_;

@@ -1,9 +1,9 @@
 #include "rapport.h"
 
-#include "accueil.h"
 #include "boites.h"
 #include "bouteilles.h"
 #include "heure.h"
+#include "mentionlegale.h"
 #include "nombres.h"
 #include "statscourbe.h"
 #include "textesnombres.h"

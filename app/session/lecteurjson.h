@@ -4,33 +4,12 @@
 // commas, no NaN.
 #pragma once
 
+#include "valeurjson.h"
+
 #include <QByteArray>
 #include <QString>
 
-#include <vector>
-
 namespace json {
-
-struct Membre;
-
-struct Valeur {
-    enum class Type { Nul, Booleen, Nombre, Texte, Tableau, Objet };
-
-    Type type = Type::Nul;
-    bool booleen = false;
-    QString texte; // a text's value, or a number as written
-    std::vector<Valeur> elements;
-    std::vector<Membre> membres; // an object's, in the order written
-
-    // The member named `cle`, or nullptr.
-    const Valeur* membre(QStringView cle) const;
-    const Valeur* membre(QLatin1StringView cle) const;
-};
-
-struct Membre {
-    QString cle;
-    Valeur valeur;
-};
 
 // Where a text is wrong: a phrase in the program's language, and its line and column from 1.
 struct Erreur {

@@ -1,6 +1,7 @@
 #include "soiree.h"
 
 #include "bouteilles.h"
+#include "ecrivainjson.h"
 #include "fichierentier.h"
 #include "lecteurjson.h"
 #include "tableconsos.h"
@@ -12,6 +13,8 @@
 #include <cerrno>
 #include <initializer_list>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -359,50 +362,48 @@ QByteArray texteDeSoiree(const Session& session)
     const auto mot = [](auto valeur, std::initializer_list<std::pair<int, const QString*>> mots) {
         for (const auto& [v, m] : mots)
             if (valeur == v)
-                return QStringLiteral("\"%1\"").arg(*m);
-        return QString::number(valeur);
+                return json::texte(*m);
+        return json::nombre(valeur);
     };
-    QString t;
-    t += QStringLiteral("{\n");
-    t += QStringLiteral("  \"format\": \"%1\",\n").arg(nomFormat);
-    t += QStringLiteral("  \"version\": %1,\n").arg(versionFormat);
-    t += QStringLiteral("  \"consommateurCourant\": %1,\n").arg(session.consommateurCourant + 1);
-    t += QStringLiteral("  \"deuxCourbes\": %1,\n")
-             .arg(session.deuxCourbes == drapeauVrai   ? QStringLiteral("true")
-                  : session.deuxCourbes == drapeauFaux ? QStringLiteral("false")
-                                                       : QString::number(session.deuxCourbes));
-    t += QStringLiteral("  \"consommateurs\": [\n");
+    const auto membre = [](const char* cle, json::Valeur valeur) {
+        return json::Membre{QLatin1String(cle), std::move(valeur)};
+    };
+    std::vector<json::Valeur> consommateurs;
     for (int k = 0; k < 2; ++k) {
-        t += QStringLiteral("    {\n");
-        t += QStringLiteral("      \"sexe\": %1,\n")
-                 .arg(mot(session.sexe[k], {{sexeHomme, &homme}, {sexeFemme, &femme}}));
-        t += QStringLiteral("      \"age\": %1,\n").arg(session.age[k]);
-        t += QStringLiteral("      \"poids\": %1,\n").arg(session.poids[k]);
-        t += QStringLiteral("      \"taille\": %1,\n").arg(session.taille[k]);
-        t += QStringLiteral("      \"heureSaisie\": \"%1\",\n").arg(texteHeure(session.heureSaisie[k]));
         const ListeConsos& liste = session.listeConsos[k];
-        const int n = std::clamp(liste.nbConsos, 0, nbMaxConsos);
-        t += QStringLiteral("      \"consommations\": [");
-        for (int i = 0; i < n; ++i) {
+        std::vector<json::Valeur> consommations;
+        for (int i = 0; i < std::clamp(liste.nbConsos, 0, nbMaxConsos); ++i) {
             const Conso& c = liste.consos[i];
-            t += i == 0 ? QStringLiteral("\n") : QStringLiteral(",\n");
-            t += QStringLiteral("        {\"heure\": \"%1\", \"nature\": %2")
-                     .arg(texteHeure(c.heure),
-                          mot(c.nature,
-                              {{natureBoisson, &boisson}, {natureRepas, &repas}, {natureSandwich, &sandwich}}));
+            std::vector<json::Membre> champs{
+                membre("heure", json::texte(texteHeure(c.heure))),
+                membre("nature",
+                       mot(c.nature, {{natureBoisson, &boisson}, {natureRepas, &repas}, {natureSandwich, &sandwich}}))};
             if (c.nature == natureBoisson)
-                t += QStringLiteral(", \"bouteille\": %1, \"verre\": %2, \"contenance\": %3, \"titrage\": %4")
-                         .arg(c.typeAlcool)
-                         .arg(c.indexVerre)
-                         .arg(c.contenance)
-                         .arg(c.titrage);
-            t += u'}';
+                champs.insert(champs.end(), {membre("bouteille", json::nombre(c.typeAlcool)),
+                                             membre("verre", json::nombre(c.indexVerre)),
+                                             membre("contenance", json::nombre(c.contenance)),
+                                             membre("titrage", json::nombre(c.titrage))});
+            consommations.push_back(json::objet(std::move(champs)));
         }
-        t += n == 0 ? QStringLiteral("]\n") : QStringLiteral("\n      ]\n");
-        t += k == 0 ? QStringLiteral("    },\n") : QStringLiteral("    }\n");
+        consommateurs.push_back(json::objet({
+            membre("sexe", mot(session.sexe[k], {{sexeHomme, &homme}, {sexeFemme, &femme}})),
+            membre("age", json::nombre(session.age[k])),
+            membre("poids", json::nombre(session.poids[k])),
+            membre("taille", json::nombre(session.taille[k])),
+            membre("heureSaisie", json::texte(texteHeure(session.heureSaisie[k]))),
+            membre("consommations", json::tableau(std::move(consommations))),
+        }));
     }
-    t += QStringLiteral("  ]\n}\n");
-    return t.toUtf8();
+    const json::Valeur deuxCourbes = session.deuxCourbes == drapeauVrai   ? json::booleen(true)
+                                     : session.deuxCourbes == drapeauFaux ? json::booleen(false)
+                                                                          : json::nombre(session.deuxCourbes);
+    return json::ecrit(json::objet({
+        membre("format", json::texte(nomFormat)),
+        membre("version", json::nombre(versionFormat)),
+        membre("consommateurCourant", json::nombre(session.consommateurCourant + 1)),
+        membre("deuxCourbes", deuxCourbes),
+        membre("consommateurs", json::tableau(std::move(consommateurs))),
+    }));
 }
 
 bool litSoiree(const QByteArray& texte, Session& session, QString& probleme)

@@ -1,8 +1,7 @@
 #include "accueil.h"
 
 #include "apparence.h"
-
-#include <QCoreApplication>
+#include "mentionlegale.h"
 
 namespace {
 // The layout of the home screen: name and place (x, y, width, height).
@@ -13,12 +12,6 @@ constexpr QRect ImageTitreKOVA{400, 90, 165, 41};
 constexpr QRect LabelCopyright{37, 750, 623, 18};
 } // namespace disposition
 } // namespace
-
-QString mentionLegale()
-{
-    return QCoreApplication::translate("Accueil", "KOVA est un outil de prévention : les courbes sont des estimations, "
-                                                  "pas une mesure de l'alcoolémie.");
-}
 
 Accueil::Accueil() : Ecran(QStringLiteral("Accueil"), QStringLiteral("titre_mode_emploi"), disposition::labelTitre)
 {

@@ -15,6 +15,3 @@ public:
     // by the start-up settings.
     Image* labelTitre() const { return titre(); }
 };
-
-// The legal-notice line at the foot of the home screen.
-QString mentionLegale();

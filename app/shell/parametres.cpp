@@ -40,6 +40,16 @@ QString versionDuProgramme() { return QStringLiteral(KOVA_VERSION); }
 QString titreParDefaut() { return QStringLiteral("ORBALE"); }
 QString webParDefaut() { return QStringLiteral("www.alcool-info-service.fr"); }
 
+QLocale::Territory territoireDuSysteme()
+{
+    for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QString nom = qEnvironmentVariable(variable);
+        if (!nom.isEmpty())
+            return QLocale(nom).territory();
+    }
+    return QLocale::system().territory();
+}
+
 QString fichierParametres(const QString& dossierCourant)
 {
     const QString nom = QStringLiteral("kova.ini");
@@ -56,7 +66,8 @@ QString fichierParametres(const QString& dossierCourant)
     return {};
 }
 
-void lireParametres(Parametres& p, const QString& dossierCourant, const QStringList& languesDuBureau)
+void lireParametres(Parametres& p, const QString& dossierCourant, const QStringList& languesDuBureau,
+                    QLocale::Territory territoireDuBureau)
 {
     const QString ini = fichierParametres(dossierCourant);
     p.iniIllisible = !ini.isEmpty() && !lisible(ini) ? ini : QString();
@@ -94,15 +105,27 @@ void lireParametres(Parametres& p, const QString& dossierCourant, const QStringL
     p.dossierPdf = pdf.isEmpty() ? QString() : QDir::cleanPath(QDir(dossier).filePath(sansTilde(pdf)));
 
     p.langue = choisitLangue(lit("kova", "langue", QString()), languesDuBureau);
+
+    // The country: pays= names it (an empty one is no country), else the desktop's territory does.
+    const QString codePays = lit("kova", "pays", QString());
+    const PaysLu pays = codePays.isEmpty() ? PaysLu{&paysDuTerritoire(territoireDuBureau), true} : paysDuCode(codePays);
+    p.pays = codeDe(*pays.pays);
+    p.paysInconnu = pays.reconnu ? QString() : codePays;
+    p.unite = uniteDuReglage(lit("kova", "unite", QString()), uniteDuPays(*pays.pays, p.langue));
+    // Its limit unless taux= is there: a key absent gives back whichever default it is asked with.
+    const bool tauxAbsent = lit("kova", "taux", QStringLiteral("0")) != lit("kova", "taux", QStringLiteral("1"));
+    if (tauxAbsent)
+        p.tauxLegal = pays.pays->limite;
 }
 
-Parametres parametresDuProgramme(const QString& dossierCourant, const QStringList& languesDuBureau)
+Parametres parametresDuProgramme(const QString& dossierCourant, const QStringList& languesDuBureau,
+                                 QLocale::Territory territoireDuBureau)
 {
     Parametres p;
     p.version = versionDuProgramme();
     p.titre = titreParDefaut();
     p.web = webParDefaut();
-    lireParametres(p, dossierCourant, languesDuBureau);
+    lireParametres(p, dossierCourant, languesDuBureau, territoireDuBureau);
     return p;
 }
 

@@ -1,6 +1,8 @@
 // The settings, written once at start-up from the built-in values and kova.ini.
 #pragma once
 
+#include "pays.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -22,6 +24,10 @@ struct Parametres {
     QString dossierPdf; // the report is written as a PDF file into this folder instead of printed
     QString langue = QStringLiteral("fr"); // the language spoken: "fr", "en", "de", "nl" or "it" (choisitLangue)
     QString iniIllisible; // the kova.ini found but not readable, whose settings are lost: said once at start-up
+    // The audience's country (pays.h), by its code: pays=, else the desktop's territory, else France.
+    QString pays = QStringLiteral("fr");
+    QString paysInconnu; // the pays= that named no country of the table (France is taken): said once at start-up
+    Unite unite = Unite::grammesParLitre; // unite=, else the country's in the language spoken (uniteDuPays)
 };
 
 inline constexpr double echelleMin = 0.5;
@@ -33,6 +39,11 @@ inline constexpr double rejeuMax = 120;
 QString versionDuProgramme();
 QString titreParDefaut();
 QString webParDefaut();
+
+// The territory the desktop writes numbers and dates for: that of the first locale set of LC_ALL,
+// LC_NUMERIC and LANG (de_AT.UTF-8: Austria), whatever LANGUAGE prefers for the language, which
+// Qt's system locale would follow; without any, the system locale's.
+QLocale::Territory territoireDuSysteme();
 
 // The kova.ini to read for a program started in `dossierCourant`: the one there, else the first that
 // exists of kova/kova.ini in $XDG_CONFIG_HOME (~/.config) and then in each folder of $XDG_CONFIG_DIRS
@@ -49,14 +60,18 @@ QString fichierParametres(const QString& dossierCourant);
 // seconds from 5 to 120 as 20.
 // The language is `langue=` of the file, else the first of the desktop's languages that KOVA
 // speaks, else French (choisitLangue).
+// The country is `pays=`, else the one of the desktop's territory, else France; it gives the unit
+// unless `unite=` names one, and the limit when `taux=` is absent.
 void lireParametres(Parametres& parametres, const QString& dossierCourant,
-                    const QStringList& languesDuBureau = QLocale::system().uiLanguages());
+                    const QStringList& languesDuBureau = QLocale::system().uiLanguages(),
+                    QLocale::Territory territoireDuBureau = territoireDuSysteme());
 
 // The program's settings for a program started in `dossierCourant`: its version, the built-in title
 // and web address, then whatever the kova.ini found there says. Read once, before the application
 // object (the display's scale and the language are among them), and handed to the program.
 Parametres parametresDuProgramme(const QString& dossierCourant,
-                                 const QStringList& languesDuBureau = QLocale::system().uiLanguages());
+                                 const QStringList& languesDuBureau = QLocale::system().uiLanguages(),
+                                 QLocale::Territory territoireDuBureau = territoireDuSysteme());
 
 // What the program says, once, when the kova.ini it found at `fichier` cannot be read.
 QString texteIniIllisible(const QString& fichier);

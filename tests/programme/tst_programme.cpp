@@ -286,6 +286,7 @@ private Q_SLOTS:
     void rapportEnPdf();
     void rapportSansEcranDeCourbe();
     void telecommande();
+    void nomsUniquesDansChaqueVolet();
 
 private:
     int sorties_ = 0;
@@ -1019,6 +1020,35 @@ void TestProgramme::telecommande()
         QCOMPARE(d.objet<Ecrans>().courant(), ecran);
     }
     QCOMPARE(sorties_, 0);
+}
+
+// A pane finds its controls by their names in the layout, at any depth (Fenetre::controle): no two
+// objects of one pane may share a name, or the first made would be found for both.
+void TestProgramme::nomsUniquesDansChaqueVolet()
+{
+    ProgrammeDeTest d;
+    const QList<Fenetre*> volets = d.fenetre().plateau()->findChildren<Fenetre*>(Qt::FindDirectChildrenOnly);
+    QStringList nomsDesVolets;
+    for (const Fenetre* volet : volets)
+        nomsDesVolets << volet->objectName();
+    nomsDesVolets.sort();
+    QCOMPARE(nomsDesVolets,
+             (QStringList{QStringLiteral("Accueil"), QStringLiteral("Navigation"), QStringLiteral("consommateur"),
+                          QStringLiteral("consommation"), QStringLiteral("courbe")}));
+    for (const Fenetre* volet : volets) {
+        QMap<QString, int> fois;
+        for (const QObject* objet : volet->findChildren<QObject*>()) {
+            // Qt's own parts of its widgets are named by Qt ("qt_scrollarea_viewport").
+            if (!objet->objectName().isEmpty() && !objet->objectName().startsWith(u"qt_"))
+                ++fois[objet->objectName()];
+        }
+        QStringList doubles;
+        for (auto i = fois.cbegin(); i != fois.cend(); ++i)
+            if (i.value() > 1)
+                doubles << QStringLiteral("%1 (%2 times)").arg(i.key()).arg(i.value());
+        QVERIFY2(doubles.isEmpty(), qPrintable(volet->objectName() + QStringLiteral(": ") + doubles.join(u", ")));
+        QVERIFY2(fois.size() >= 3, qPrintable(volet->objectName())); // its controls were walked
+    }
 }
 
 QTEST_MAIN(TestProgramme)

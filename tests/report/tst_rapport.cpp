@@ -1,10 +1,10 @@
 // The printed report: its page through a printer that records every operation, then the same page
 // written by Qt's printer to a PDF and, from cups_file.sh, through a real print queue.
-#include "accueil.h"
 #include "boites.h"
 #include "bouteilles.h"
 #include "calculreference.h"
 #include "heure.h"
+#include "mentionlegale.h"
 #include "moteur.h"
 #include "petitdisque.h"
 #include "rapport.h"

@@ -4,9 +4,11 @@
 #include "bouteilles.h"
 #include "contenududossier.h"
 #include "courbe.h"
+#include "ecrivainjson.h"
 #include "fichierentier.h"
 #include "fichierillisible.h"
 #include "heure.h"
+#include "lecteurjson.h"
 #include "moteur.h"
 #include "petitdisque.h"
 #include "sanspassepartout.h"
@@ -14,6 +16,9 @@
 #include "soiree.h"
 #include "tableconsos.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -176,6 +181,39 @@ Session soireePleine()
     return s;
 }
 
+// `texte` with each half of a character that stands alone replaced by U+FFFD, as the writer puts it.
+QString sansMoitiesSeules(const QString& texte)
+{
+    QString propre = texte;
+    for (qsizetype i = 0; i < propre.size(); ++i) {
+        if (propre[i].isHighSurrogate() && i + 1 < propre.size() && propre[i + 1].isLowSurrogate())
+            ++i;
+        else if (propre[i].isSurrogate())
+            propre[i] = QChar::ReplacementCharacter;
+    }
+    return propre;
+}
+
+// {texte: [texte]} written, then read by the program's reader and by Qt's: both find `attendu` as
+// the key and as the text, and the bytes are UTF-8 throughout (the program's reader refuses
+// anything else).
+void relitTexte(const QString& texte, const QString& attendu)
+{
+    const QByteArray ecrit = json::ecrit(json::objet({{texte, json::tableau({json::texte(texte)})}}));
+    json::Valeur relu;
+    json::Erreur erreur;
+    QVERIFY2(json::lit(ecrit, relu, erreur), qPrintable(erreur.quoi + u'\n' + QString::fromUtf8(ecrit)));
+    QCOMPARE(relu.membres.size(), size_t{1});
+    QCOMPARE(relu.membres[0].cle, attendu);
+    QCOMPARE(relu.membres[0].valeur.elements.size(), size_t{1});
+    QCOMPARE(relu.membres[0].valeur.elements[0].texte, attendu);
+    QJsonParseError erreurQt;
+    const QJsonObject selonQt = QJsonDocument::fromJson(ecrit, &erreurQt).object();
+    QVERIFY2(erreurQt.error == QJsonParseError::NoError, qPrintable(erreurQt.errorString()));
+    QCOMPARE(selonQt.keys(), QStringList{attendu});
+    QCOMPARE(selonQt.value(attendu).toArray().at(0).toString(), attendu);
+}
+
 } // namespace
 
 class TestSoiree : public QObject {
@@ -207,6 +245,11 @@ private Q_SLOTS:
     void soireesPreparees_data();
     void soireesPreparees();
     void ceQueChacuneMontre();
+    void texteEchappe_data();
+    void texteEchappe();
+    void textesAuHasard();
+    void ecritCommeLu_data();
+    void ecritCommeLu();
 };
 
 // The evening's fields come from the file; the bottle selected, the curves and their statistics
@@ -920,6 +963,96 @@ void TestSoiree::ceQueChacuneMontre()
     const Courbe nuit = courbe(matin, 0);
     QCOMPARE_GT(taux(nuit, petitDejeuner.heure), 0.5);
     QCOMPARE(centiemes(taux(nuit, petitDejeuner.heure)), 0.74);
+}
+
+// No value of an evening holds a text the presenter typed today (its texts are the file's own
+// words and times); the writer under it escapes whatever a text holds, keys included.
+void TestSoiree::texteEchappe_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QByteArray>("ecrit"); // as a JSON string, in UTF-8
+    QTest::addColumn<QString>("relu");     // what a reader finds in it
+    const auto cas = [](const char* nom, const QString& texte, const QByteArray& ecrit, const QString& relu) {
+        QTest::newRow(nom) << texte << ecrit << relu;
+    };
+    const QString simple = QStringLiteral("journée 1 20:30");
+    cas("plain", simple, R"("journée 1 20:30")", simple);
+    const QString guillemets = QStringLiteral(R"(il dit "non" \ C:\soirées\)");
+    cas("quotes and backslashes", guillemets, R"("il dit \"non\" \\ C:\\soirées\\")", guillemets);
+    const QString lignes = QStringLiteral("a\nb\r\tc\x7f/");
+    cas("line breaks, tab, delete and slash", lignes, "\"a\\u000ab\\u000d\\u0009c\x7f/\"", lignes);
+    QString controles;
+    QByteArray controlesEcrits = "\"";
+    for (char16_t c = 0; c < 0x20; ++c) {
+        controles += QChar(c);
+        controlesEcrits += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0')).toLatin1();
+    }
+    controlesEcrits += '"';
+    cas("every control character, the null one too", controles, controlesEcrits, controles);
+    const QString marque = QStringLiteral("\uFEFFa\uFEFF");
+    cas("byte order marks, escaped", marque, R"("\ufeffa\ufeff")", marque);
+    const QString ailleurs = QStringLiteral("Ærø 中 €\U0001F37A");
+    cas("beyond ASCII, a pair of halves kept", ailleurs, "\"" + ailleurs.toUtf8() + '"', ailleurs);
+    const QString seules = QString(QChar(0xD83C)) + u'a' + QChar(0xDF7A) + QChar(0xDF7A) + QChar(0xD83C);
+    const QString remplacees = QStringLiteral("\uFFFDa\uFFFD\uFFFD\uFFFD");
+    cas("halves alone, as U+FFFD", seules, "\"" + remplacees.toUtf8() + '"', remplacees);
+}
+
+void TestSoiree::texteEchappe()
+{
+    QFETCH(QString, texte);
+    QFETCH(QByteArray, ecrit);
+    QFETCH(QString, relu);
+    QCOMPARE(json::chaine(texte).toUtf8(), ecrit);
+    relitTexte(texte, relu);
+}
+
+// Texts of any UTF-16 units, the awkward ones often, come back as written.
+void TestSoiree::textesAuHasard()
+{
+    QRandomGenerator hasard(20260214);
+    const char16_t difficiles[] = {u'"', u'\\', u'/', 0, 0x1F, 0x7F, 0xE9, 0x2028, 0xD83C, 0xDF7A, 0xFFFD, 0xFEFF};
+    for (int essai = 0; essai < 500; ++essai) {
+        QString texte;
+        for (int n = hasard.bounded(12); n > 0; --n)
+            texte += QChar(hasard.bounded(2) ? difficiles[hasard.bounded(int(std::size(difficiles)))]
+                                             : static_cast<char16_t>(hasard.bounded(0x10000)));
+        relitTexte(texte, sansMoitiesSeules(texte));
+        if (QTest::currentTestFailed())
+            QFAIL(
+                qPrintable(QStringLiteral("text %1: %2").arg(essai).arg(QString::fromLatin1(texte.toUtf8().toHex()))));
+    }
+}
+
+void TestSoiree::ecritCommeLu_data()
+{
+    QTest::addColumn<QByteArray>("texte");
+    QTest::newRow("the reference evening") << reference;
+    QTest::newRow("keys in no order, nested, empty and scalar containers") << QByteArray(R"({
+  "z": [],
+  "a": {},
+  "m": [1, -2, 3.5e-7, true, false, null, "x"],
+  "b": {"y": "1", "x": 2},
+  "c": [
+    [],
+    {"é\"": "\\"},
+    [
+      {}
+    ]
+  ]
+}
+)");
+}
+
+// What the reader finds in a text the writer lays out again byte for byte: members in their order,
+// numbers as written.
+void TestSoiree::ecritCommeLu()
+{
+    QFETCH(QByteArray, texte);
+    json::Valeur valeur;
+    json::Erreur erreur;
+    QVERIFY2(json::lit(texte, valeur, erreur), qPrintable(erreur.quoi));
+    QCOMPARE(json::ecrit(valeur), texte);
 }
 
 QTEST_GUILESS_MAIN(TestSoiree)

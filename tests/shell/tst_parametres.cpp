@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+Q_DECLARE_METATYPE(Unite)
+
 namespace {
 
 Parametres lit(const QByteArray& ini, const QString& dossier)
@@ -15,7 +17,8 @@ Parametres lit(const QByteArray& ini, const QString& dossier)
             qFatal("kova.ini cannot be written");
         fichier.write(ini);
     }
-    return parametresDuProgramme(dossier);
+    // Nor the territory of the machine's locale, which would choose the country and its limit.
+    return parametresDuProgramme(dossier, QLocale::system().uiLanguages(), QLocale::AnyTerritory);
 }
 
 } // namespace
@@ -34,6 +37,10 @@ private Q_SLOTS:
     void logo();
     void langue_data();
     void langue();
+    void pays_data();
+    void pays();
+    void territoire_data();
+    void territoire();
     void fichierIllisible();
     void exempleDuReadme();
     void emplacement_data();
@@ -235,6 +242,122 @@ void TestParametres::langue()
     QCOMPARE(parametresDuProgramme(dossier.path(), bureau).langue, langue);
 }
 
+// The audience's country: pays= whatever its case, France for a code not in the table (and said);
+// without it (or empty), the desktop's territory, else France. It gives the unit unless unite=
+// names one (in the language spoken: Belgium in Dutch says per mille), and the limit unless taux=
+// is there.
+void TestParametres::pays_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("bureau"); // the desktop's locale: its languages and territory
+    QTest::addColumn<QString>("pays");
+    QTest::addColumn<QString>("inconnu");
+    QTest::addColumn<Unite>("unite");
+    QTest::addColumn<double>("taux");
+
+    const Unite gl = Unite::grammesParLitre;
+    const Unite pm = Unite::pourMille;
+    const Unite mg = Unite::milligrammesPour100ml;
+    const auto ligne = [](const char* nom, const char* ini, const char* bureau, const char* pays, const char* inconnu,
+                          Unite unite, double taux) {
+        QTest::newRow(nom) << (ini ? QByteArray(ini) : QByteArray()) << QString::fromLatin1(bureau)
+                           << QString::fromLatin1(pays) << QString::fromLatin1(inconnu) << unite << taux;
+    };
+    ligne("no file, French desktop", nullptr, "fr_FR", "fr", "", gl, 0.5);
+    ligne("no file, Austrian desktop", nullptr, "de_AT", "at", "", pm, 0.5);
+    ligne("no file, Belgian desktop in Dutch", nullptr, "nl_BE", "be", "", pm, 0.5);
+    ligne("no file, Belgian desktop in French", nullptr, "fr_BE", "be", "", gl, 0.5);
+    ligne("no file, British desktop", nullptr, "en_GB", "gb", "", mg, 0.8);
+    ligne("no file, Irish desktop", nullptr, "en_IE", "ie", "", mg, 0.5);
+    ligne("no file, American desktop: France", nullptr, "en_US", "fr", "", gl, 0.5);
+    ligne("no file, C: France", nullptr, "C", "fr", "", gl, 0.5);
+    ligne("pays=gb over a French desktop", "[kova]\npays=gb\n", "fr_FR", "gb", "", mg, 0.8);
+    ligne("pays=GB-SCT", "[kova]\npays=GB-SCT\n", "en_GB", "gb-sct", "", mg, 0.5);
+    ligne("quoted, blanks", "[KOVA]\n  PAYS = \"at\"  \n", "fr_FR", "at", "", pm, 0.5);
+    ligne("pays=de in French: the country's unit", "[kova]\npays=de\nlangue=fr\n", "fr_FR", "de", "", pm, 0.5);
+    ligne("pays=be in Dutch", "[kova]\npays=be\nlangue=nl\n", "fr_FR", "be", "", pm, 0.5);
+    ligne("pays=xx: France, said, whatever the desktop (in German: per mille)", "[kova]\npays=xx\n", "de_AT", "fr",
+          "xx", pm, 0.5);
+    ligne("pays=uk: France, said", "[kova]\npays=uk\n", "en_GB", "fr", "uk", gl, 0.5);
+    ligne("pays= empty: the desktop's", "[kova]\npays=\n", "de_AT", "at", "", pm, 0.5);
+    ligne("unite=g/l over Germany's", "[kova]\npays=de\nunite=g/l\n", "de_DE", "de", "", gl, 0.5);
+    ligne("unite=promille over England's", "[kova]\npays=gb\nunite=Promille\n", "en_GB", "gb", "", pm, 0.8);
+    ligne("unite=‰ over France's", "[kova]\nunite=‰\n", "fr_FR", "fr", "", pm, 0.5);
+    ligne("unite=mg/100ml over France's", "[kova]\nunite=mg/100ml\n", "fr_FR", "fr", "", mg, 0.5);
+    ligne("unite=gr: the country's", "[kova]\nunite=gr\n", "en_GB", "gb", "", mg, 0.8);
+    ligne("taux= names the limit, not the country", "[kova]\npays=gb\ntaux=0.2\n", "fr_FR", "gb", "", mg, 0.2);
+    ligne("taux=0.5 in England", "[kova]\ntaux=0.5\n", "en_GB", "gb", "", mg, 0.5);
+    ligne("taux in another section: the country's", "[kova impression]\ntaux=0.2\n[kova]\npays=gb\n", "fr_FR", "gb", "",
+          mg, 0.8);
+}
+
+void TestParametres::pays()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, bureau);
+    QFETCH(QString, pays);
+    QFETCH(QString, inconnu);
+    QFETCH(Unite, unite);
+    QFETCH(double, taux);
+    QTemporaryDir dossier;
+    if (!ini.isNull()) {
+        QFile fichier(dossier.filePath(QStringLiteral("kova.ini")));
+        QVERIFY(fichier.open(QIODevice::WriteOnly));
+        fichier.write(ini);
+    }
+    const QLocale locale(bureau);
+    const Parametres p = parametresDuProgramme(dossier.path(), locale.uiLanguages(), locale.territory());
+    QCOMPARE(p.pays, pays);
+    QCOMPARE(p.paysInconnu, inconnu);
+    QCOMPARE(p.unite, unite);
+    QCOMPARE(p.tauxLegal, taux);
+}
+
+// The desktop's territory is that of its formats, LC_ALL, else LC_NUMERIC, else LANG, even where
+// LANGUAGE (the languages only) prefers another language, as Qt's system locale would then follow.
+void TestParametres::territoire_data()
+{
+    QTest::addColumn<QStringList>("environnement"); // LC_ALL, LC_NUMERIC, LANG, LANGUAGE; empty: unset
+    QTest::addColumn<QString>("pays");
+    const auto env = [](const char* lcAll, const char* lcNumeric, const char* lang, const char* language) {
+        return QStringList{QString::fromLatin1(lcAll), QString::fromLatin1(lcNumeric), QString::fromLatin1(lang),
+                           QString::fromLatin1(language)};
+    };
+    QTest::newRow("LANG=de_AT.UTF-8") << env("", "", "de_AT.UTF-8", "") << "at";
+    QTest::newRow("LANG=en_GB.UTF-8, LANGUAGE=fr") << env("", "", "en_GB.UTF-8", "fr") << "gb";
+    QTest::newRow("LANG=en_US.UTF-8, LC_NUMERIC=nl_BE.UTF-8") << env("", "nl_BE.UTF-8", "en_US.UTF-8", "") << "be";
+    QTest::newRow("LC_ALL=it_CH.UTF-8 over all") << env("it_CH.UTF-8", "de_DE.UTF-8", "en_IE.UTF-8", "") << "ch";
+    QTest::newRow("LC_ALL=C.UTF-8: France") << env("C.UTF-8", "", "de_AT.UTF-8", "") << "fr";
+    QTest::newRow("LANG=en_US.UTF-8: France") << env("", "", "en_US.UTF-8", "de") << "fr";
+    QTest::newRow("LANG=de_AT@euro") << env("", "", "de_AT@euro", "") << "at";
+}
+
+void TestParametres::territoire()
+{
+    QFETCH(QStringList, environnement);
+    QFETCH(QString, pays);
+    const std::array<const char*, 4> variables{"LC_ALL", "LC_NUMERIC", "LANG", "LANGUAGE"};
+    std::array<QByteArray, 4> avant;
+    for (size_t i = 0; i < variables.size(); ++i) {
+        avant[i] = qgetenv(variables[i]);
+        if (environnement[static_cast<qsizetype>(i)].isEmpty())
+            qunsetenv(variables[i]);
+        else
+            qputenv(variables[i], environnement[static_cast<qsizetype>(i)].toLocal8Bit());
+    }
+    const QLocale::Territory territoire = territoireDuSysteme();
+    QTemporaryDir dossier;
+    const QString choisi = parametresDuProgramme(dossier.path(), QStringList{}).pays;
+    for (size_t i = 0; i < variables.size(); ++i) {
+        if (avant[i].isNull())
+            qunsetenv(variables[i]);
+        else
+            qputenv(variables[i], avant[i]);
+    }
+    QCOMPARE(codeDe(paysDuTerritoire(territoire)), pays);
+    QCOMPARE(choisi, pays);
+}
+
 // A kova.ini that is there but cannot be read gives every default, and is named for the program
 // to say so; the settings of the next place are not read in its stead.
 void TestParametres::fichierIllisible()
@@ -399,7 +522,8 @@ void TestParametres::emplacement()
 
     // Reading, or finding nothing to read, is silent.
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
-    const Parametres p = parametresDuProgramme(dossiers.filePath(QStringLiteral("courant")));
+    const Parametres p = parametresDuProgramme(dossiers.filePath(QStringLiteral("courant")),
+                                               QLocale::system().uiLanguages(), QLocale::AnyTerritory);
     QCOMPARE(p.tauxLegal, taux);
     QCOMPARE(p.logo, logo.isEmpty() ? QString() : QDir::toNativeSeparators(dossiers.filePath(logo)));
 }
