@@ -1,18 +1,66 @@
 #include "temoin.h"
 
+#include <QAbstractEventDispatcher>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include <cmath>
 #include <cstdio>
+
+namespace {
+void ecrit(const QString& ligne)
+{
+    const QByteArray octets = (QStringLiteral("temoin: ") + ligne + QLatin1Char('\n')).toUtf8();
+    std::fwrite(octets.constData(), 1, static_cast<size_t>(octets.size()), stderr);
+    std::fflush(stderr);
+}
+
+// Tells "peint N" each time the program has painted and has nothing left to do, once the display
+// has everything it painted: a screenshot taken after that line shows the last paint whole, so
+// that the end-to-end runs wait for it rather than for a fixed time.
+class Peintures : public QObject {
+public:
+    explicit Peintures(QCoreApplication* application) : QObject(application)
+    {
+        application->installEventFilter(this);
+        connect(QCoreApplication::eventDispatcher(), &QAbstractEventDispatcher::aboutToBlock, this,
+                &Peintures::auRepos);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Paint || evenement->type() == QEvent::UpdateRequest)
+            peint_ = true;
+        return false;
+    }
+
+private:
+    void auRepos()
+    {
+        if (!peint_)
+            return;
+        peint_ = false;
+        // A round trip to the display: what was painted has been drawn there.
+        QGuiApplication::sync();
+        ecrit(QStringLiteral("peint %1").arg(++nombre_));
+    }
+
+    bool peint_ = false;
+    int nombre_ = 0;
+};
+} // namespace
 
 void temoigne(const QString& ligne)
 {
     static const bool actif = !qEnvironmentVariableIsEmpty("KOVA_TEMOIN");
     if (!actif)
         return;
-    const QByteArray octets = (QStringLiteral("temoin: ") + ligne + QLatin1Char('\n')).toUtf8();
-    std::fwrite(octets.constData(), 1, static_cast<size_t>(octets.size()), stderr);
-    std::fflush(stderr);
+    static Peintures* peintures = nullptr;
+    if (!peintures && qobject_cast<QGuiApplication*>(QCoreApplication::instance()) &&
+        QCoreApplication::eventDispatcher())
+        peintures = new Peintures(QCoreApplication::instance());
+    ecrit(ligne);
 }
 
 QString placeSurLAffichage(const QWidget* widget)

@@ -24,8 +24,8 @@ demarre
 clic $((749 + 139)) 526; attend_ecran consommateur
 clic $((749 + 140)) 574; attend_ecran consommation
 clic $((749 + 140)) 628; attend_ecran courbe
-photo
-[ "$(pixel 300 300)" = ffffff ] || echec "the curve area is not drawn ($(pixel 300 300))"
+zone_blanche() { [ "$(pixel 300 300)" = ffffff ]; }
+attend_photo zone_blanche || echec "the curve area is not drawn ($(pixel 300 300))"
 clic $((749 + 141)) 681; attend_ecran Accueil
 
 # Quit: Non keeps the program, Oui ends it.
@@ -34,8 +34,7 @@ attend_boite "no question on quit"
 xdotool key Escape
 attend_sans_boite "the question is still shown after Non"
 en_vie || echec "the program ended on Non"
-sleep 0.5 # a second press at the same place sooner would make a double click, which is no click
-clic $((749 + 136)) 729
+clic $((749 + 166)) 729 # not where the first press was, which would make a double click, which is no click
 attend_boite "no question on the second quit"
 xdotool key Return
 attend_fin "the program did not end on Oui"
@@ -52,10 +51,11 @@ clic $((749 + 140)) 574; attend_ecran consommation
 xdotool mousemove 505 298
 place=$(attend bulle)
 [ -n "$place" ] || echec "no tooltip over the consumption screen"
+attend_peinture_apres bulle
 photo
 read -r bx by bl bh <<<"$place"
 # Read without the tooltip's border, enlarged on a white margin: one line of text.
-convert "$ecran_png" -crop "${bl}x${bh}+${bx}+${by}" +repage -shave 2x2 -scale 400% -bordercolor white -border 30 \
+convert "$ecran_image" -crop "${bl}x${bh}+${bx}+${by}" +repage -shave 2x2 -scale 400% -bordercolor white -border 30 \
   "$travail/bulle.png"
 texte=$(tesseract "$travail/bulle.png" - -l fra --psm 7 2>/dev/null | tr -d '\n ')
 [ "$texte" = cocktail ] || echec "the tooltip reads '$texte' instead of cocktail"
@@ -69,17 +69,13 @@ attend_ecran consommation
 # consumer 1, who has no entry, leaves neither.
 clic $((749 + 183)) 245 # consumer 2
 clic 318 298            # the aperitif
-for _ in 1 2 3 4; do clic 102 702; sleep 0.2; done # OK
+for x in 72 90 108 126; do clic "$x" 702; done # OK, never twice at one place: no double click
 clic $((749 + 140)) 628; attend_ecran courbe
-sleep 0.5
-photo
-[ "$(pixel 700 61)" = ff0000 ] || echec "no red light for consumer 2 ($(pixel 700 61))"
-[ "$(pixels_de 348x25+235+700 c0cc0c)" -gt 50 ] || echec "no risk text for consumer 2"
+feu_et_risque() { [ "$(pixel 700 61)" = ff0000 ] && [ "$(pixels_de 348x25+235+700 c0cc0c)" -gt 50 ]; }
+attend_photo feu_et_risque || echec "no red light ($(pixel 700 61)) or no risk text for consumer 2"
 clic $((749 + 93)) 244 # consumer 1
-sleep 0.5
-photo
-[ "$(pixel 700 61)" != ff0000 ] || echec "consumer 1, without entries, shows the red light"
-[ "$(pixels_de 348x25+235+700 c0cc0c)" -lt 5 ] || echec "consumer 1, without entries, shows a risk text"
+ni_feu_ni_risque() { [ "$(pixel 700 61)" != ff0000 ] && [ "$(pixels_de 348x25+235+700 c0cc0c)" -lt 5 ]; }
+attend_photo ni_feu_ni_risque || echec "consumer 1, without entries, shows the red light ($(pixel 700 61)) or a risk text"
 
 # A question stands centred over the screen. Withdrawn from outside (an X client unmapping the
 # window), the window comes back at once with the question still waiting, and End ends the
@@ -93,9 +89,8 @@ xdotool windowunmap "$(fenetre_kova)"
 revenue() { [ -n "$(fenetre_kova)" ] && [ "$(xprop -id "$(fenetre_kova)" WM_STATE 2>/dev/null | grep -c Normal)" = 1 ] && echo oui; return 0; }
 [ -n "$(attend revenue)" ] || echec "the withdrawn window did not come back"
 [ -n "$(boite)" ] || echec "the question went with the window"
-sleep 0.3
-photo
-[ "$(pixel $((qx + 1)) $((qy + qh / 2)))" = 003366 ] || echec "the question is not drawn after the window came back"
+question_dessinee() { [ "$(pixel $((qx + 1)) $((qy + qh / 2)))" = 003366 ]; }
+attend_photo question_dessinee || echec "the question is not drawn after the window came back"
 xdotool key End
 attend_fin "End did not end the program while a question waited"
 
@@ -142,15 +137,17 @@ attend_fin "End did not end the program"
 mkdir "$travail/rapports"
 printf '[kova]\nnoPrint=no\n[kova impression]\npdf=rapports\n' >"$travail/kova.ini"
 demarre
-imprimante() { photo; pixels_de 49x49+$((749 + 186))+450 c0c000; }
+imprimante() { pixels_de 49x49+$((749 + 186))+450 c0c000; }
+avec_imprimante() { [ "$(imprimante)" -gt 50 ]; }
+sans_imprimante() { [ "$(imprimante)" -lt 5 ]; }
 clic $((749 + 140)) 574; attend_ecran consommation
 clic 102 702 # a glass of wine
 xdotool key Next; attend_ecran courbe # by the remote
-[ "$(imprimante)" -gt 50 ] || echec "no print button on the curve screen reached by Page Down"
+attend_photo avec_imprimante || echec "no print button on the curve screen reached by Page Down"
 xdotool key Prior; attend_ecran consommation
-[ "$(imprimante)" -lt 5 ] || echec "the print button stays on the consumption screen"
+attend_photo sans_imprimante || echec "the print button stays on the consumption screen"
 clic $((749 + 140)) 628; attend_ecran courbe # by the panel
-[ "$(imprimante)" -gt 50 ] || echec "no print button on the curve screen reached by the panel"
+attend_photo avec_imprimante || echec "no print button on the curve screen reached by the panel"
 clic $((749 + 210)) 474 # the printer
 attend_boite "no question before printing"
 xdotool key Return
@@ -170,11 +167,11 @@ rm -f "$travail/kova.ini"
 demarre
 clic $((749 + 140)) 574; attend_ecran consommation
 clic 318 298 # the aperitif
-for x in 72 90 108 126; do clic "$x" 702; sleep 0.2; done # OK, never twice at one place: no double click
+for x in 72 90 108 126; do clic "$x" 702; done # OK, never twice at one place: no double click
 xdotool key F5
 attend_ecran courbe
 # The time readout of the curve area, as a hash of its pixels.
-lecture() { photo; convert "$ecran_png" -crop 115x29+440+228 +repage -format '%#' info:; }
+lecture() { photo; convert "$ecran_image" -crop 115x29+440+228 +repage -format '%#' info:; }
 changee() { [ "$(lecture)" != "$1" ] && echo oui; return 0; }
 avant=$(lecture)
 for _ in 1 2 3; do
@@ -197,7 +194,7 @@ for _ in 1 2 3 4 5; do
 done
 # Read off the screen: yellow on blue made dark on white, enlarged on a white margin.
 lit() {
-  convert "$ecran_png" -crop "$1" +repage -colorspace gray -negate -scale 400% -bordercolor white -border 30 \
+  convert "$ecran_image" -crop "$1" +repage -colorspace gray -negate -scale 400% -bordercolor white -border 30 \
     "$travail/heure.png"
   tesseract "$travail/heure.png" - -l fra --psm 7 2>/dev/null | sed 's/ *$//' | grep -v '^$' || true
 }
@@ -216,9 +213,8 @@ cache() { [ "$(fenetres)" -eq 0 ] && echo oui; return 0; }
 [ -n "$(attend cache)" ] || echec "minimised, the program still shows $(fenetres) windows"
 xdotool windowactivate "$(gerees)"
 [ -n "$(attend fenetre_kova)" ] || echec "the program did not come back from the task bar"
-sleep 0.3
-photo
-[ "$(pixel 46 690)" = ffffff ] || echec "the consumption screen did not come back ($(pixel 46 690))"
+revenu() { [ "$(pixel 46 690)" = ffffff ]; }
+attend_photo revenu || echec "the consumption screen did not come back ($(pixel 46 690))"
 xdotool key End
 attend_fin "End did not end the program after it came back"
 

@@ -15,7 +15,7 @@ source "$(dirname "$0")/x11.sh"
 
 # The display pixel of a point of the layout: (origin + point) x factor.
 vers_ecran() { awk -v f="$facteur" -v o="$1" -v v="$2" 'BEGIN { printf "%d", (o + v) * f + 0.5 }'; }
-clic_l() { clic "$(vers_ecran "$ox" "$1")" "$(vers_ecran 0 "$2")"; sleep 0.3; }
+clic_l() { clic "$(vers_ecran "$ox" "$1")" "$(vers_ecran 0 "$2")"; }
 # The colour of the display pixel of a point of the layout.
 pixel_l() { pixel "$(vers_ecran "$ox" "$1")" "$(vers_ecran 0 "$2")"; }
 
@@ -34,17 +34,17 @@ cas() {
 
   clic_l 889 574; attend_ecran consommation # the panel's "La consommation"
   clic_l 598 298 # the beer
-  clic_l 102 702 # OK
-  clic_l 102 702
+  clic_l 90 702 # OK, twice, never at one place: no double click
+  clic_l 114 702
   clic_l 889 628; attend_ecran courbe
   xdotool mousemove 0 0
-  sleep 0.5
-  photo
-  [ -z "${KOVA_E2E_PHOTOS:-}" ] || cp "$ecran_png" "$KOVA_E2E_PHOTOS/courbe-$echelle-$taille.png"
-  # The current curve (#CCCC00) drawn in the curve area.
+  # The current curve (#CCCC00) drawn in the curve area, once the screen's paint is on the display.
   local zone
   zone="$(vers_ecran 0 573)x$(vers_ecran 0 395)+$(vers_ecran "$ox" 93)+$(vers_ecran 0 225)"
-  [ "$(pixels_de "$zone" cccc00)" -gt 100 ] || echec "no curve on the curve screen at $echelle"
+  courbe_tracee() { [ "$(pixels_de "$zone" cccc00)" -gt 100 ]; }
+  attend_peinture_apres "ecran courbe"
+  attend_photo courbe_tracee || echec "no curve on the curve screen at $echelle"
+  [ -z "${KOVA_E2E_PHOTOS:-}" ] || convert "$ecran_image" "$KOVA_E2E_PHOTOS/courbe-$echelle-$taille.png"
 
   # Where panes meet, no seam: the header runs on from the screen into the panel in one colour,
   # and between the level strip and the curve area only their own colours show.
@@ -83,16 +83,16 @@ cas() {
   xdotool key Escape
   if [ "$ox" != 0 ]; then
     # A click on the backdrop gives the keys back to the curve screen: the left arrow moves its cursor.
+    attend_peinture_apres "boite fermee"
     clic 3 "$(vers_ecran 0 400)"
     photo
-    local avant apres lecture
+    local avant lecture
     lecture="$(vers_ecran 0 80)x$(vers_ecran 0 30)+$(vers_ecran "$ox" 498)+$(vers_ecran 0 228)"
-    avant=$(convert "$ecran_png" -crop "$lecture" +repage -format '%#' info:)
+    lu() { convert "$ecran_image" -crop "$lecture" +repage -format '%#' info:; }
+    avant=$(lu)
     for _ in 1 2 3 4 5 6; do xdotool key Left; done
-    sleep 0.3
-    photo
-    apres=$(convert "$ecran_png" -crop "$lecture" +repage -format '%#' info:)
-    [ "$avant" != "$apres" ] || echec "after a click on the backdrop the arrow keys do not reach the curve screen at $echelle"
+    autre_lecture() { [ "$(lu)" != "$avant" ]; }
+    attend_photo autre_lecture || echec "after a click on the backdrop the arrow keys do not reach the curve screen at $echelle"
   fi
   xdotool key End
   attend_fin "End did not end the program at $echelle"

@@ -328,11 +328,16 @@ verifie_fin() {
   local k
   for k in 1 2 3 4 5; do
     etat
-    [ -n "$fenetre" ] || { w=$(gerees | head -n 1); [ -n "$w" ] && xdotool windowactivate "$w" sleep 0.3; etat; }
+    if [ -z "$fenetre" ]; then
+      w=$(gerees | head -n 1)
+      [ -n "$w" ] && xdotool windowactivate "$w"
+      for _ in $(seq 50); do etat; [ -n "$fenetre" ] && break; sleep 0.1; done
+    fi
     [ -n "$boite" ] || break
     xdotool windowactivate "$fenetre" sleep 0.2 key Escape >/dev/null 2>&1
     echo "touche Escape # the end: a question answered Non" >>"$journal"
-    sleep 0.3
+    # Until that question goes (or another comes in its place).
+    for _ in $(seq 50); do [ "$(boite)" != "$boite" ] && break; sleep 0.1; done
   done
   etat
   [ -z "$boite" ] || echec "locked: a question box does not go on Escape"
@@ -365,7 +370,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ "$ecran" = Accueil ] && [ -n "$fenetre" ] || echec "the program did not show its window and home screen"
-sleep 0.3
+attend_peinture_apres "ecran Accueil"
 
 if [ -n "$a_rejouer" ]; then
   echo "replaying $a_rejouer"

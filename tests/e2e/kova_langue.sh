@@ -11,7 +11,7 @@ printf '[kova]\nlangue=en\n' >"$travail/kova.ini"
 
 # The text of the layout's region WxH+X+Y, read by tesseract in English.
 lit() {
-  convert "$ecran_png" -crop "$1" +repage -negate -scale 300% -bordercolor white -border 30 "$travail/mot.png"
+  convert "$ecran_image" -crop "$1" +repage -negate -scale 300% -bordercolor white -border 30 "$travail/mot.png"
   tesseract "$travail/mot.png" - -l eng --psm 7 2>/dev/null | tr -s ' \n' ' ' | sed 's/ *$//'
 }
 

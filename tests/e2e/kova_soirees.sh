@@ -14,9 +14,11 @@ mkdir -p "$HOME/Documents"
 attend_boite() { [ -n "$(attend boite)" ] || echec "$1"; }
 sans_boite() { [ -z "$(boite)" ] && echo oui; return 0; }
 attend_sans_boite() { [ -n "$(attend sans_boite)" ] || echec "$1"; }
-# The program's layout, 1024 x 768 at the top left, as a picture of its own.
-layout() { photo; convert "$ecran_png" -crop 1024x768+0+0 +repage "$travail/$1.png"; }
+# The program's layout, 1024 x 768 at the top left of the last screenshot, as a picture of its own.
+layout() { convert "$ecran_image" -crop 1024x768+0+0 +repage "$travail/$1.png"; }
 memes() { [ "$(compare -metric AE "$travail/$1.png" "$travail/$2.png" null: 2>&1 || true)" = 0 ]; }
+# Whether the layout shown is the picture $1 (the screenshot kept as $2).
+comme() { layout "$2" && memes "$1" "$2"; }
 # Types a file name into the dialog titled $1, once it has the keys.
 dans_le_dialogue() {
   local d
@@ -37,6 +39,8 @@ clic 131 298
 clic 102 702
 clic 285 444
 clic $((749 + 140)) 628; attend_ecran courbe
+attend_peinture_apres "ecran courbe"
+photo
 layout avant
 
 # Saved through the dialog, which starts in ~/Documents and adds the suffix.
@@ -49,8 +53,7 @@ attend_fin "the program did not end on End"
 # Opened from the command line: the same curve.
 demarre "$HOME/Documents/mardi.kova"
 clic $((749 + 140)) 628; attend_ecran courbe
-layout rouverte
-memes avant rouverte || echec "the evening opened again does not show the same curve"
+attend_photo comme avant rouverte || echec "the evening opened again does not show the same curve"
 
 # A file that is no evening, through the open dialog: said, and nothing changed.
 printf 'pas une soirée\n' >"$HOME/Documents/faux.kova"
@@ -59,18 +62,16 @@ dans_le_dialogue "Ouvrir une soirée" faux.kova
 attend_boite "no box for a file that is no evening"
 xdotool key Return
 attend_sans_boite "the box stays after OK"
-layout apres_faux
-memes avant apres_faux || echec "a bad file changed the evening shown"
+attend_photo comme avant apres_faux || echec "a bad file changed the evening shown"
 
 # Blank: the whole display black, then the program back as it was on a key.
 xdotool key period
 [ -n "$(attend rideau baisse)" ] || echec "'.' did not blank the display"
-photo
-[ "$(convert "$ecran_png" -format '%[fx:maxima]' info:)" = 0 ] || echec "the blanked display is not all black"
+tout_noir() { [ "$(convert "$ecran_image" -format '%[fx:maxima]' info:)" = 0 ]; }
+attend_photo tout_noir || echec "the blanked display is not all black"
 xdotool key x
 [ -n "$(attend rideau leve)" ] || echec "a key did not bring the program back"
-layout leve
-memes avant leve || echec "the program is not back as it was after the blank screen"
+attend_photo comme avant leve || echec "the program is not back as it was after the blank screen"
 [ "$(ecran_courant)" = courbe ] || echec "the key that lifted the blank screen did something"
 xdotool key End
 attend_fin "the program did not end on End"

@@ -45,8 +45,9 @@ export WAYLAND_DISPLAY=$prise XDG_SESSION_TYPE=wayland
 wtype -s 3600000 &
 pids+=($!)
 
-garde() { [ -z "${WAYLAND_GARDE:-}" ] || { mkdir -p "$WAYLAND_GARDE" && cp "$ecran_png" "$WAYLAND_GARDE/$1.png"; }; }
-photo() { grim "$ecran_png"; }
+garde() { [ -z "${WAYLAND_GARDE:-}" ] || { mkdir -p "$WAYLAND_GARDE" && convert "$ecran_image" "$WAYLAND_GARDE/$1.png"; }; }
+ecran_image=$travail/ecran.ppm
+photo() { grim -t ppm "$ecran_image"; }
 # The home screen's title, KOVA in yellow; the curve screen's limit line, red across the chart.
 accueil_montre() { photo; [ "$(pixels_de 160x60+405+85 ffff00)" -gt 1000 ] && echo oui; return 0; }
 courbe_montree() { photo; [ "$(pixels_de 560x1+100+431 ff0000)" -gt 400 ] && echo oui; return 0; }

@@ -40,9 +40,14 @@ echec() {
 ouvre_affichage() {
   local numero=$travail/affichage
   rm -f "$numero"
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$numero" >/dev/null 2>&1 &
+  rm -rf "$travail/ecran"
+  mkdir "$travail/ecran"
+  photo_donnees=
+  # Without the pointer drawn into the screen, which an X client's screenshot would not show either.
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -fbdir "$travail/ecran" -nocursor 3>"$numero" \
+    >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do [ -s "$numero" ] && break; sleep 0.1; done
+  for _ in $(seq 200); do [ -s "$numero" ] && break; sleep 0.05; done
   [ -s "$numero" ] || echec "Xvfb did not start"
   export DISPLAY=":$(head -n 1 "$numero")"
   mkdir -p "$XDG_CONFIG_HOME/openbox"
@@ -54,14 +59,14 @@ ouvre_affichage() {
 MENU
   openbox --sm-disable --debug-focus >"$travail/openbox.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
 }
 
 # A desktop's task bar at the bottom of the display (tint2 with Debian's settings), as presenters' laptops have.
 ouvre_barre_des_taches() {
   tint2 -c /etc/xdg/tint2/tint2rc >"$travail/tint2.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 50); do [ -n "$(xdotool search --onlyvisible --classname tint2 2>/dev/null)" ] && break; sleep 0.1; done
+  for _ in $(seq 100); do [ -n "$(xdotool search --onlyvisible --classname tint2 2>/dev/null)" ] && break; sleep 0.05; done
   [ -n "$(xdotool search --onlyvisible --classname tint2 2>/dev/null)" ] || echec "tint2 did not start"
 }
 
@@ -77,7 +82,7 @@ boite() { local b; b=$(temoin boite); [ "$b" = fermee ] || echo "$b"; }
 bulle() { local b; b=$(temoin bulle); [ "$b" = cachee ] || echo "$b"; }
 # Waits up to 5 s for the screen shown to be $1.
 attend_ecran() {
-  for _ in $(seq 50); do [ "$(ecran_courant)" = "$1" ] && return 0; sleep 0.1; done
+  for _ in $(seq 100); do [ "$(ecran_courant)" = "$1" ] && return 0; sleep 0.05; done
   echec "the screen $1 is not shown (the program shows '$(ecran_courant)')"
 }
 # "x,y WxH " of a window.
@@ -101,34 +106,75 @@ demarre() {
   kova_pid=$!
   pids+=("$kova_pid")
   attend_ecran Accueil
-  for _ in $(seq 50); do [ -n "$(fenetre_kova)" ] && break; sleep 0.1; done
+  for _ in $(seq 100); do [ -n "$(fenetre_kova)" ] && break; sleep 0.05; done
   [ -n "$(fenetre_kova)" ] || echec "the program's window is not shown"
-  sleep 0.3
+  # Ready once its first paint is on the display and its window has the keys.
+  attend_peinture_apres "ecran Accueil"
+  for _ in $(seq 100); do [ "$(actif)" = KOVA ] && return 0; sleep 0.05; done
+  echec "the program's window does not have the keys"
 }
 # Waits up to 2 s for the program to end.
 attend_fin() {
-  for _ in $(seq 20); do en_vie || return 0; sleep 0.1; done
+  for _ in $(seq 40); do en_vie || return 0; sleep 0.05; done
   echec "$1"
 }
 clic() { xdotool mousemove "$1" "$2" click 1; }
 # What the command "$@" first prints within 5 s, or nothing.
 attend() {
   local r
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     r=$("$@")
     if [ -n "$r" ]; then echo "$r"; return 0; fi
-    sleep 0.1
+    sleep 0.05
   done
   return 0
 }
 actif() { xdotool getactivewindow getwindowname 2>/dev/null; }
 
-# A screenshot of the whole display, then its pixels as rrggbb.
-ecran_png=$travail/ecran.png
-photo() { import -window root "$ecran_png"; }
-pixel() { convert "$ecran_png" -format "%[hex:p{$1,$2}]" info: | tail -c 6 | tr 'A-F' 'a-f'; }
+# A screenshot of the whole display: a copy of the X server's own screen, which Xvfb keeps in a file
+# (-fbdir), in the X window dump format. Nothing captures or encodes it: a pixel, as rrggbb, is
+# read straight from its bytes, and ImageMagick reads it whole for the checks of a region.
+ecran_image=$travail/ecran.xwd
+photo() {
+  cp "$travail/ecran/Xvfb_screen0" "$ecran_image"
+  [ -n "${photo_donnees:-}" ] || lit_entete
+}
+# From the dump's header (big-endian 32-bit fields): where its pixels start and how many bytes a
+# row takes. Xvfb's 24-bit screen is 32 bits a pixel, blue first.
+lit_entete() {
+  local -a champs
+  read -ra champs <<<"$(od -An -v -tu4 --endian=big -N80 "$ecran_image" | tr -s ' \n' '  ')"
+  [ "${champs[7]}" = 0 ] && [ "${champs[11]}" = 32 ] || echec "a screen of ${champs[11]} bits a pixel, byte order ${champs[7]}"
+  photo_ligne=${champs[12]}
+  photo_donnees=$((champs[0] + champs[19] * 12))
+}
+pixel() {
+  local b v r
+  read -r b v r <<<"$(od -An -v -tx1 -j $((photo_donnees + $2 * photo_ligne + $1 * 4)) -N3 "$ecran_image")"
+  printf %s "$r$v$b"
+}
 # How many pixels of the region WxH+X+Y are near the colour rrggbb.
 pixels_de() {
-  convert "$ecran_png" -crop "$1" +repage -fuzz 12% -fill black +opaque "#$2" -fill white -opaque "#$2" \
+  convert "$ecran_image" -crop "$1" +repage -fuzz 12% -fill black +opaque "#$2" -fill white -opaque "#$2" \
     -format '%[fx:round(mean*w*h)]' info:
+}
+# Takes screenshots until the command "$@" succeeds on one, for up to 5 s; fails when it never does.
+# The last screenshot stays for what follows.
+attend_photo() {
+  for _ in $(seq 100); do
+    photo
+    "$@" && return 0
+    sleep 0.05
+  done
+  return 1
+}
+# Whether the program told that what it painted is on the display ("temoin: peint N") after it last
+# told $1 ("ecran courbe", "bulle"): what it shows since then is there whole.
+peint_apres() {
+  awk -v quoi="^temoin: $1" '$0 ~ quoi { vu = 1; peint = 0 } vu && /^temoin: peint / { peint = 1 } END { exit !peint }' \
+    "$travail/kova.log" 2>/dev/null
+}
+attend_peinture_apres() {
+  for _ in $(seq 100); do peint_apres "$1" && return 0; sleep 0.05; done
+  echec "what the program shows since '$1' is not painted"
 }
