@@ -101,6 +101,11 @@
         <source>sandwich</source>
         <translation>sandwich</translation>
     </message>
+    <message>
+        <source>%1 g d&apos;alcool pur : %2</source>
+        <comment>a drink&apos;s pure alcohol in whole grams, then its count in standard drinks (&quot;1,6 verre standard&quot;)</comment>
+        <translation>%1 g of pure alcohol: %2</translation>
+    </message>
 </context>
 <context>
     <name>Boites</name>
@@ -745,6 +750,11 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
         <source>yyyy-MM-dd HH&apos;h&apos;mm</source>
         <extracomment>The date and time in the report&apos;s file name, as QDateTime::toString() reads it; no colon, which some file systems refuse.</extracomment>
         <translation>yyyy-MM-dd HH.mm</translation>
+    </message>
+    <message>
+        <source>Total : %1, %2 g d&apos;alcool pur</source>
+        <comment>the evening&apos;s drinks: &quot;6,0 verres standard&quot;, then whole grams</comment>
+        <translation>Total: %1, %2 g of pure alcohol</translation>
     </message>
 </context>
 <context>

@@ -101,6 +101,11 @@
         <source>sandwich</source>
         <translation>broodje</translation>
     </message>
+    <message>
+        <source>%1 g d&apos;alcool pur : %2</source>
+        <comment>a drink&apos;s pure alcohol in whole grams, then its count in standard drinks (&quot;1,6 verre standard&quot;)</comment>
+        <translation>%1 g zuivere alcohol: %2</translation>
+    </message>
 </context>
 <context>
     <name>Boites</name>
@@ -745,6 +750,11 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
         <source>yyyy-MM-dd HH&apos;h&apos;mm</source>
         <extracomment>The date and time in the report&apos;s file name, as QDateTime::toString() reads it; no colon, which some file systems refuse.</extracomment>
         <translation>yyyy-MM-dd HH.mm &apos;uur&apos;</translation>
+    </message>
+    <message>
+        <source>Total : %1, %2 g d&apos;alcool pur</source>
+        <comment>the evening&apos;s drinks: &quot;6,0 verres standard&quot;, then whole grams</comment>
+        <translation>Totaal: %1, %2 g zuivere alcohol</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,10 @@
 #include "apparence.h"
 #include "bouteilles.h"
 #include "heure.h"
+#include "langue.h"
+#include "verrestandard.h"
+
+#include <cmath>
 
 namespace {
 
@@ -28,7 +32,7 @@ QString nomIndexe(const char* nom, int i) { return QStringLiteral("%1(%2)").arg(
 
 } // namespace
 
-BandeauConsos::BandeauConsos(QWidget* ecran) : QWidget(ecran)
+BandeauConsos::BandeauConsos(const Pays& pays, QWidget* ecran) : QWidget(ecran), pays_(pays)
 {
     setObjectName(QStringLiteral("bandeau"));
     setGeometry(disposition::Shape2);
@@ -96,11 +100,19 @@ void BandeauConsos::afficheListeConsos(const ListeConsos& liste)
         label->show();
         if (estBoisson(e)) {
             image->setImage(listeImageMiniVerres.image(e.indexVerre));
-            image->setToolTip(
-                tr("%1 cl de %2 à %3 %").arg(e.contenance).arg(nomBouteille(e.typeAlcool), QString::number(e.titrage)));
+            descriptions_[i] =
+                tr("%1 cl de %2 à %3 %").arg(e.contenance).arg(nomBouteille(e.typeAlcool), QString::number(e.titrage));
+            const double grammes = grammesAlcoolPur(e);
+            image->setToolTip(descriptions_[i] + u'\n' +
+                              tr("%1 g d'alcool pur : %2",
+                                 "a drink's pure alcohol in whole grams, then its count in standard drinks "
+                                 "(\"1,6 verre standard\")")
+                                  .arg(std::lround(grammes))
+                                  .arg(texteVerresStandard(grammes, pays_, langueDuProgramme())));
         } else {
             image->setImage(listeImageMiniVerres.image(e.nature));
-            image->setToolTip(e.nature == natureRepas ? tr("repas") : tr("sandwich"));
+            descriptions_[i] = e.nature == natureRepas ? tr("repas") : tr("sandwich");
+            image->setToolTip(descriptions_[i]);
         }
         image->show();
     }
@@ -125,7 +137,7 @@ void BandeauConsos::afficheCadre(int16_t idx)
     positionCadre_ = idx;
     cadre->show();
     cadre->raise();
-    InfoVerre->setTexte(ImageMiniVerre[idx]->toolTip());
+    InfoVerre->setTexte(descriptions_[static_cast<size_t>(idx)]);
     InfoVerre->show();
 }
 

@@ -7,6 +7,7 @@
 #include "forme.h"
 #include "image.h"
 #include "listeimages.h"
+#include "pays.h"
 #include "session.h"
 
 #include <QWidget>
@@ -18,10 +19,12 @@ class BandeauConsos : public QWidget {
     Q_OBJECT
 
 public:
-    // At its place on `ecran`, its black panel and eraser shown, no entry yet.
-    explicit BandeauConsos(QWidget* ecran);
+    // At its place on `ecran`, its black panel and eraser shown, no entry yet; drinks counted in
+    // `pays`'s standard drinks.
+    BandeauConsos(const Pays& pays, QWidget* ecran);
 
-    // Picture, time and tooltip of each entry of `liste`; empty places hidden. The
+    // Picture, time and tooltip of each entry of `liste`; empty places hidden. A drink's tooltip
+    // gives its pure alcohol and its count in standard drinks under its description. The
     // selection stays where it is.
     void afficheListeConsos(const ListeConsos& liste);
 
@@ -51,6 +54,8 @@ private:
     Forme* cadre;
     Etiquette* InfoVerre;
 
+    const Pays& pays_;
+    std::array<QString, 25> descriptions_; // what the information line says of each entry
     ListeImages listeImageMiniVerres;
     int16_t positionCadre_ = 0;
 };

@@ -102,8 +102,8 @@ QPixmap boutonSigne(const QString& signe)
 
 } // namespace
 
-EcranConsommation::EcranConsommation(ModeleSession& modele, const double& tauxLegal, Repetition& repetition,
-                                     QWidget* plateau)
+EcranConsommation::EcranConsommation(ModeleSession& modele, const double& tauxLegal, const Pays& pays,
+                                     Repetition& repetition, QWidget* plateau)
     : Ecran(QStringLiteral("consommation"), QStringLiteral("titre_consommation"), disposition::Titre, plateau),
       modele_(modele), tauxLegal_(tauxLegal)
 {
@@ -167,7 +167,7 @@ EcranConsommation::EcranConsommation(ModeleSession& modele, const double& tauxLe
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->move(disposition::Picture1.topLeft());
 
-    bandeau_ = new BandeauConsos(this);
+    bandeau_ = new BandeauConsos(pays, this);
     connect(bandeau_, &BandeauConsos::entreeChoisie, this, &EcranConsommation::chargeEntree);
     connect(bandeau_, &BandeauConsos::suppressionDemandee, this, &EcranConsommation::supprimeEntree);
     connect(bandeau_, &BandeauConsos::effacementDemande, this, &EcranConsommation::effaceTout);

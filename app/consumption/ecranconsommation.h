@@ -27,7 +27,8 @@ public:
     // Enters into the current consumer's table of `modele`. Runs the load sequence and registers
     // the steps of codes 1, 2, 9 and 10. A key released on the glass selector, which holds the keys
     // once clicked, is the screen's (toucheRelachee).
-    EcranConsommation(ModeleSession& modele, const double& tauxLegal, Repetition& repetition,
+    // Drinks counted in `pays`'s standard drinks.
+    EcranConsommation(ModeleSession& modele, const double& tauxLegal, const Pays& pays, Repetition& repetition,
                       QWidget* plateau = nullptr);
 
 protected:

@@ -58,7 +58,8 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
     accueil->setParent(plateau);
     accueil->move(fenetre->origine());
     auto* consommateur = new EcranConsommateur(modele_, navigation->repetition(), plateau);
-    auto* consommation = new EcranConsommation(modele_, parametres_.tauxLegal, navigation->repetition(), plateau);
+    auto* consommation = new EcranConsommation(modele_, parametres_.tauxLegal, *paysDuCode(parametres_.pays).pays,
+                                               navigation->repetition(), plateau);
     auto* courbe = new EcranCourbe(modele_, parametres_.tauxLegal, parametres_.rejeu, plateau);
     // A screen shows only when it becomes the current one, and the panel stays above them
     // (dragged over a screen, it is still the panel that shows).

@@ -3,15 +3,18 @@
 #include "boites.h"
 #include "bouteilles.h"
 #include "heure.h"
+#include "langue.h"
 #include "mentionlegale.h"
 #include "nombres.h"
 #include "statscourbe.h"
 #include "textesnombres.h"
+#include "verrestandard.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QString>
 #include <QTextBoundaryFinder>
 
@@ -159,18 +162,22 @@ double profil(Imprimante& imp, const Session& s, int16_t c)
     return retrait;
 }
 
-QString texteConso(const Conso& conso, bool premiereColonne)
+// A line's fields, separated by tabs: time, volume, drink, strength, then its count in the country's
+// standard drinks, the number alone (the total under the list names them): two columns of entries
+// with the words, or with their grams too, would not fit the width of the page.
+QString texteConso(const Conso& conso, const Pays& pays, bool premiereColonne)
 {
     QString texte = QStringLiteral("- ") + formatHeure(conso.heure) + tab + tab;
     if (estBoisson(conso)) {
         return texte + QString::number(conso.contenance) + QStringLiteral(" cl") + tab + tab +
-               nomBouteille(conso.typeAlcool) + tab + QString::number(conso.titrage) + QStringLiteral("%");
+               nomBouteille(conso.typeAlcool) + tab + QString::number(conso.titrage) + QStringLiteral("%") + tab +
+               QLocale().toString(verresStandard(grammesAlcoolPur(conso), pays), 'f', 1);
     }
     texte += conso.nature == natureRepas ? QCoreApplication::translate("Rapport", "repas")
                                          : QCoreApplication::translate("Rapport", "sandwich");
-    // A drink's text is three tab stops longer: keep the second column in line.
+    // A drink's text is four tab stops longer: keep the second column in line.
     if (premiereColonne)
-        texte += tab + tab + tab;
+        texte += tab + tab + tab + tab;
     return texte;
 }
 
@@ -178,24 +185,27 @@ QString texteConso(const Conso& conso, bool premiereColonne)
 // the widest of the one before it (a meal's word stands in the volume's place), the second
 // column in the middle of the width, or as far right as it fits. A field is reached by as many
 // tabs as the line puts before it: the stops it skips stand just before it.
-std::vector<double> tabulationsDeLaListe(const Imprimante& imp, const ListeConsos& liste, double largeur)
+std::vector<double> tabulationsDeLaListe(const Imprimante& imp, const ListeConsos& liste, const Pays& pays,
+                                         double largeur)
 {
-    double heure = 0, volume = 0, nom = 0, titrage = 0;
+    double heure = 0, volume = 0, nom = 0, titrage = 0, compte = 0;
     for (const Conso& e : liste.consos) {
         if (e.heure == 0)
             continue;
-        const QStringList champs = texteConso(e, false).split(tab, Qt::SkipEmptyParts);
+        const QStringList champs = texteConso(e, pays, false).split(tab, Qt::SkipEmptyParts);
         heure = std::max(heure, imp.largeurTexte(champs.value(0)));
         volume = std::max(volume, imp.largeurTexte(champs.value(1)));
         nom = std::max(nom, imp.largeurTexte(champs.value(2)));
         titrage = std::max(titrage, imp.largeurTexte(champs.value(3)));
+        compte = std::max(compte, imp.largeurTexte(champs.value(4)));
     }
     const double espace = imp.largeurTexte(QStringLiteral(" "));
     const double ecart = 3 * espace;
     const double xVolume = heure + ecart;
     const double xNom = xVolume + volume + ecart;
     const double xTitrage = xNom + nom + ecart;
-    const double finColonne = xTitrage + titrage;
+    const double xCompte = xTitrage + titrage + ecart;
+    const double finColonne = xCompte + compte;
     const double seconde = std::max(finColonne + 2 * ecart, std::min(largeur / 2, largeur - finColonne));
     const auto juste = [espace](double x) { return x - espace / 2; };
     return {juste(xVolume),
@@ -203,6 +213,7 @@ std::vector<double> tabulationsDeLaListe(const Imprimante& imp, const ListeConso
             juste(xNom),
             xNom,
             xTitrage,
+            xCompte,
             seconde - espace,
             juste(seconde),
             seconde,
@@ -210,27 +221,36 @@ std::vector<double> tabulationsDeLaListe(const Imprimante& imp, const ListeConso
             seconde + xVolume,
             seconde + juste(xNom),
             seconde + xNom,
-            seconde + xTitrage};
+            seconde + xTitrage,
+            seconde + xCompte};
 }
 
-// Entry i on line i, entry i + 13 beside it.
-void listeDesConsos(Imprimante& imp, const ListeConsos& liste, double retrait)
+// Entry i on line i, entry i + 13 beside it; under them, what the evening's drinks add up to.
+void listeDesConsos(Imprimante& imp, const ListeConsos& liste, const Pays& pays, double retrait)
 {
     constexpr int lignes = 13;
     titreDeSection(imp, QCoreApplication::translate("Rapport", "consommations"));
-    imp.setTabulations(tabulationsDeLaListe(imp, liste, bordDroit(imp) - retrait));
+    imp.setTabulations(tabulationsDeLaListe(imp, liste, pays, bordDroit(imp) - retrait));
+    double grammes = 0;
     for (int i = 0; i < lignes; ++i) {
         QString texte;
         if (liste.consos[i].heure != 0) {
             imp.setX(retrait);
-            texte = texteConso(liste.consos[i], true);
+            texte = texteConso(liste.consos[i], pays, true);
         }
         if (i + lignes < nbMaxConsos && liste.consos[i + lignes].heure != 0)
-            texte += tab + tab + tab + texteConso(liste.consos[i + lignes], false);
+            texte += tab + tab + tab + texteConso(liste.consos[i + lignes], pays, false);
         if (!texte.isEmpty())
             imp.imprimeLigne(texte);
     }
     imp.setTabulations({});
+    for (const Conso& e : liste.consos)
+        grammes += grammesAlcoolPur(e);
+    imp.setX(retrait);
+    imp.imprimeLigne(QCoreApplication::translate("Rapport", "Total : %1, %2 g d'alcool pur",
+                                                 "the evening's drinks: \"6,0 verres standard\", then whole grams")
+                         .arg(texteVerresStandard(grammes, pays, langueDuProgramme()))
+                         .arg(std::lround(grammes)));
     filet(imp);
 }
 
@@ -382,7 +402,7 @@ void imprimeLaPage(Imprimante& imp, const Session& s, const Courbe& courbe, cons
     const int16_t c = s.consommateurCourant;
     entete(imp, parametres);
     const double retrait = profil(imp, s, c);
-    listeDesConsos(imp, s.listeConsos[c], retrait);
+    listeDesConsos(imp, s.listeConsos[c], *paysDuCode(parametres.pays).pays, retrait);
     const double hM = graphique(imp, courbe, parametres.tauxLegal);
     piedDePage(imp, hM);
     imp.termine();

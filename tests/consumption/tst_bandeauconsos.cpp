@@ -12,6 +12,8 @@ private Q_SLOTS:
     void init();
     void cleanup() { hote_.reset(); }
     void affichage();
+    void verresStandard_data();
+    void verresStandard();
     void selection();
     void gomme_data();
     void gomme();
@@ -42,7 +44,7 @@ void TestBandeauConsos::init()
     liste_.nbConsos = 3;
     hote_ = std::make_unique<QWidget>();
     hote_->resize(749, 768);
-    bandeau_ = new BandeauConsos(hote_.get());
+    bandeau_ = new BandeauConsos(paysParDefaut(), hote_.get());
     bandeau_->afficheListeConsos(liste_);
     hote_->show();
     QVERIFY(QTest::qWaitForWindowExposed(hote_.get()));
@@ -51,7 +53,8 @@ void TestBandeauConsos::init()
 // A drink names its bottle's drink (bottle 4 is a cocktail); food names the meal or the sandwich.
 void TestBandeauConsos::affichage()
 {
-    QCOMPARE(miniVerre(0)->toolTip(), QStringLiteral("12 cl de cocktail à 16 %"));
+    QCOMPARE(miniVerre(0)->toolTip(),
+             QStringLiteral("12 cl de cocktail à 16 %\n15 g d'alcool pur : 1,5 verre standard"));
     QCOMPARE(miniVerre(1)->toolTip(), QStringLiteral("repas"));
     QCOMPARE(miniVerre(2)->toolTip(), QStringLiteral("sandwich"));
     QCOMPARE(controle<Etiquette>(QStringLiteral("LabeMminiVerre(2)"))->texte(), QStringLiteral("00:05"));
@@ -64,6 +67,36 @@ void TestBandeauConsos::affichage()
     QVERIFY(miniVerre(1)->isVisible());
     QVERIFY(!miniVerre(2)->isVisible());
     QVERIFY(!controle<Etiquette>(QStringLiteral("LabeMminiVerre(2)"))->isVisible());
+}
+
+void TestBandeauConsos::verresStandard_data()
+{
+    QTest::addColumn<QString>("pays");
+    QTest::addColumn<Conso>("boisson");
+    QTest::addColumn<QString>("compte"); // the tooltip's second line
+    const Conso cocktail{720, natureBoisson, 4, 4, 12, 16}; // 15.36 g
+    const Conso biere{720, natureBoisson, 1, 1, 25, 5};     // 10 g
+    QTest::newRow("fr, 10 g a drink") << "fr" << cocktail << "15 g d'alcool pur : 1,5 verre standard";
+    QTest::newRow("fr, plural from 2") << "fr" << Conso{720, natureBoisson, 1, 1, 50, 5} << "20 g d'alcool pur : 2,0 verres standard";
+    QTest::newRow("gb, 8 g a unit") << "gb" << cocktail << "15 g d'alcool pur : 1,9 unité d'alcool";
+    QTest::newRow("it, 12 g") << "it" << cocktail << "15 g d'alcool pur : 1,3 verre standard";
+    QTest::newRow("at, 20 g") << "at" << biere << "10 g d'alcool pur : 0,5 verre standard";
+}
+
+// A drink's tooltip counts its pure alcohol in the country's standard drinks, in the program's language.
+void TestBandeauConsos::verresStandard()
+{
+    QFETCH(QString, pays);
+    QFETCH(Conso, boisson);
+    QFETCH(QString, compte);
+    ListeConsos liste;
+    liste.consos[0] = boisson;
+    liste.nbConsos = 1;
+    BandeauConsos bandeau(*paysDuCode(pays).pays, hote_.get());
+    bandeau.afficheListeConsos(liste);
+    const QStringList lignes = bandeau.findChild<Image*>(QStringLiteral("ImageMiniVerre(0)"))->toolTip().split(u'\n');
+    QCOMPARE(lignes.size(), 2);
+    QCOMPARE(lignes.at(1), compte);
 }
 
 // A click selects and tells the screen; a click on the selected picture drops it and says nothing.

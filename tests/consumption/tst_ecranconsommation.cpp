@@ -156,7 +156,7 @@ void TestEcranConsommation::uneBoisson()
     QCOMPARE(c.label("Heure")->texte(), QStringLiteral("12:15"));
     QVERIFY(c.miniVerre(0)->isVisible());
     QCOMPARE(c.heureMiniVerre(0)->texte(), QStringLiteral("12:00"));
-    QCOMPARE(c.miniVerre(0)->toolTip(), QStringLiteral("12 cl de vin à 12 %"));
+    QCOMPARE(c.miniVerre(0)->toolTip(), QStringLiteral("12 cl de vin à 12 %\n12 g d'alcool pur : 1,2 verre standard"));
     QCOMPARE(entreesMoteur(c.session.listeConsos[0]).doses[0], 12 * 12 / 10.0 * 0.8);
 }
 

@@ -12,6 +12,7 @@
 #include "statscourbe.h"
 #include "tableconsos.h"
 #include "textesnombres.h"
+#include "verrestandard.h"
 
 #include <QImage>
 
@@ -412,7 +413,8 @@ void verifieListe(const QList<Mot>& mots, const ListeConsos& liste)
                 estBoisson(e)
                     ? QStringList{QStringLiteral("- ") + formatHeure(e.heure),
                                   QString::number(e.contenance) + QStringLiteral(" cl"), nomBouteille(e.typeAlcool),
-                                  QString::number(e.titrage) + QStringLiteral("%")}
+                                  QString::number(e.titrage) + QStringLiteral("%"),
+                                  QLocale().toString(verresStandard(grammesAlcoolPur(e), paysParDefaut()), 'f', 1)}
                     : QStringList{QStringLiteral("- ") + formatHeure(e.heure),
                                   e.nature == natureRepas ? QStringLiteral("repas") : QStringLiteral("sandwich")};
             for (int c = 0; c < morceaux.size(); ++c)
@@ -463,6 +465,8 @@ private Q_SLOTS:
     void entete();
     void repasSeuls_data();
     void repasSeuls();
+    void totalParPays_data();
+    void totalParPays();
     void ligneDeZeroDansLePdf();
     void rienAImprimer_data();
     void rienAImprimer();
@@ -559,42 +563,53 @@ void TestRapport::listeDesConsos_data()
     QTest::addColumn<QList<Conso>>("consos");
     QTest::addColumn<QStringList>("lignes");
 
-    const QString b0 = QStringLiteral("- 12:00\t\t25 cl\t\tbière\t5%");
-    const QString b1 = QStringLiteral("- 12:15\t\t25 cl\t\tbière\t5%");
+    // A drink's line ends with its count in standard drinks of 10 g (France); the total of the
+    // drinks, with their pure alcohol, follows the list.
+    const QString b0 = QStringLiteral("- 12:00\t\t25 cl\t\tbière\t5%\t1,0");
+    const QString b1 = QStringLiteral("- 12:15\t\t25 cl\t\tbière\t5%\t1,0");
+    const QString t4 = QStringLiteral("\t\t\t\t");
     const QString t3 = QStringLiteral("\t\t\t");
+    const auto total = [](const char* texte) { return QString::fromUtf8(texte); };
 
-    QTest::newRow("une boisson") << bieres(1) << QStringList{b0};
+    QTest::newRow("une boisson") << bieres(1) << QStringList{b0, total("Total : 1,0 verre standard, 10 g d'alcool pur")};
     QTest::newRow("bouteille 4: cocktail")
-        << QList<Conso>{boisson(1390, 10, 4, 15)} << QStringList{QStringLiteral("- 23:10\t\t10 cl\t\tcocktail\t15%")};
+        << QList<Conso>{boisson(1390, 10, 4, 15)}
+        << QStringList{QStringLiteral("- 23:10\t\t10 cl\t\tcocktail\t15%\t1,2"),
+                       total("Total : 1,2 verre standard, 12 g d'alcool pur")};
     QTest::newRow("repas et sandwich en première colonne")
         << QList<Conso>{repas(720), sandwich(780)}
-        << QStringList{QStringLiteral("- 12:00\t\trepas") + t3, QStringLiteral("- 13:00\t\tsandwich") + t3};
+        << QStringList{QStringLiteral("- 12:00\t\trepas") + t4, QStringLiteral("- 13:00\t\tsandwich") + t4,
+                       total("Total : 0,0 verre standard, 0 g d'alcool pur")};
 
     QList<Conso> quatorze = bieres(14);
     QStringList lignes;
     for (int i = 0; i < 13; ++i)
-        lignes.append(QStringLiteral("- %1\t\t25 cl\t\tbière\t5%").arg(formatHeure(720 + 15 * i)));
-    lignes[0] += t3 + QStringLiteral("- 15:15\t\t25 cl\t\tbière\t5%");
-    QTest::newRow("14 entrées: la 14e à côté de la 1re") << quatorze << lignes;
+        lignes.append(QStringLiteral("- %1\t\t25 cl\t\tbière\t5%\t1,0").arg(formatHeure(720 + 15 * i)));
+    QStringList lignes14 = lignes;
+    lignes14[0] += t3 + QStringLiteral("- 15:15\t\t25 cl\t\tbière\t5%\t1,0");
+    QTest::newRow("14 entrées: la 14e à côté de la 1re")
+        << quatorze << lignes14 + QStringList{total("Total : 14,0 verres standard, 140 g d'alcool pur")};
 
     QList<Conso> avecRepas = bieres(13);
     avecRepas << repas(1200) << sandwich(1230);
     QStringList lignesRepas = lignes;
     lignesRepas[0] = b0 + t3 + QStringLiteral("- 20:00\t\trepas");
     lignesRepas[1] = b1 + t3 + QStringLiteral("- 20:30\t\tsandwich");
-    QTest::newRow("repas et sandwich en seconde colonne") << avecRepas << lignesRepas;
+    QTest::newRow("repas et sandwich en seconde colonne")
+        << avecRepas << lignesRepas + QStringList{total("Total : 13,0 verres standard, 130 g d'alcool pur")};
 
     QList<Conso> pleine = bieres(24);
     pleine.insert(1, repas(720));
     QStringList lignesPleine;
     for (int i = 0; i < 13; ++i) {
-        QString ligne = i == 1 ? QStringLiteral("- 12:00\t\trepas") + t3
-                               : QStringLiteral("- %1\t\t25 cl\t\tbière\t5%").arg(formatHeure(pleine[i].heure));
+        QString ligne = i == 1 ? QStringLiteral("- 12:00\t\trepas") + t4
+                               : QStringLiteral("- %1\t\t25 cl\t\tbière\t5%\t1,0").arg(formatHeure(pleine[i].heure));
         if (i <= 11)
-            ligne += t3 + QStringLiteral("- %1\t\t25 cl\t\tbière\t5%").arg(formatHeure(pleine[i + 13].heure));
+            ligne += t3 + QStringLiteral("- %1\t\t25 cl\t\tbière\t5%\t1,0").arg(formatHeure(pleine[i + 13].heure));
         lignesPleine.append(ligne);
     }
-    QTest::newRow("25 entrées: la 13e ligne seule") << pleine << lignesPleine;
+    QTest::newRow("25 entrées: la 13e ligne seule")
+        << pleine << lignesPleine + QStringList{total("Total : 24,0 verres standard, 240 g d'alcool pur")};
 }
 
 void TestRapport::listeDesConsos()
@@ -615,6 +630,34 @@ void TestRapport::listeDesConsos()
         QVERIFY(!l.gras);
     }
     QCOMPARE(textes, lignes);
+}
+
+void TestRapport::totalParPays_data()
+{
+    QTest::addColumn<QString>("pays");
+    QTest::addColumn<QString>("compte"); // of the cocktail, 10 cl at 15 %: 12 g
+    QTest::addColumn<QString>("total");  // with a beer, 25 cl at 5 %: 22 g
+    QTest::newRow("fr, 10 g") << "fr" << "1,2" << "Total : 2,2 verres standard, 22 g d'alcool pur";
+    QTest::newRow("gb, units of 8 g") << "gb" << "1,5" << "Total : 2,8 unités d'alcool, 22 g d'alcool pur";
+    QTest::newRow("it, 12 g") << "it" << "1,0" << "Total : 1,8 verre standard, 22 g d'alcool pur";
+    QTest::newRow("at, 20 g") << "at" << "0,6" << "Total : 1,1 verre standard, 22 g d'alcool pur";
+}
+
+// Drinks are counted in the standard drinks of the audience's country, each on its line and all
+// of them under the list.
+void TestRapport::totalParPays()
+{
+    QFETCH(QString, pays);
+    QFETCH(QString, compte);
+    QFETCH(QString, total);
+    Seance seance({boisson(1390, 10, 4, 15), repas(1400), boisson(1410, 25, 1, 5)});
+    seance.parametres.pays = pays;
+    ImprimanteEnregistreuse imp;
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    const auto liste = imp.section(QStringLiteral("consommations"));
+    QCOMPARE(liste.size(), 4);
+    QVERIFY2(liste.at(0).texte.endsWith(u'\t' + compte), qPrintable(liste.at(0).texte));
+    QCOMPARE(liste.at(3).texte, total);
 }
 
 void TestRapport::echelles_data()
@@ -894,7 +937,7 @@ void TestRapport::repasSeuls()
     QCOMPARE(Boites::textesMontres(), QStringList());
     QCOMPARE(imp.terminees, 1);
     verifieSansChevauchement(imp);
-    QCOMPARE(imp.section(QStringLiteral("consommations")).size(), consos.size());
+    QCOMPARE(imp.section(QStringLiteral("consommations")).size(), consos.size() + 1); // and the total
 
     // The curve lies on the time axis from one end to the other, a point a sample.
     const auto [m, yB, cw] = imp.cadre();
@@ -1257,18 +1300,19 @@ void TestRapport::pdf_data()
                                                             QStringLiteral("24 ans"),
                                                             QStringLiteral("165 cms"),
                                                             QStringLiteral("58 kgs"),
-                                                            QStringLiteral("- 19:00 +25 cl +bière +5%"),
+                                                            QStringLiteral("- 19:00 +25 cl +bière +5% +1,0"),
                                                             QStringLiteral("- 20:00 +repas"),
-                                                            QStringLiteral("- 21:00 +10 cl +cocktail +15%"),
-                                                            QStringLiteral("- 23:00 +sandwich")};
+                                                            QStringLiteral("- 21:00 +10 cl +cocktail +15% +1,2"),
+                                                            QStringLiteral("- 23:00 +sandwich"),
+                                                            QStringLiteral("^ *Total : 4,6 verres standard, 46 g d'alcool pur$")};
     QTest::newRow("soirée, deux colonnes")
         << true
         << QStringList{QStringLiteral("Homme"),
-                       QStringLiteral("- 18:00 +25 cl +bière +5% +- 22:20 +25 cl +bière +5%"),
-                       QStringLiteral("- 18:40 +5 cl +apéritif +18% +- 23:00 +4 cl +digestif +40%"),
+                       QStringLiteral("- 18:00 +25 cl +bière +5% +1,0 +- 22:20 +25 cl +bière +5% +1,0"),
+                       QStringLiteral("- 18:40 +5 cl +apéritif +18% +0,7 +- 23:00 +4 cl +digestif +40% +1,3"),
                        QStringLiteral("- 19:00 +repas$"),
                        QStringLiteral("- 21:40 +sandwich$"),
-                       QStringLiteral("- 22:00 +25 cl +bière +5%$")};
+                       QStringLiteral("- 22:00 +25 cl +bière +5% +1,0$")};
 }
 
 // The same page written by Qt's printer to a PDF, read back as text and as a picture.
