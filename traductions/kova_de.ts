@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>l&apos;affichage « %1 » (DISPLAY) ne répond pas ou refuse la connexion</source>
+        <extracomment>%1: the X11 display&apos;s name, as in DISPLAY</extracomment>
         <translation>die Anzeige „%1“ (DISPLAY) antwortet nicht oder verweigert die Verbindung</translation>
     </message>
     <message>
@@ -19,6 +20,7 @@
     </message>
     <message>
         <source>%1 ; %2</source>
+        <extracomment>two reasons why no display could be used, one after the other</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -39,6 +41,7 @@
     </message>
     <message>
         <source>l&apos;affichage « %1 » (DISPLAY) n&apos;a pas d&apos;écran %2</source>
+        <extracomment>%1: the X11 display&apos;s name, %2: the screen number it names</extracomment>
         <translation>die Anzeige „%1“ (DISPLAY) hat keinen Bildschirm %2</translation>
     </message>
 </context>
@@ -46,6 +49,7 @@
     <name>BandeTemps</name>
     <message>
         <source>%1: %2 %3% %4 cl</source>
+        <extracomment>a drink on the curve screen&apos;s time strip: %1 its time, %2 the drink, %3 its strength, %4 its volume</extracomment>
         <translation>%1: %4 cl %2 mit %3 %</translation>
     </message>
     <message>
@@ -59,6 +63,7 @@
     <message>
         <source>%1%2 ans
 %3cm %4kg</source>
+        <extracomment>a consumer on the curve screen: %1 man or woman, %2 age, %3 height, %4 weight</extracomment>
         <translation>%1%2 J.
 %3cm %4kg</translation>
     </message>
@@ -72,6 +77,7 @@
     </message>
     <message>
         <source>%1%2 ans, %3 cm, %4 kg</source>
+        <extracomment>a consumer on the curve screen, on one line: %1 man or woman, %2 age, %3 height, %4 weight</extracomment>
         <translation>%1%2 Jahre, %3 cm, %4 kg</translation>
     </message>
     <message>
@@ -91,6 +97,7 @@
     </message>
     <message>
         <source>%1 cl de %2 à %3 %</source>
+        <extracomment>a drink: %1 its volume in centilitres, %2 the drink&apos;s name, %3 its strength in % vol</extracomment>
         <translation>%1 cl %2 mit %3 %</translation>
     </message>
     <message>
@@ -184,20 +191,19 @@
         <translation>WEIBLICH</translation>
     </message>
     <message>
-        <source>30 ANS</source>
-        <translation>30 JAHRE</translation>
+        <source>%1 ANS</source>
+        <extracomment>an age in years, on the profile screen</extracomment>
+        <translation>%1 JAHRE</translation>
     </message>
     <message>
-        <source>130 KGS</source>
-        <translation>130 KG</translation>
+        <source>%1 KG</source>
+        <extracomment>a weight in kilograms, on the profile screen</extracomment>
+        <translation>%1 KG</translation>
     </message>
     <message>
-        <source>110 CMS</source>
-        <translation>110 CM</translation>
-    </message>
-    <message>
-        <source> ANS</source>
-        <translation> JAHRE</translation>
+        <source>%1 CM</source>
+        <extracomment>a height in centimetres, on the profile screen</extracomment>
+        <translation>%1 CM</translation>
     </message>
 </context>
 <context>
@@ -243,6 +249,7 @@
     <name>EcranCourbe</name>
     <message>
         <source>Risque multiplié par %1</source>
+        <extracomment>the risk of an accident at the level read, against sober driving; %1: a factor such as 2 or 10</extracomment>
         <translation>Unfallrisiko %1-mal so hoch</translation>
     </message>
     <message>
@@ -322,6 +329,7 @@
     </message>
     <message>
         <source>erreur du système (%1)</source>
+        <extracomment>%1: the system&apos;s error number, when it has no text for it</extracomment>
         <translation>Systemfehler (%1)</translation>
     </message>
 </context>
@@ -329,6 +337,7 @@
     <name>Heure</name>
     <message>
         <source>journée %1</source>
+        <extracomment>the day of the evening an hour falls in: 1, 2 or 3</extracomment>
         <translation>Tag %1</translation>
     </message>
 </context>
@@ -345,6 +354,7 @@
     <message>
         <source>Le rapport est enregistré dans le fichier :
 %1</source>
+        <extracomment>%1: the PDF file&apos;s whole path</extracomment>
         <translation>Der Bericht wurde in dieser Datei gespeichert:
 %1</translation>
     </message>
@@ -365,10 +375,12 @@
     </message>
     <message>
         <source>l&apos;imprimante %1 n&apos;est pas disponible</source>
+        <extracomment>%1: the printer&apos;s name in quotes</extracomment>
         <translation>der Drucker %1 ist nicht verfügbar</translation>
     </message>
     <message>
         <source>la page de l&apos;imprimante %1 est trop petite</source>
+        <extracomment>%1: the printer&apos;s name in quotes</extracomment>
         <translation>die Seite des Druckers %1 ist zu klein</translation>
     </message>
     <message>
@@ -377,18 +389,22 @@
     </message>
     <message>
         <source>l&apos;imprimante %1 refuse le document</source>
+        <extracomment>%1: the printer&apos;s name in quotes</extracomment>
         <translation>der Drucker %1 lehnt das Dokument ab</translation>
     </message>
     <message>
         <source>l&apos;envoi à l&apos;imprimante %1 a échoué</source>
+        <extracomment>%1: the printer&apos;s name in quotes</extracomment>
         <translation>das Senden an den Drucker %1 ist fehlgeschlagen</translation>
     </message>
     <message>
         <source>le dossier %1 n&apos;existe pas</source>
+        <extracomment>%1: the folder&apos;s path in quotes</extracomment>
         <translation>der Ordner %1 existiert nicht</translation>
     </message>
     <message>
         <source>%1 n&apos;est pas un dossier</source>
+        <extracomment>%1: a path in quotes</extracomment>
         <translation>%1 ist kein Ordner</translation>
     </message>
     <message>
@@ -397,6 +413,7 @@
     </message>
     <message>
         <source>le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <extracomment>%1: the file&apos;s path in quotes, %2: the system&apos;s reason</extracomment>
         <translation>die Datei %1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
@@ -424,10 +441,12 @@
     </message>
     <message>
         <source>%1, pas %2</source>
+        <extracomment>in an evening file: what was expected, then what was found</extracomment>
         <translation>%1, nicht %2</translation>
     </message>
     <message>
         <source>caractère %1 inattendu</source>
+        <extracomment>in an evening file: %1 the character found, in quotes</extracomment>
         <translation>unerwartetes Zeichen %1</translation>
     </message>
     <message>
@@ -440,6 +459,7 @@
     </message>
     <message>
         <source>clé %1 en double</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
         <translation>Schlüssel %1 doppelt</translation>
     </message>
     <message>
@@ -464,6 +484,7 @@
     </message>
     <message>
         <source>caractère de contrôle %1 dans un texte</source>
+        <extracomment>in an evening file: %1 the character&apos;s code, as U+0007</extracomment>
         <translation>Steuerzeichen %1 in einem Text</translation>
     </message>
     <message>
@@ -476,6 +497,7 @@
     </message>
     <message>
         <source>%1 inattendu après « \ »</source>
+        <extracomment>in an evening file: %1 the character after a backslash</extracomment>
         <translation>unerwartetes %1 nach „\“</translation>
     </message>
     <message>
@@ -545,16 +567,19 @@ noch WAYLAND_DISPLAY verwendbar), %3 bei einer abgelehnten Befehlszeile.
     </message>
     <message>
         <source>%1 : %2</source>
+        <extracomment>on the error output: %1 the program&apos;s name, %2 what was wrong with the command line</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Essayez « %1 --help » pour en savoir plus.
 </source>
+        <extracomment>%1: the program&apos;s name as it was started</extracomment>
         <translation>„%1 --help“ gibt weitere Informationen.
 </translation>
     </message>
     <message>
         <source>option inconnue « %1 »</source>
+        <extracomment>%1: the option given on the command line</extracomment>
         <translation>unbekannte Option „%1“</translation>
     </message>
     <message>
@@ -563,6 +588,7 @@ noch WAYLAND_DISPLAY verwendbar), %3 bei einer abgelehnten Befehlszeile.
     </message>
     <message>
         <source>argument inattendu « %1 » : KOVA n&apos;ouvre qu&apos;une soirée à la fois</source>
+        <extracomment>%1: the second file named on the command line</extracomment>
         <translation>unerwartetes Argument „%1“: KOVA öffnet nur einen Abend auf einmal</translation>
     </message>
     <message>
@@ -584,6 +610,7 @@ noch WAYLAND_DISPLAY verwendbar), %3 bei einer abgelehnten Befehlszeile.
     </message>
     <message>
         <source>Alcoolémie nulle à %1</source>
+        <extracomment>the time the level is back to zero, as &quot;13:05 (journée 2)&quot;</extracomment>
         <translation>0,0 Promille ab %1</translation>
     </message>
 </context>
@@ -650,6 +677,7 @@ noch WAYLAND_DISPLAY verwendbar), %3 bei einer abgelehnten Befehlszeile.
     </message>
     <message>
         <source>Voulez-vous effacer le consommateur %1</source>
+        <extracomment>%1: the consumer&apos;s number, 1 or 2</extracomment>
         <translation>Möchten Sie Person&#xa0;%1 löschen?</translation>
     </message>
 </context>
@@ -699,14 +727,17 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>%1 ans </source>
+        <extracomment>the consumer&apos;s age on the report</extracomment>
         <translation>%1 Jahre </translation>
     </message>
     <message>
         <source>%1 cms </source>
+        <extracomment>the consumer&apos;s height on the report</extracomment>
         <translation>%1 cm </translation>
     </message>
     <message>
         <source>%1 kgs</source>
+        <extracomment>the consumer&apos;s weight on the report</extracomment>
         <translation>%1 kg</translation>
     </message>
     <message>
@@ -731,6 +762,7 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>Rien à imprimer : le consommateur %1 n&apos;a aucune consommation.</source>
+        <extracomment>%1: the consumer&apos;s number, 1 or 2</extracomment>
         <translation>Nichts zu drucken: Person&#xa0;%1 hat weder Getränke noch Essen.</translation>
     </message>
     <message>
@@ -739,6 +771,7 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>Erreur d&apos;impression : %1</source>
+        <extracomment>%1: why the report could not be printed</extracomment>
         <translation>Druckfehler: %1</translation>
     </message>
     <message>
@@ -769,18 +802,22 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>ce n&apos;est pas une soirée KOVA : « format » n&apos;est pas « %1 »</source>
+        <extracomment>%1: the format name an evening file must carry</extracomment>
         <translation>kein KOVA-Abend: „format“ ist nicht „%1“</translation>
     </message>
     <message>
         <source>version %1 plus récente que celle du programme (%2)</source>
+        <extracomment>%1: the file&apos;s format version, %2: the newest this program reads</extracomment>
         <translation>Version %1 ist neuer als die des Programms (%2)</translation>
     </message>
     <message>
         <source>version %1 inconnue</source>
+        <extracomment>%1: the file&apos;s format version</extracomment>
         <translation>unbekannte Version %1</translation>
     </message>
     <message>
         <source>consommateur courant %1 impossible (1 ou 2)</source>
+        <extracomment>%1: the number the file gives</extracomment>
         <translation>gewählte Person&#xa0;%1 ungültig (erlaubt: 1 oder 2)</translation>
     </message>
     <message>
@@ -793,14 +830,17 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>2 consommateurs attendus, pas %1</source>
+        <extracomment>%1: how many consumers the file holds</extracomment>
         <translation>2 Personen erwartet, nicht %1</translation>
     </message>
     <message>
         <source>consommateur %1</source>
+        <extracomment>where in an evening file: %1 the consumer&apos;s number</extracomment>
         <translation>Person&#xa0;%1</translation>
     </message>
     <message>
         <source>%1 : %2</source>
+        <extracomment>%1: where in the evening file (a consumer, an entry), %2: what is wrong there</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -809,10 +849,12 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>%1 manque</source>
+        <extracomment>%1: a key of the evening file, in quotes</extracomment>
         <translation>%1 fehlt</translation>
     </message>
     <message>
         <source>%1 doit être %2</source>
+        <extracomment>%1: a key of the evening file, %2: what its value must be (&quot;une liste&quot;)</extracomment>
         <translation>%1 muss %2 sein</translation>
     </message>
     <message>
@@ -821,10 +863,12 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>%1 vaut %2, un nombre entier est attendu</source>
+        <extracomment>%1: a key of the evening file, %2: its value</extracomment>
         <translation>%1 ist %2, erwartet wird eine ganze Zahl</translation>
     </message>
     <message>
         <source>clé %1 inconnue</source>
+        <extracomment>%1: a key of the evening file, in quotes</extracomment>
         <translation>unbekannter Schlüssel %1</translation>
     </message>
     <message>
@@ -833,19 +877,18 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>%1 %2 illisible (écrite comme « journée 1 20:30 »)</source>
+        <extracomment>%1: which time (&quot;heure de saisie&quot;, &quot;heure&quot;), %2: its text in quotes</extracomment>
         <translation>%1 %2 unlesbar (geschrieben wie „journée 1 20:30“)</translation>
     </message>
     <message>
         <source>%1 %2 hors de la soirée (de « %3 » à « %4 »)</source>
+        <extracomment>%1: which time, %2: its text in quotes, %3 and %4: the first and last times allowed</extracomment>
         <translation>%1 %2 außerhalb des Abends (von „%3“ bis „%4“)</translation>
     </message>
     <message>
         <source>%1 %2 impossible : les heures vont de %3 en %3 minutes</source>
+        <extracomment>%1: which time, %2: its text in quotes, %3: the step in minutes</extracomment>
         <translation>%1 %2 ungültig: Die Zeiten gehen in Schritten von %3 Minuten</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 impossible (%4 à %5 %3)</source>
-        <translation>%1 %2 %3 ungültig (erlaubt: %4 bis %5 %3)</translation>
     </message>
     <message>
         <source>un objet JSON est attendu</source>
@@ -857,34 +900,16 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>sexe %1 inconnu (« homme » ou « femme »)</source>
+        <extracomment>%1: the file&apos;s value, in quotes</extracomment>
         <translation>unbekannter Wert %1 für „sexe“ („homme“ oder „femme“)</translation>
-    </message>
-    <message>
-        <source>âge</source>
-        <translation>Alter</translation>
-    </message>
-    <message>
-        <source>ans</source>
-        <translation>Jahre</translation>
-    </message>
-    <message>
-        <source>poids</source>
-        <translation>Gewicht</translation>
-    </message>
-    <message>
-        <source>taille</source>
-        <translation>Größe</translation>
     </message>
     <message>
         <source>heure de saisie</source>
         <translation>Eingabezeit</translation>
     </message>
     <message>
-        <source>%1 consommations, %2 au plus</source>
-        <translation>%1 Einträge, höchstens %2</translation>
-    </message>
-    <message>
         <source>%1, consommation %2</source>
+        <extracomment>where in an evening file: %1 the consumer, %2 the entry&apos;s number</extracomment>
         <translation>%1, Eintrag&#xa0;%2</translation>
     </message>
     <message>
@@ -897,34 +922,42 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>clé %1 inattendue pour un %2</source>
+        <extracomment>%1: a key of the evening file, %2: the kind of entry (&quot;repas&quot;)</extracomment>
         <translation>unerwarteter Schlüssel %1 bei „%2“</translation>
     </message>
     <message>
         <source>nature %1 inconnue (« boisson », « repas » ou « sandwich »)</source>
+        <extracomment>%1: the file&apos;s value, in quotes</extracomment>
         <translation>unbekannter Wert %1 für „nature“ („boisson“, „repas“ oder „sandwich“)</translation>
     </message>
     <message>
         <source>bouteille %1 inconnue (1 à %2)</source>
+        <extracomment>%1: the file&apos;s bottle number, %2: the number of bottles</extracomment>
         <translation>unbekannte Flasche %1 (1 bis %2)</translation>
     </message>
     <message>
         <source>verre %1 impossible pour la bouteille %2 (verre %3)</source>
+        <extracomment>%1: the file&apos;s glass number, %2: the bottle, %3: the glass that bottle is served in</extracomment>
         <translation>Glas %1 ungültig für Flasche %2 (erlaubt: Glas %3)</translation>
     </message>
     <message>
         <source>contenance %1 cl impossible pour ce verre (%2 à %3 cl)</source>
+        <extracomment>%1: the file&apos;s volume, %2 and %3: the glass&apos;s bounds</extracomment>
         <translation>Menge %1 cl ungültig für dieses Glas (erlaubt: %2 bis %3 cl)</translation>
     </message>
     <message>
         <source>titrage %1 % impossible (%2 à %3 %)</source>
+        <extracomment>%1: the file&apos;s strength, %2 and %3: the bottle&apos;s bounds, in % vol</extracomment>
         <translation>Alkoholgehalt %1 % ungültig (erlaubt: %2 bis %3 %)</translation>
     </message>
     <message>
         <source>trop grand pour une soirée (%1 Kio, %2 Kio au plus)</source>
+        <extracomment>%1: the file&apos;s size, %2: the largest evening file read</extracomment>
         <translation>zu groß für einen Abend (%1 KiB, höchstens %2 KiB)</translation>
     </message>
     <message>
         <source>texte %1</source>
+        <extracomment>in an evening file: %1 a text found, in quotes</extracomment>
         <translation>Text %1</translation>
     </message>
     <message>
@@ -933,10 +966,12 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>JSON invalide, ligne %1, colonne %2 : %3</source>
+        <extracomment>%3: the JSON reader&apos;s reason</extracomment>
         <translation>ungültiges JSON, Zeile %1, Spalte %2: %3</translation>
     </message>
     <message>
         <source>cette soirée ne pourrait pas être rouverte : %1</source>
+        <extracomment>%1: what the check of the written file found wrong</extracomment>
         <translation>dieser Abend ließe sich nicht wieder öffnen: %1</translation>
     </message>
     <message>
@@ -957,27 +992,33 @@ Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KO
     </message>
     <message>
         <source>fichier %1</source>
+        <extracomment>%1: a file&apos;s path, in quotes</extracomment>
         <translation>Datei %1</translation>
+    </message>
+    <message>
+        <source>âge %1 ans impossible (%2 à %3 ans)</source>
+        <extracomment>in an evening file: %1 the age written, %2 and %3 the profile&apos;s bounds</extracomment>
+        <translation>Alter %1 Jahre ungültig (erlaubt: %2 bis %3 Jahre)</translation>
+    </message>
+    <message>
+        <source>poids %1 kg impossible (%2 à %3 kg)</source>
+        <translation>Gewicht %1 kg ungültig (erlaubt: %2 bis %3 kg)</translation>
+    </message>
+    <message>
+        <source>taille %1 cm impossible (%2 à %3 cm)</source>
+        <translation>Größe %1 cm ungültig (erlaubt: %2 bis %3 cm)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n consommations, %1 au plus</source>
+        <comment>too many entries for one consumer</comment>
+        <translation>
+            <numerusform>%n Eintrag, höchstens %1</numerusform>
+            <numerusform>%n Einträge, höchstens %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Soirees</name>
-    <message>
-        <source>
-
-Fichier : %1</source>
-        <translation>
-
-Datei: %1</translation>
-    </message>
-    <message>
-        <source>Erreur d&apos;enregistrement : %1</source>
-        <translation>Speichern fehlgeschlagen: %1</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;ouvrir la soirée : %1</source>
-        <translation>Der Abend kann nicht geöffnet werden: %1</translation>
-    </message>
     <message>
         <source>Remplacer la soirée en cours ?</source>
         <translation>Den laufenden Abend ersetzen?</translation>
@@ -997,6 +1038,24 @@ Datei: %1</translation>
     <message>
         <source>Soirée KOVA</source>
         <translation>KOVA-Abend</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;enregistrement : %1
+
+Fichier : %2</source>
+        <extracomment>%1: why the system refused, %2: the file</extracomment>
+        <translation>Speichern fehlgeschlagen: %1
+
+Datei: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir la soirée : %1
+
+Fichier : %2</source>
+        <extracomment>%1: what is wrong in the file, where, %2: the file</extracomment>
+        <translation>Der Abend kann nicht geöffnet werden: %1
+
+Datei: %2</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>l&apos;affichage « %1 » (DISPLAY) ne répond pas ou refuse la connexion</source>
+        <extracomment>%1: the X11 display&apos;s name, as in DISPLAY</extracomment>
         <translation>il display «%1» (DISPLAY) non risponde o rifiuta la connessione</translation>
     </message>
     <message>
@@ -19,6 +20,7 @@
     </message>
     <message>
         <source>%1 ; %2</source>
+        <extracomment>two reasons why no display could be used, one after the other</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -39,6 +41,7 @@
     </message>
     <message>
         <source>l&apos;affichage « %1 » (DISPLAY) n&apos;a pas d&apos;écran %2</source>
+        <extracomment>%1: the X11 display&apos;s name, %2: the screen number it names</extracomment>
         <translation>il display «%1» (DISPLAY) non ha lo schermo %2</translation>
     </message>
 </context>
@@ -46,6 +49,7 @@
     <name>BandeTemps</name>
     <message>
         <source>%1: %2 %3% %4 cl</source>
+        <extracomment>a drink on the curve screen&apos;s time strip: %1 its time, %2 the drink, %3 its strength, %4 its volume</extracomment>
         <translation>%1: %4 cl di %2 al %3 %</translation>
     </message>
     <message>
@@ -59,6 +63,7 @@
     <message>
         <source>%1%2 ans
 %3cm %4kg</source>
+        <extracomment>a consumer on the curve screen: %1 man or woman, %2 age, %3 height, %4 weight</extracomment>
         <translation>%1%2 anni
 %3cm %4kg</translation>
     </message>
@@ -72,6 +77,7 @@
     </message>
     <message>
         <source>%1%2 ans, %3 cm, %4 kg</source>
+        <extracomment>a consumer on the curve screen, on one line: %1 man or woman, %2 age, %3 height, %4 weight</extracomment>
         <translation>%1%2 anni, %3 cm, %4 kg</translation>
     </message>
     <message>
@@ -91,6 +97,7 @@
     </message>
     <message>
         <source>%1 cl de %2 à %3 %</source>
+        <extracomment>a drink: %1 its volume in centilitres, %2 the drink&apos;s name, %3 its strength in % vol</extracomment>
         <translation>%1 cl di %2 al %3 %</translation>
     </message>
     <message>
@@ -184,20 +191,19 @@
         <translation>FEMMINILE</translation>
     </message>
     <message>
-        <source>30 ANS</source>
-        <translation>30 ANNI</translation>
+        <source>%1 ANS</source>
+        <extracomment>an age in years, on the profile screen</extracomment>
+        <translation>%1 ANNI</translation>
     </message>
     <message>
-        <source>130 KGS</source>
-        <translation>130 KG</translation>
+        <source>%1 KG</source>
+        <extracomment>a weight in kilograms, on the profile screen</extracomment>
+        <translation>%1 KG</translation>
     </message>
     <message>
-        <source>110 CMS</source>
-        <translation>110 CM</translation>
-    </message>
-    <message>
-        <source> ANS</source>
-        <translation> ANNI</translation>
+        <source>%1 CM</source>
+        <extracomment>a height in centimetres, on the profile screen</extracomment>
+        <translation>%1 CM</translation>
     </message>
 </context>
 <context>
@@ -243,6 +249,7 @@
     <name>EcranCourbe</name>
     <message>
         <source>Risque multiplié par %1</source>
+        <extracomment>the risk of an accident at the level read, against sober driving; %1: a factor such as 2 or 10</extracomment>
         <translation>Rischio di incidente ×%1</translation>
     </message>
     <message>
@@ -322,6 +329,7 @@
     </message>
     <message>
         <source>erreur du système (%1)</source>
+        <extracomment>%1: the system&apos;s error number, when it has no text for it</extracomment>
         <translation>errore di sistema (%1)</translation>
     </message>
 </context>
@@ -329,6 +337,7 @@
     <name>Heure</name>
     <message>
         <source>journée %1</source>
+        <extracomment>the day of the evening an hour falls in: 1, 2 or 3</extracomment>
         <translation>giorno %1</translation>
     </message>
 </context>
@@ -345,6 +354,7 @@
     <message>
         <source>Le rapport est enregistré dans le fichier :
 %1</source>
+        <extracomment>%1: the PDF file&apos;s whole path</extracomment>
         <translation>Il rapporto è stato salvato nel file:
 %1</translation>
     </message>
@@ -365,10 +375,12 @@
     </message>
     <message>
         <source>l&apos;imprimante %1 n&apos;est pas disponible</source>
+        <extracomment>%1: the printer&apos;s name in quotes</extracomment>
         <translation>la stampante %1 non è disponibile</translation>
     </message>
     <message>
         <source>la page de l&apos;imprimante %1 est trop petite</source>
+        <extracomment>%1: the printer&apos;s name in quotes</extracomment>
         <translation>la pagina della stampante %1 è troppo piccola</translation>
     </message>
     <message>
@@ -377,18 +389,22 @@
     </message>
     <message>
         <source>l&apos;imprimante %1 refuse le document</source>
+        <extracomment>%1: the printer&apos;s name in quotes</extracomment>
         <translation>la stampante %1 rifiuta il documento</translation>
     </message>
     <message>
         <source>l&apos;envoi à l&apos;imprimante %1 a échoué</source>
+        <extracomment>%1: the printer&apos;s name in quotes</extracomment>
         <translation>l&apos;invio alla stampante %1 non è riuscito</translation>
     </message>
     <message>
         <source>le dossier %1 n&apos;existe pas</source>
+        <extracomment>%1: the folder&apos;s path in quotes</extracomment>
         <translation>la cartella %1 non esiste</translation>
     </message>
     <message>
         <source>%1 n&apos;est pas un dossier</source>
+        <extracomment>%1: a path in quotes</extracomment>
         <translation>%1 non è una cartella</translation>
     </message>
     <message>
@@ -397,6 +413,7 @@
     </message>
     <message>
         <source>le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <extracomment>%1: the file&apos;s path in quotes, %2: the system&apos;s reason</extracomment>
         <translation>impossibile scrivere il file %1: %2</translation>
     </message>
 </context>
@@ -424,10 +441,12 @@
     </message>
     <message>
         <source>%1, pas %2</source>
+        <extracomment>in an evening file: what was expected, then what was found</extracomment>
         <translation>%1, non %2</translation>
     </message>
     <message>
         <source>caractère %1 inattendu</source>
+        <extracomment>in an evening file: %1 the character found, in quotes</extracomment>
         <translation>carattere %1 inatteso</translation>
     </message>
     <message>
@@ -440,6 +459,7 @@
     </message>
     <message>
         <source>clé %1 en double</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
         <translation>chiave %1 ripetuta</translation>
     </message>
     <message>
@@ -464,6 +484,7 @@
     </message>
     <message>
         <source>caractère de contrôle %1 dans un texte</source>
+        <extracomment>in an evening file: %1 the character&apos;s code, as U+0007</extracomment>
         <translation>carattere di controllo %1 in un testo</translation>
     </message>
     <message>
@@ -476,6 +497,7 @@
     </message>
     <message>
         <source>%1 inattendu après « \ »</source>
+        <extracomment>in an evening file: %1 the character after a backslash</extracomment>
         <translation>%1 inatteso dopo «\»</translation>
     </message>
     <message>
@@ -546,16 +568,19 @@ né WAYLAND_DISPLAY utilizzabile), %3 per una riga di comando rifiutata.
     </message>
     <message>
         <source>%1 : %2</source>
+        <extracomment>on the error output: %1 the program&apos;s name, %2 what was wrong with the command line</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Essayez « %1 --help » pour en savoir plus.
 </source>
+        <extracomment>%1: the program&apos;s name as it was started</extracomment>
         <translation>Prova «%1 --help» per maggiori informazioni.
 </translation>
     </message>
     <message>
         <source>option inconnue « %1 »</source>
+        <extracomment>%1: the option given on the command line</extracomment>
         <translation>opzione sconosciuta «%1»</translation>
     </message>
     <message>
@@ -564,6 +589,7 @@ né WAYLAND_DISPLAY utilizzabile), %3 per una riga di comando rifiutata.
     </message>
     <message>
         <source>argument inattendu « %1 » : KOVA n&apos;ouvre qu&apos;une soirée à la fois</source>
+        <extracomment>%1: the second file named on the command line</extracomment>
         <translation>argomento inatteso «%1»: KOVA apre una sola serata alla volta</translation>
     </message>
     <message>
@@ -585,6 +611,7 @@ né WAYLAND_DISPLAY utilizzabile), %3 per una riga di comando rifiutata.
     </message>
     <message>
         <source>Alcoolémie nulle à %1</source>
+        <extracomment>the time the level is back to zero, as &quot;13:05 (journée 2)&quot;</extracomment>
         <translation>Tasso zero alle %1</translation>
     </message>
 </context>
@@ -651,6 +678,7 @@ né WAYLAND_DISPLAY utilizzabile), %3 per una riga di comando rifiutata.
     </message>
     <message>
         <source>Voulez-vous effacer le consommateur %1</source>
+        <extracomment>%1: the consumer&apos;s number, 1 or 2</extracomment>
         <translation>Vuoi cancellare la persona&#xa0;%1?</translation>
     </message>
 </context>
@@ -700,14 +728,17 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>%1 ans </source>
+        <extracomment>the consumer&apos;s age on the report</extracomment>
         <translation>%1 anni </translation>
     </message>
     <message>
         <source>%1 cms </source>
+        <extracomment>the consumer&apos;s height on the report</extracomment>
         <translation>%1 cm </translation>
     </message>
     <message>
         <source>%1 kgs</source>
+        <extracomment>the consumer&apos;s weight on the report</extracomment>
         <translation>%1 kg</translation>
     </message>
     <message>
@@ -732,6 +763,7 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>Rien à imprimer : le consommateur %1 n&apos;a aucune consommation.</source>
+        <extracomment>%1: the consumer&apos;s number, 1 or 2</extracomment>
         <translation>Niente da stampare: la persona&#xa0;%1 non ha né bevande né pasti.</translation>
     </message>
     <message>
@@ -740,6 +772,7 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>Erreur d&apos;impression : %1</source>
+        <extracomment>%1: why the report could not be printed</extracomment>
         <translation>Errore di stampa: %1</translation>
     </message>
     <message>
@@ -770,18 +803,22 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>ce n&apos;est pas une soirée KOVA : « format » n&apos;est pas « %1 »</source>
+        <extracomment>%1: the format name an evening file must carry</extracomment>
         <translation>non è una serata KOVA: «format» non è «%1»</translation>
     </message>
     <message>
         <source>version %1 plus récente que celle du programme (%2)</source>
+        <extracomment>%1: the file&apos;s format version, %2: the newest this program reads</extracomment>
         <translation>versione %1 più recente di quella del programma (%2)</translation>
     </message>
     <message>
         <source>version %1 inconnue</source>
+        <extracomment>%1: the file&apos;s format version</extracomment>
         <translation>versione %1 sconosciuta</translation>
     </message>
     <message>
         <source>consommateur courant %1 impossible (1 ou 2)</source>
+        <extracomment>%1: the number the file gives</extracomment>
         <translation>persona scelta&#xa0;%1 non valida (1 o 2)</translation>
     </message>
     <message>
@@ -794,14 +831,17 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>2 consommateurs attendus, pas %1</source>
+        <extracomment>%1: how many consumers the file holds</extracomment>
         <translation>attese 2 persone, non %1</translation>
     </message>
     <message>
         <source>consommateur %1</source>
+        <extracomment>where in an evening file: %1 the consumer&apos;s number</extracomment>
         <translation>persona&#xa0;%1</translation>
     </message>
     <message>
         <source>%1 : %2</source>
+        <extracomment>%1: where in the evening file (a consumer, an entry), %2: what is wrong there</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -810,10 +850,12 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>%1 manque</source>
+        <extracomment>%1: a key of the evening file, in quotes</extracomment>
         <translation>manca %1</translation>
     </message>
     <message>
         <source>%1 doit être %2</source>
+        <extracomment>%1: a key of the evening file, %2: what its value must be (&quot;une liste&quot;)</extracomment>
         <translation>%1 deve essere %2</translation>
     </message>
     <message>
@@ -822,10 +864,12 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>%1 vaut %2, un nombre entier est attendu</source>
+        <extracomment>%1: a key of the evening file, %2: its value</extracomment>
         <translation>%1 vale %2, è atteso un numero intero</translation>
     </message>
     <message>
         <source>clé %1 inconnue</source>
+        <extracomment>%1: a key of the evening file, in quotes</extracomment>
         <translation>chiave %1 sconosciuta</translation>
     </message>
     <message>
@@ -834,19 +878,18 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>%1 %2 illisible (écrite comme « journée 1 20:30 »)</source>
+        <extracomment>%1: which time (&quot;heure de saisie&quot;, &quot;heure&quot;), %2: its text in quotes</extracomment>
         <translation>%1 %2 illeggibile (scritta come «journée 1 20:30»)</translation>
     </message>
     <message>
         <source>%1 %2 hors de la soirée (de « %3 » à « %4 »)</source>
+        <extracomment>%1: which time, %2: its text in quotes, %3 and %4: the first and last times allowed</extracomment>
         <translation>%1 %2 fuori dalla serata (da «%3» a «%4»)</translation>
     </message>
     <message>
         <source>%1 %2 impossible : les heures vont de %3 en %3 minutes</source>
+        <extracomment>%1: which time, %2: its text in quotes, %3: the step in minutes</extracomment>
         <translation>%1 %2 non valida: le ore vanno di %3 in %3 minuti</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 impossible (%4 à %5 %3)</source>
-        <translation>%1 %2 %3 fuori dai limiti (da %4 a %5 %3)</translation>
     </message>
     <message>
         <source>un objet JSON est attendu</source>
@@ -858,34 +901,16 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>sexe %1 inconnu (« homme » ou « femme »)</source>
+        <extracomment>%1: the file&apos;s value, in quotes</extracomment>
         <translation>valore %1 sconosciuto per «sexe» («homme» o «femme»)</translation>
-    </message>
-    <message>
-        <source>âge</source>
-        <translation>età</translation>
-    </message>
-    <message>
-        <source>ans</source>
-        <translation>anni</translation>
-    </message>
-    <message>
-        <source>poids</source>
-        <translation>peso</translation>
-    </message>
-    <message>
-        <source>taille</source>
-        <translation>altezza</translation>
     </message>
     <message>
         <source>heure de saisie</source>
         <translation>ora di inserimento</translation>
     </message>
     <message>
-        <source>%1 consommations, %2 au plus</source>
-        <translation>%1 consumazioni, al massimo %2</translation>
-    </message>
-    <message>
         <source>%1, consommation %2</source>
+        <extracomment>where in an evening file: %1 the consumer, %2 the entry&apos;s number</extracomment>
         <translation>%1, consumazione&#xa0;%2</translation>
     </message>
     <message>
@@ -898,34 +923,42 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>clé %1 inattendue pour un %2</source>
+        <extracomment>%1: a key of the evening file, %2: the kind of entry (&quot;repas&quot;)</extracomment>
         <translation>chiave %1 inattesa per «%2»</translation>
     </message>
     <message>
         <source>nature %1 inconnue (« boisson », « repas » ou « sandwich »)</source>
+        <extracomment>%1: the file&apos;s value, in quotes</extracomment>
         <translation>valore %1 sconosciuto per «nature» («boisson», «repas» o «sandwich»)</translation>
     </message>
     <message>
         <source>bouteille %1 inconnue (1 à %2)</source>
+        <extracomment>%1: the file&apos;s bottle number, %2: the number of bottles</extracomment>
         <translation>bottiglia %1 sconosciuta (da 1 a %2)</translation>
     </message>
     <message>
         <source>verre %1 impossible pour la bouteille %2 (verre %3)</source>
+        <extracomment>%1: the file&apos;s glass number, %2: the bottle, %3: the glass that bottle is served in</extracomment>
         <translation>bicchiere %1 non valido per la bottiglia %2 (bicchiere %3)</translation>
     </message>
     <message>
         <source>contenance %1 cl impossible pour ce verre (%2 à %3 cl)</source>
+        <extracomment>%1: the file&apos;s volume, %2 and %3: the glass&apos;s bounds</extracomment>
         <translation>quantità %1 cl non valida per questo bicchiere (da %2 a %3 cl)</translation>
     </message>
     <message>
         <source>titrage %1 % impossible (%2 à %3 %)</source>
+        <extracomment>%1: the file&apos;s strength, %2 and %3: the bottle&apos;s bounds, in % vol</extracomment>
         <translation>gradazione %1 % non valida (da %2 a %3 %)</translation>
     </message>
     <message>
         <source>trop grand pour une soirée (%1 Kio, %2 Kio au plus)</source>
+        <extracomment>%1: the file&apos;s size, %2: the largest evening file read</extracomment>
         <translation>troppo grande per una serata (%1 KiB, al massimo %2 KiB)</translation>
     </message>
     <message>
         <source>texte %1</source>
+        <extracomment>in an evening file: %1 a text found, in quotes</extracomment>
         <translation>testo %1</translation>
     </message>
     <message>
@@ -934,10 +967,12 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>JSON invalide, ligne %1, colonne %2 : %3</source>
+        <extracomment>%3: the JSON reader&apos;s reason</extracomment>
         <translation>JSON non valido, riga %1, colonna %2: %3</translation>
     </message>
     <message>
         <source>cette soirée ne pourrait pas être rouverte : %1</source>
+        <extracomment>%1: what the check of the written file found wrong</extracomment>
         <translation>questa serata non potrebbe essere riaperta: %1</translation>
     </message>
     <message>
@@ -958,27 +993,33 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>fichier %1</source>
+        <extracomment>%1: a file&apos;s path, in quotes</extracomment>
         <translation>file %1</translation>
+    </message>
+    <message>
+        <source>âge %1 ans impossible (%2 à %3 ans)</source>
+        <extracomment>in an evening file: %1 the age written, %2 and %3 the profile&apos;s bounds</extracomment>
+        <translation>età %1 anni fuori dai limiti (da %2 a %3 anni)</translation>
+    </message>
+    <message>
+        <source>poids %1 kg impossible (%2 à %3 kg)</source>
+        <translation>peso %1 kg fuori dai limiti (da %2 a %3 kg)</translation>
+    </message>
+    <message>
+        <source>taille %1 cm impossible (%2 à %3 cm)</source>
+        <translation>altezza %1 cm fuori dai limiti (da %2 a %3 cm)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n consommations, %1 au plus</source>
+        <comment>too many entries for one consumer</comment>
+        <translation>
+            <numerusform>%n consumazione, al massimo %1</numerusform>
+            <numerusform>%n consumazioni, al massimo %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Soirees</name>
-    <message>
-        <source>
-
-Fichier : %1</source>
-        <translation>
-
-File: %1</translation>
-    </message>
-    <message>
-        <source>Erreur d&apos;enregistrement : %1</source>
-        <translation>Errore di salvataggio: %1</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;ouvrir la soirée : %1</source>
-        <translation>Impossibile aprire la serata: %1</translation>
-    </message>
     <message>
         <source>Remplacer la soirée en cours ?</source>
         <translation>Vuoi sostituire la serata in corso?</translation>
@@ -998,6 +1039,24 @@ File: %1</translation>
     <message>
         <source>Soirée KOVA</source>
         <translation>Serata KOVA</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;enregistrement : %1
+
+Fichier : %2</source>
+        <extracomment>%1: why the system refused, %2: the file</extracomment>
+        <translation>Errore di salvataggio: %1
+
+File: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir la soirée : %1
+
+Fichier : %2</source>
+        <extracomment>%1: what is wrong in the file, where, %2: the file</extracomment>
+        <translation>Impossibile aprire la serata: %1
+
+File: %2</translation>
     </message>
 </context>
 </TS>

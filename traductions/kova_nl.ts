@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>l&apos;affichage « %1 » (DISPLAY) ne répond pas ou refuse la connexion</source>
+        <extracomment>%1: the X11 display&apos;s name, as in DISPLAY</extracomment>
         <translation>het beeldscherm “%1” (DISPLAY) reageert niet of weigert de verbinding</translation>
     </message>
     <message>
@@ -19,6 +20,7 @@
     </message>
     <message>
         <source>%1 ; %2</source>
+        <extracomment>two reasons why no display could be used, one after the other</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -39,6 +41,7 @@
     </message>
     <message>
         <source>l&apos;affichage « %1 » (DISPLAY) n&apos;a pas d&apos;écran %2</source>
+        <extracomment>%1: the X11 display&apos;s name, %2: the screen number it names</extracomment>
         <translation>het beeldscherm “%1” (DISPLAY) heeft geen scherm %2</translation>
     </message>
 </context>
@@ -46,6 +49,7 @@
     <name>BandeTemps</name>
     <message>
         <source>%1: %2 %3% %4 cl</source>
+        <extracomment>a drink on the curve screen&apos;s time strip: %1 its time, %2 the drink, %3 its strength, %4 its volume</extracomment>
         <translation>%1: %4 cl %2 van %3 %</translation>
     </message>
     <message>
@@ -59,6 +63,7 @@
     <message>
         <source>%1%2 ans
 %3cm %4kg</source>
+        <extracomment>a consumer on the curve screen: %1 man or woman, %2 age, %3 height, %4 weight</extracomment>
         <translation>%1%2 jr
 %3cm %4kg</translation>
     </message>
@@ -72,6 +77,7 @@
     </message>
     <message>
         <source>%1%2 ans, %3 cm, %4 kg</source>
+        <extracomment>a consumer on the curve screen, on one line: %1 man or woman, %2 age, %3 height, %4 weight</extracomment>
         <translation>%1%2 jaar, %3 cm, %4 kg</translation>
     </message>
     <message>
@@ -91,6 +97,7 @@
     </message>
     <message>
         <source>%1 cl de %2 à %3 %</source>
+        <extracomment>a drink: %1 its volume in centilitres, %2 the drink&apos;s name, %3 its strength in % vol</extracomment>
         <translation>%1 cl %2 van %3 %</translation>
     </message>
     <message>
@@ -184,20 +191,19 @@
         <translation>VROUW</translation>
     </message>
     <message>
-        <source>30 ANS</source>
-        <translation>30 JAAR</translation>
+        <source>%1 ANS</source>
+        <extracomment>an age in years, on the profile screen</extracomment>
+        <translation>%1 JAAR</translation>
     </message>
     <message>
-        <source>130 KGS</source>
-        <translation>130 KG</translation>
+        <source>%1 KG</source>
+        <extracomment>a weight in kilograms, on the profile screen</extracomment>
+        <translation>%1 KG</translation>
     </message>
     <message>
-        <source>110 CMS</source>
-        <translation>110 CM</translation>
-    </message>
-    <message>
-        <source> ANS</source>
-        <translation> JAAR</translation>
+        <source>%1 CM</source>
+        <extracomment>a height in centimetres, on the profile screen</extracomment>
+        <translation>%1 CM</translation>
     </message>
 </context>
 <context>
@@ -243,6 +249,7 @@
     <name>EcranCourbe</name>
     <message>
         <source>Risque multiplié par %1</source>
+        <extracomment>the risk of an accident at the level read, against sober driving; %1: a factor such as 2 or 10</extracomment>
         <translation>Ongevalsrisico %1 keer zo groot</translation>
     </message>
     <message>
@@ -322,6 +329,7 @@
     </message>
     <message>
         <source>erreur du système (%1)</source>
+        <extracomment>%1: the system&apos;s error number, when it has no text for it</extracomment>
         <translation>systeemfout (%1)</translation>
     </message>
 </context>
@@ -329,6 +337,7 @@
     <name>Heure</name>
     <message>
         <source>journée %1</source>
+        <extracomment>the day of the evening an hour falls in: 1, 2 or 3</extracomment>
         <translation>dag %1</translation>
     </message>
 </context>
@@ -345,6 +354,7 @@
     <message>
         <source>Le rapport est enregistré dans le fichier :
 %1</source>
+        <extracomment>%1: the PDF file&apos;s whole path</extracomment>
         <translation>Het rapport is opgeslagen in het bestand:
 %1</translation>
     </message>
@@ -365,10 +375,12 @@
     </message>
     <message>
         <source>l&apos;imprimante %1 n&apos;est pas disponible</source>
+        <extracomment>%1: the printer&apos;s name in quotes</extracomment>
         <translation>printer %1 is niet beschikbaar</translation>
     </message>
     <message>
         <source>la page de l&apos;imprimante %1 est trop petite</source>
+        <extracomment>%1: the printer&apos;s name in quotes</extracomment>
         <translation>de pagina van printer %1 is te klein</translation>
     </message>
     <message>
@@ -377,18 +389,22 @@
     </message>
     <message>
         <source>l&apos;imprimante %1 refuse le document</source>
+        <extracomment>%1: the printer&apos;s name in quotes</extracomment>
         <translation>printer %1 weigert het document</translation>
     </message>
     <message>
         <source>l&apos;envoi à l&apos;imprimante %1 a échoué</source>
+        <extracomment>%1: the printer&apos;s name in quotes</extracomment>
         <translation>verzenden naar printer %1 is mislukt</translation>
     </message>
     <message>
         <source>le dossier %1 n&apos;existe pas</source>
+        <extracomment>%1: the folder&apos;s path in quotes</extracomment>
         <translation>de map %1 bestaat niet</translation>
     </message>
     <message>
         <source>%1 n&apos;est pas un dossier</source>
+        <extracomment>%1: a path in quotes</extracomment>
         <translation>%1 is geen map</translation>
     </message>
     <message>
@@ -397,6 +413,7 @@
     </message>
     <message>
         <source>le fichier %1 n&apos;a pas pu être écrit : %2</source>
+        <extracomment>%1: the file&apos;s path in quotes, %2: the system&apos;s reason</extracomment>
         <translation>het bestand %1 kon niet worden geschreven: %2</translation>
     </message>
 </context>
@@ -424,10 +441,12 @@
     </message>
     <message>
         <source>%1, pas %2</source>
+        <extracomment>in an evening file: what was expected, then what was found</extracomment>
         <translation>%1, niet %2</translation>
     </message>
     <message>
         <source>caractère %1 inattendu</source>
+        <extracomment>in an evening file: %1 the character found, in quotes</extracomment>
         <translation>onverwacht teken %1</translation>
     </message>
     <message>
@@ -440,6 +459,7 @@
     </message>
     <message>
         <source>clé %1 en double</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
         <translation>sleutel %1 dubbel</translation>
     </message>
     <message>
@@ -464,6 +484,7 @@
     </message>
     <message>
         <source>caractère de contrôle %1 dans un texte</source>
+        <extracomment>in an evening file: %1 the character&apos;s code, as U+0007</extracomment>
         <translation>stuurteken %1 in een tekst</translation>
     </message>
     <message>
@@ -476,6 +497,7 @@
     </message>
     <message>
         <source>%1 inattendu après « \ »</source>
+        <extracomment>in an evening file: %1 the character after a backslash</extracomment>
         <translation>onverwacht %1 na “\”</translation>
     </message>
     <message>
@@ -545,16 +567,19 @@ bruikbare DISPLAY of WAYLAND_DISPLAY), %3 bij een geweigerde opdrachtregel.
     </message>
     <message>
         <source>%1 : %2</source>
+        <extracomment>on the error output: %1 the program&apos;s name, %2 what was wrong with the command line</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>Essayez « %1 --help » pour en savoir plus.
 </source>
+        <extracomment>%1: the program&apos;s name as it was started</extracomment>
         <translation>Typ “%1 --help” voor meer informatie.
 </translation>
     </message>
     <message>
         <source>option inconnue « %1 »</source>
+        <extracomment>%1: the option given on the command line</extracomment>
         <translation>onbekende optie “%1”</translation>
     </message>
     <message>
@@ -563,6 +588,7 @@ bruikbare DISPLAY of WAYLAND_DISPLAY), %3 bij een geweigerde opdrachtregel.
     </message>
     <message>
         <source>argument inattendu « %1 » : KOVA n&apos;ouvre qu&apos;une soirée à la fois</source>
+        <extracomment>%1: the second file named on the command line</extracomment>
         <translation>onverwacht argument “%1”: KOVA opent maar één avond tegelijk</translation>
     </message>
     <message>
@@ -584,6 +610,7 @@ bruikbare DISPLAY of WAYLAND_DISPLAY), %3 bij een geweigerde opdrachtregel.
     </message>
     <message>
         <source>Alcoolémie nulle à %1</source>
+        <extracomment>the time the level is back to zero, as &quot;13:05 (journée 2)&quot;</extracomment>
         <translation>Geen alcohol meer om %1</translation>
     </message>
 </context>
@@ -650,6 +677,7 @@ bruikbare DISPLAY of WAYLAND_DISPLAY), %3 bij een geweigerde opdrachtregel.
     </message>
     <message>
         <source>Voulez-vous effacer le consommateur %1</source>
+        <extracomment>%1: the consumer&apos;s number, 1 or 2</extracomment>
         <translation>Wilt u persoon&#xa0;%1 wissen?</translation>
     </message>
 </context>
@@ -699,14 +727,17 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>%1 ans </source>
+        <extracomment>the consumer&apos;s age on the report</extracomment>
         <translation>%1 jaar </translation>
     </message>
     <message>
         <source>%1 cms </source>
+        <extracomment>the consumer&apos;s height on the report</extracomment>
         <translation>%1 cm </translation>
     </message>
     <message>
         <source>%1 kgs</source>
+        <extracomment>the consumer&apos;s weight on the report</extracomment>
         <translation>%1 kg</translation>
     </message>
     <message>
@@ -731,6 +762,7 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>Rien à imprimer : le consommateur %1 n&apos;a aucune consommation.</source>
+        <extracomment>%1: the consumer&apos;s number, 1 or 2</extracomment>
         <translation>Niets af te drukken: persoon&#xa0;%1 heeft geen drankjes of maaltijden.</translation>
     </message>
     <message>
@@ -739,6 +771,7 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>Erreur d&apos;impression : %1</source>
+        <extracomment>%1: why the report could not be printed</extracomment>
         <translation>Afdrukfout: %1</translation>
     </message>
     <message>
@@ -769,18 +802,22 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>ce n&apos;est pas une soirée KOVA : « format » n&apos;est pas « %1 »</source>
+        <extracomment>%1: the format name an evening file must carry</extracomment>
         <translation>geen KOVA-avond: “format” is niet “%1”</translation>
     </message>
     <message>
         <source>version %1 plus récente que celle du programme (%2)</source>
+        <extracomment>%1: the file&apos;s format version, %2: the newest this program reads</extracomment>
         <translation>versie %1 is nieuwer dan die van het programma (%2)</translation>
     </message>
     <message>
         <source>version %1 inconnue</source>
+        <extracomment>%1: the file&apos;s format version</extracomment>
         <translation>onbekende versie %1</translation>
     </message>
     <message>
         <source>consommateur courant %1 impossible (1 ou 2)</source>
+        <extracomment>%1: the number the file gives</extracomment>
         <translation>gekozen persoon&#xa0;%1 ongeldig (toegestaan: 1 of 2)</translation>
     </message>
     <message>
@@ -793,14 +830,17 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>2 consommateurs attendus, pas %1</source>
+        <extracomment>%1: how many consumers the file holds</extracomment>
         <translation>2 personen verwacht, niet %1</translation>
     </message>
     <message>
         <source>consommateur %1</source>
+        <extracomment>where in an evening file: %1 the consumer&apos;s number</extracomment>
         <translation>persoon&#xa0;%1</translation>
     </message>
     <message>
         <source>%1 : %2</source>
+        <extracomment>%1: where in the evening file (a consumer, an entry), %2: what is wrong there</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
@@ -809,10 +849,12 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>%1 manque</source>
+        <extracomment>%1: a key of the evening file, in quotes</extracomment>
         <translation>%1 ontbreekt</translation>
     </message>
     <message>
         <source>%1 doit être %2</source>
+        <extracomment>%1: a key of the evening file, %2: what its value must be (&quot;une liste&quot;)</extracomment>
         <translation>%1 moet %2 zijn</translation>
     </message>
     <message>
@@ -821,10 +863,12 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>%1 vaut %2, un nombre entier est attendu</source>
+        <extracomment>%1: a key of the evening file, %2: its value</extracomment>
         <translation>%1 is %2, een geheel getal wordt verwacht</translation>
     </message>
     <message>
         <source>clé %1 inconnue</source>
+        <extracomment>%1: a key of the evening file, in quotes</extracomment>
         <translation>onbekende sleutel %1</translation>
     </message>
     <message>
@@ -833,19 +877,18 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>%1 %2 illisible (écrite comme « journée 1 20:30 »)</source>
+        <extracomment>%1: which time (&quot;heure de saisie&quot;, &quot;heure&quot;), %2: its text in quotes</extracomment>
         <translation>%1 %2 onleesbaar (geschreven als “journée 1 20:30”)</translation>
     </message>
     <message>
         <source>%1 %2 hors de la soirée (de « %3 » à « %4 »)</source>
+        <extracomment>%1: which time, %2: its text in quotes, %3 and %4: the first and last times allowed</extracomment>
         <translation>%1 %2 buiten de avond (van “%3” tot “%4”)</translation>
     </message>
     <message>
         <source>%1 %2 impossible : les heures vont de %3 en %3 minutes</source>
+        <extracomment>%1: which time, %2: its text in quotes, %3: the step in minutes</extracomment>
         <translation>%1 %2 ongeldig: de tijden gaan per %3 minuten</translation>
-    </message>
-    <message>
-        <source>%1 %2 %3 impossible (%4 à %5 %3)</source>
-        <translation>%1 %2 %3 ongeldig (toegestaan: %4 tot %5 %3)</translation>
     </message>
     <message>
         <source>un objet JSON est attendu</source>
@@ -857,34 +900,16 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>sexe %1 inconnu (« homme » ou « femme »)</source>
+        <extracomment>%1: the file&apos;s value, in quotes</extracomment>
         <translation>onbekende waarde %1 voor “sexe” (“homme” of “femme”)</translation>
-    </message>
-    <message>
-        <source>âge</source>
-        <translation>leeftijd</translation>
-    </message>
-    <message>
-        <source>ans</source>
-        <translation>jaar</translation>
-    </message>
-    <message>
-        <source>poids</source>
-        <translation>gewicht</translation>
-    </message>
-    <message>
-        <source>taille</source>
-        <translation>lengte</translation>
     </message>
     <message>
         <source>heure de saisie</source>
         <translation>invoertijd</translation>
     </message>
     <message>
-        <source>%1 consommations, %2 au plus</source>
-        <translation>%1 consumpties, maximaal %2</translation>
-    </message>
-    <message>
         <source>%1, consommation %2</source>
+        <extracomment>where in an evening file: %1 the consumer, %2 the entry&apos;s number</extracomment>
         <translation>%1, consumptie&#xa0;%2</translation>
     </message>
     <message>
@@ -897,34 +922,42 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>clé %1 inattendue pour un %2</source>
+        <extracomment>%1: a key of the evening file, %2: the kind of entry (&quot;repas&quot;)</extracomment>
         <translation>onverwachte sleutel %1 bij “%2”</translation>
     </message>
     <message>
         <source>nature %1 inconnue (« boisson », « repas » ou « sandwich »)</source>
+        <extracomment>%1: the file&apos;s value, in quotes</extracomment>
         <translation>onbekende waarde %1 voor “nature” (“boisson”, “repas” of “sandwich”)</translation>
     </message>
     <message>
         <source>bouteille %1 inconnue (1 à %2)</source>
+        <extracomment>%1: the file&apos;s bottle number, %2: the number of bottles</extracomment>
         <translation>onbekende fles %1 (1 tot %2)</translation>
     </message>
     <message>
         <source>verre %1 impossible pour la bouteille %2 (verre %3)</source>
+        <extracomment>%1: the file&apos;s glass number, %2: the bottle, %3: the glass that bottle is served in</extracomment>
         <translation>glas %1 ongeldig bij fles %2 (toegestaan: glas %3)</translation>
     </message>
     <message>
         <source>contenance %1 cl impossible pour ce verre (%2 à %3 cl)</source>
+        <extracomment>%1: the file&apos;s volume, %2 and %3: the glass&apos;s bounds</extracomment>
         <translation>inhoud %1 cl ongeldig voor dit glas (toegestaan: %2 tot %3 cl)</translation>
     </message>
     <message>
         <source>titrage %1 % impossible (%2 à %3 %)</source>
+        <extracomment>%1: the file&apos;s strength, %2 and %3: the bottle&apos;s bounds, in % vol</extracomment>
         <translation>alcoholpercentage %1 % ongeldig (toegestaan: %2 tot %3 %)</translation>
     </message>
     <message>
         <source>trop grand pour une soirée (%1 Kio, %2 Kio au plus)</source>
+        <extracomment>%1: the file&apos;s size, %2: the largest evening file read</extracomment>
         <translation>te groot voor een avond (%1 KiB, maximaal %2 KiB)</translation>
     </message>
     <message>
         <source>texte %1</source>
+        <extracomment>in an evening file: %1 a text found, in quotes</extracomment>
         <translation>tekst %1</translation>
     </message>
     <message>
@@ -933,10 +966,12 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>JSON invalide, ligne %1, colonne %2 : %3</source>
+        <extracomment>%3: the JSON reader&apos;s reason</extracomment>
         <translation>ongeldige JSON, regel %1, kolom %2: %3</translation>
     </message>
     <message>
         <source>cette soirée ne pourrait pas être rouverte : %1</source>
+        <extracomment>%1: what the check of the written file found wrong</extracomment>
         <translation>deze avond zou niet opnieuw kunnen worden geopend: %1</translation>
     </message>
     <message>
@@ -957,27 +992,33 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>fichier %1</source>
+        <extracomment>%1: a file&apos;s path, in quotes</extracomment>
         <translation>bestand %1</translation>
+    </message>
+    <message>
+        <source>âge %1 ans impossible (%2 à %3 ans)</source>
+        <extracomment>in an evening file: %1 the age written, %2 and %3 the profile&apos;s bounds</extracomment>
+        <translation>leeftijd %1 jaar ongeldig (toegestaan: %2 tot %3 jaar)</translation>
+    </message>
+    <message>
+        <source>poids %1 kg impossible (%2 à %3 kg)</source>
+        <translation>gewicht %1 kg ongeldig (toegestaan: %2 tot %3 kg)</translation>
+    </message>
+    <message>
+        <source>taille %1 cm impossible (%2 à %3 cm)</source>
+        <translation>lengte %1 cm ongeldig (toegestaan: %2 tot %3 cm)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n consommations, %1 au plus</source>
+        <comment>too many entries for one consumer</comment>
+        <translation>
+            <numerusform>%n consumptie, maximaal %1</numerusform>
+            <numerusform>%n consumpties, maximaal %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>Soirees</name>
-    <message>
-        <source>
-
-Fichier : %1</source>
-        <translation>
-
-Bestand: %1</translation>
-    </message>
-    <message>
-        <source>Erreur d&apos;enregistrement : %1</source>
-        <translation>Opslaan mislukt: %1</translation>
-    </message>
-    <message>
-        <source>Impossible d&apos;ouvrir la soirée : %1</source>
-        <translation>Kan de avond niet openen: %1</translation>
-    </message>
     <message>
         <source>Remplacer la soirée en cours ?</source>
         <translation>De huidige avond vervangen?</translation>
@@ -997,6 +1038,24 @@ Bestand: %1</translation>
     <message>
         <source>Soirée KOVA</source>
         <translation>KOVA-avond</translation>
+    </message>
+    <message>
+        <source>Erreur d&apos;enregistrement : %1
+
+Fichier : %2</source>
+        <extracomment>%1: why the system refused, %2: the file</extracomment>
+        <translation>Opslaan mislukt: %1
+
+Bestand: %2</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;ouvrir la soirée : %1
+
+Fichier : %2</source>
+        <extracomment>%1: what is wrong in the file, where, %2: the file</extracomment>
+        <translation>Kan de avond niet openen: %1
+
+Bestand: %2</translation>
     </message>
 </context>
 </TS>

@@ -101,6 +101,7 @@ void BandeauConsos::afficheListeConsos(const ListeConsos& liste)
         if (estBoisson(e)) {
             image->setImage(listeImageMiniVerres.image(e.indexVerre));
             descriptions_[i] =
+                //: a drink: %1 its volume in centilitres, %2 the drink's name, %3 its strength in % vol
                 tr("%1 cl de %2 à %3 %").arg(e.contenance).arg(nomBouteille(e.typeAlcool), QString::number(e.titrage));
             const double grammes = grammesAlcoolPur(e);
             image->setToolTip(descriptions_[i] + u'\n' +

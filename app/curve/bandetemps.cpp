@@ -60,6 +60,7 @@ QPixmap marqueur(int32_t nature, bool autre)
 // "12:30: vin 12% 10 cl"
 QString descriptionBoisson(const Conso& e)
 {
+    //: a drink on the curve screen's time strip: %1 its time, %2 the drink, %3 its strength, %4 its volume
     return QCoreApplication::translate("BandeTemps", "%1: %2 %3% %4 cl")
         .arg(formatHeure(e.heure), nomBouteille(e.typeAlcool), QString::number(e.titrage),
              QString::number(e.contenance));
@@ -187,11 +188,13 @@ void BandeTemps::ecritProfil(int rangee, const Session& session, int16_t k)
 {
     Etiquette* label = rangee == 1 ? LabelInfoPhoto : LabelInfo;
     const bool homme = session.sexe[k] == 1;
+    //: a consumer on the curve screen: %1 man or woman, %2 age, %3 height, %4 weight
     label->setTexte(tr("%1%2 ans\n%3cm %4kg")
                         .arg(homme ? tr("H ") : tr("F "))
                         .arg(session.age[k])
                         .arg(session.taille[k])
                         .arg(session.poids[k]));
+    //: a consumer on the curve screen, on one line: %1 man or woman, %2 age, %3 height, %4 weight
     label->setToolTip(tr("%1%2 ans, %3 cm, %4 kg")
                           .arg(homme ? tr("Homme ") : tr("Femme "))
                           .arg(session.age[k])

@@ -19,6 +19,7 @@ constexpr int dernierEchantillon = nbEchantillons - 1;
 QString texteRisque(double tauxAffiche)
 {
     const int32_t n = arrondiInt32(facteurRisque(tauxAffiche));
+    //: the risk of an accident at the level read, against sober driving; %1: a factor such as 2 or 10
     return n <= 1 ? QString() : QCoreApplication::translate("EcranCourbe", "Risque multiplié par %1").arg(n);
 }
 

@@ -79,6 +79,7 @@ QPagedPaintDevice* ImprimanteQt::appareil() const
             printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
             printer_->setDocName(QStringLiteral("KOVA"));
             if (!printer_->isValid()) {
+                //: %1: the printer's name in quotes
                 erreur_ = QCoreApplication::translate("Imprimante", "l'imprimante %1 n'est pas disponible")
                               .arg(entreGuillemets(info.printerName()));
                 return nullptr;
@@ -86,6 +87,7 @@ QPagedPaintDevice* ImprimanteQt::appareil() const
             QPageLayout page = printer_->pageLayout();
             page.setUnits(QPageLayout::Millimeter);
             if (!printer_->setPageMargins(margesDuRapport(page.minimumMargins()), QPageLayout::Millimeter)) {
+                //: %1: the printer's name in quotes
                 erreur_ = QCoreApplication::translate("Imprimante", "la page de l'imprimante %1 est trop petite")
                               .arg(entreGuillemets(info.printerName()));
                 return nullptr;
@@ -246,12 +248,14 @@ void ImprimanteQt::termine()
     QPainter peintre;
     if (!peintre.begin(printer_.get()))
         throw ErreurImpression(
+            //: %1: the printer's name in quotes
             QCoreApplication::translate("Imprimante", "l'imprimante %1 refuse le document").arg(nom));
     dessine(peintre);
     page_.clear();
     fini_ = true;
     if (!peintre.end() || printer_->printerState() == QPrinter::Error)
         throw ErreurImpression(
+            //: %1: the printer's name in quotes
             QCoreApplication::translate("Imprimante", "l'envoi à l'imprimante %1 a échoué").arg(nom));
 }
 
@@ -262,9 +266,11 @@ void ImprimanteQt::termineLeFichier()
     const QFileInfo infoDossier(dossier);
     if (!infoDossier.exists())
         throw ErreurImpression(
+            //: %1: the folder's path in quotes
             QCoreApplication::translate("Imprimante", "le dossier %1 n'existe pas").arg(entreGuillemets(dossier)));
     if (!infoDossier.isDir())
         throw ErreurImpression(
+            //: %1: a path in quotes
             QCoreApplication::translate("Imprimante", "%1 n'est pas un dossier").arg(entreGuillemets(dossier)));
     QPainter peintre;
     if (!peintre.begin(pdf_.get()))
@@ -278,6 +284,7 @@ void ImprimanteQt::termineLeFichier()
     QString raison;
     if (!ecritFichierEntier(fichierPdf_, enCours_->data(), SiLeFichierExiste::Refuser, raison))
         throw ErreurImpression(
+            //: %1: the file's path in quotes, %2: the system's reason
             QCoreApplication::translate("Imprimante", "le fichier %1 n'a pas pu être écrit : %2").arg(nom, raison));
 }
 

@@ -68,19 +68,23 @@ EcranConsommateur::EcranConsommateur(ModeleSession& modele, Repetition& repetiti
     Image4 = image(disposition::Image4, "Image4", "legende_age", false);
     ImageAgeMoins = image(disposition::ImageAgeMoins, "ImageAgeMoins", "moins", true);
     ImageAgePlus = image(disposition::ImageAgePlus, "ImageAgePlus", "plus", true);
-    LabelAge = label(disposition::LabelAge, "LabelAge", tr("30 ANS"));
+    LabelAge = label(disposition::LabelAge, "LabelAge", QString());
     Image7 = image(disposition::Image7, "Image7", "legende_poids", false);
     ImagePoidsMoins = image(disposition::ImagePoidsMoins, "ImagePoidsMoins", "moins", true);
     ImagepoidsPlus = image(disposition::ImagepoidsPlus, "ImagepoidsPlus", "plus", true);
-    LabelPoids = label(disposition::LabelPoids, "LabelPoids", tr("130 KGS"));
+    LabelPoids = label(disposition::LabelPoids, "LabelPoids", QString());
     Image8 = image(disposition::Image8, "Image8", "legende_taille", false);
     ImageTailleMoins = image(disposition::ImageTailleMoins, "ImageTailleMoins", "moins", true);
     ImageTaillePlus = image(disposition::ImageTaillePlus, "ImageTaillePlus", "plus", true);
-    LabelTaille = label(disposition::LabelTaille, "LabelTaille", tr("110 CMS"));
+    LabelTaille = label(disposition::LabelTaille, "LabelTaille", QString());
 
-    age_ = {LabelAge, &Session::age, &ModeleSession::setAge, tr(" ANS")};
-    poids_ = {LabelPoids, &Session::poids, &ModeleSession::setPoids, QStringLiteral(" KG")};
-    taille_ = {LabelTaille, &Session::taille, &ModeleSession::setTaille, QStringLiteral(" CM")};
+    // The values, shown by redessine(): capitals, as the screen's labels write them.
+    //: an age in years, on the profile screen
+    age_ = {LabelAge, &Session::age, &ModeleSession::setAge, QT_TR_NOOP("%1 ANS")};
+    //: a weight in kilograms, on the profile screen
+    poids_ = {LabelPoids, &Session::poids, &ModeleSession::setPoids, QT_TR_NOOP("%1 KG")};
+    //: a height in centimetres, on the profile screen
+    taille_ = {LabelTaille, &Session::taille, &ModeleSession::setTaille, QT_TR_NOOP("%1 CM")};
 
     connect(Imagefemme, &Image::relache, this, [this] { modele_.setSexe(modele_.courant(), sexeFemme); });
     connect(Imagehomme, &Image::relache, this, [this] { modele_.setSexe(modele_.courant(), sexeHomme); });
@@ -108,7 +112,7 @@ void EcranConsommateur::redessine()
 
 void EcranConsommateur::montre(const Ligne& ligne)
 {
-    ligne.label->setTexte(QString::number((modele_.session().*ligne.valeurs)[modele_.courant()]) + ligne.suffixe);
+    ligne.label->setTexte(tr(ligne.texte).arg((modele_.session().*ligne.valeurs)[modele_.courant()]));
 }
 
 void EcranConsommateur::pas(const Ligne& ligne, int16_t sens)

@@ -46,7 +46,7 @@ private:
         Etiquette* label;
         std::array<int16_t, 2> Session::*valeurs;
         void (ModeleSession::*change)(int16_t, int);
-        QString suffixe;
+        const char* texte; // the value's sentence, to translate: "%1 KG"
     };
 
     void montre(const Ligne& ligne);

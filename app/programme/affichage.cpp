@@ -67,11 +67,13 @@ QString raisonX11(const QString& display, x11::ConnexionRetenue& connexion)
         connexion = std::move(essai.connexion);
         return {};
     case x11::Acces::EcranAbsent:
+        //: %1: the X11 display's name, %2: the screen number it names
         return texte(QT_TRANSLATE_NOOP("Affichage", "l'affichage « %1 » (DISPLAY) n'a pas d'écran %2"))
             .arg(display, QString::number(essai.ecran));
     case x11::Acces::Refuse:
         break;
     }
+    //: %1: the X11 display's name, as in DISPLAY
     return texte(QT_TRANSLATE_NOOP("Affichage", "l'affichage « %1 » (DISPLAY) ne répond pas ou refuse la connexion"))
         .arg(display);
 }
@@ -161,6 +163,7 @@ QString texteSansAffichage(const QStringList& raisons)
     // Said before the application object exists: looked up in the program's translation directly.
     QString raison = raisons.value(0);
     for (qsizetype i = 1; i < raisons.size(); ++i)
+        //: two reasons why no display could be used, one after the other
         raison = texte(QT_TRANSLATE_NOOP("Affichage", "%1 ; %2")).arg(raison, raisons.at(i));
     return texte(QT_TRANSLATE_NOOP("Affichage", "KOVA n'a trouvé aucun affichage graphique : %1. "
                                                 "Lancez KOVA depuis une session de bureau.\n"))

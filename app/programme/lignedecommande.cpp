@@ -48,7 +48,9 @@ ReponseLigneDeCommande refus(const QString& programme, const QString& raison)
     return {
         codeUsage,
         {},
+        //: on the error output: %1 the program's name, %2 what was wrong with the command line
         dit(QT_TRANSLATE_NOOP("LigneDeCommande", "%1 : %2")).arg(programme, raison) + QLatin1Char('\n') +
+            //: %1: the program's name as it was started
             dit(QT_TRANSLATE_NOOP("LigneDeCommande", "Essayez « %1 --help » pour en savoir plus.\n")).arg(programme)};
 }
 
@@ -76,6 +78,7 @@ std::optional<ReponseLigneDeCommande> repondLigneDeCommande(const QString& progr
         else if (!finDesOptions && (argument == u"-v" || argument == u"--version"))
             demandeVersion = true;
         else if (!finDesOptions && argument.startsWith(QLatin1Char('-')) && argument != u"-")
+            //: %1: the option given on the command line
             return refus(programme, dit(QT_TRANSLATE_NOOP("LigneDeCommande", "option inconnue « %1 »")).arg(argument));
         else if (argument.isEmpty() || argument == u"-")
             return refus(programme, dit(QT_TRANSLATE_NOOP("LigneDeCommande",
@@ -85,6 +88,7 @@ std::optional<ReponseLigneDeCommande> repondLigneDeCommande(const QString& progr
         else if (!fichier.isEmpty())
             return refus(programme,
                          dit(QT_TRANSLATE_NOOP("LigneDeCommande",
+                                               //: %1: the second file named on the command line
                                                "argument inattendu « %1 » : KOVA n'ouvre qu'une soirée à la fois"))
                              .arg(argument));
         else

@@ -43,6 +43,7 @@ void Impression::imprime()
     if (::imprime(*imprimante, modele_.session(), courbe ? *courbe : Courbe{}, parametres_, dessus) &&
         !fichier.isEmpty())
         Boites::informe(dessus,
+                        //: %1: the PDF file's whole path
                         tr("Le rapport est enregistré dans le fichier :\n%1").arg(QDir::toNativeSeparators(fichier)),
                         QStringLiteral("KOVA"));
 }

@@ -153,10 +153,13 @@ double profil(Imprimante& imp, const Session& s, int16_t c)
     imp.imprimeLigne(s.sexe[c] == 1 ? QCoreApplication::translate("Rapport", " Homme ")
                                     : QCoreApplication::translate("Rapport", " Femme "));
     imp.setX(retrait);
+    //: the consumer's age on the report
     imp.imprimeLigne(QCoreApplication::translate("Rapport", "%1 ans ").arg(s.age[c]));
     imp.setX(retrait);
+    //: the consumer's height on the report
     imp.imprimeLigne(QCoreApplication::translate("Rapport", "%1 cms ").arg(s.taille[c]));
     imp.setX(retrait);
+    //: the consumer's weight on the report
     imp.imprimeLigne(QCoreApplication::translate("Rapport", "%1 kgs").arg(s.poids[c]));
     filet(imp);
     return retrait;
@@ -419,6 +422,7 @@ bool imprime(Imprimante& imprimante, const Session& session, const Courbe& courb
     if (std::none_of(consos.begin(), consos.end(), [](const Conso& e) { return e.heure != 0; })) {
         Boites::informe(
             parent,
+            //: %1: the consumer's number, 1 or 2
             QCoreApplication::translate("Rapport", "Rien à imprimer : le consommateur %1 n'a aucune consommation.")
                 .arg(c + 1),
             QStringLiteral("KOVA"));
@@ -435,6 +439,7 @@ bool imprime(Imprimante& imprimante, const Session& session, const Courbe& courb
     } catch (const std::exception& e) {
         description = QString::fromUtf8(e.what());
     }
+    //: %1: why the report could not be printed
     Boites::signaleErreur(parent, QCoreApplication::translate("Rapport", "Erreur d'impression : %1").arg(description),
                           QStringLiteral("kova"));
     imprimante.annule();

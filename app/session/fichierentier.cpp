@@ -193,5 +193,6 @@ QString raisonSysteme(int erreur)
     for (const auto& [code, texte] : raisons)
         if (code == erreur)
             return QCoreApplication::translate("FichierEntier", texte);
+    //: %1: the system's error number, when it has no text for it
     return QCoreApplication::translate("FichierEntier", "erreur du système (%1)").arg(qt_error_string(erreur));
 }

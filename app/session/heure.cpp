@@ -24,6 +24,7 @@ QString formatHeure(int32_t minutes)
 
 QString libelleJour(int32_t minutes)
 {
+    //: the day of the evening an hour falls in: 1, 2 or 3
     return QCoreApplication::translate("Heure", "journée %1").arg(divisionPlancher(minutes, minutesParJour) + 1);
 }
 

@@ -141,6 +141,7 @@ private:
     {
         if (fin())
             return echec(tr("fin du texte inattendue"));
+        //: in an evening file: what was expected, then what was found
         return echec(tr("%1, pas %2").arg(tr(quoi), caractere()));
     }
 
@@ -164,6 +165,7 @@ private:
         default:
             if (c() == u'-' || chiffre(c()))
                 return nombre(v);
+            //: in an evening file: %1 the character found, in quotes
             return echec(tr("caractère %1 inattendu").arg(caractere()));
         }
     }
@@ -190,6 +192,7 @@ private:
                 return false;
             if (cles.contains(cle)) {
                 i_ = debutCle;
+                //: in an evening file: %1 a key, in quotes
                 return echec(tr("clé %1 en double").arg(cite(cle)));
             }
             cles.insert(cle);
@@ -266,6 +269,7 @@ private:
                 return true;
             }
             if (x.unicode() < 0x20)
+                //: in an evening file: %1 the character's code, as U+0007
                 return echec(tr("caractère de contrôle %1 dans un texte").arg(caractere()));
             if (x != u'\\') {
                 s.append(x);
@@ -329,6 +333,7 @@ private:
             }
             default:
                 i_ = debut + 1;
+                //: in an evening file: %1 the character after a backslash
                 return echec(tr("%1 inattendu après « \\ »").arg(caractere()));
             }
         }

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
 #include <cerrno>
 #include <initializer_list>
 #include <optional>
@@ -109,6 +110,7 @@ public:
         if (!format)
             return echec(tr("ce n'est pas une soirée KOVA : « format » manque"));
         if (format->type != Type::Texte || format->texte != nomFormat)
+            //: %1: the format name an evening file must carry
             return echec(tr("ce n'est pas une soirée KOVA : « format » n'est pas « %1 »").arg(nomFormat));
         int64_t version = 0;
         QString versionEcrite;
@@ -116,8 +118,10 @@ public:
             return false;
         if (version > versionFormat)
             return echec(
+                //: %1: the file's format version, %2: the newest this program reads
                 tr("version %1 plus récente que celle du programme (%2)").arg(ecrit(versionEcrite)).arg(versionFormat));
         if (version < versionFormat)
+            //: %1: the file's format version
             return echec(tr("version %1 inconnue").arg(ecrit(versionEcrite)));
         if (!clesConnues(racine, {"format", "version", "consommateurCourant", "deuxCourbes", "consommateurs"}))
             return false;
@@ -127,6 +131,7 @@ public:
         if (!entier(racine, "consommateurCourant", courant, courantEcrit))
             return false;
         if (courant != 1 && courant != 2)
+            //: %1: the number the file gives
             return echec(tr("consommateur courant %1 impossible (1 ou 2)").arg(ecrit(courantEcrit)));
         const json::Valeur* deux =
             champ(racine, "deuxCourbes", Type::Booleen, QT_TRANSLATE_NOOP("Soiree", "true ou false"));
@@ -137,8 +142,10 @@ public:
         if (!consommateurs)
             return false;
         if (consommateurs->elements.size() != 2)
+            //: %1: how many consumers the file holds
             return echec(tr("2 consommateurs attendus, pas %1").arg(consommateurs->elements.size()));
         for (int16_t k = 0; k < 2; ++k) {
+            //: where in an evening file: %1 the consumer's number
             lieu_ = tr("consommateur %1").arg(k + 1);
             if (!consommateur(consommateurs->elements[static_cast<size_t>(k)], lue, k))
                 return false;
@@ -151,6 +158,7 @@ public:
 private:
     bool echec(const QString& quoi)
     {
+        //: %1: where in the evening file (a consumer, an entry), %2: what is wrong there
         probleme_ = lieu_.isEmpty() ? quoi : tr("%1 : %2").arg(lieu_, quoi);
         return false;
     }
@@ -163,10 +171,12 @@ private:
     {
         const json::Valeur* v = objet.membre(QLatin1String(cle));
         if (!v) {
+            //: %1: a key of the evening file, in quotes
             echec(QCoreApplication::translate("Soiree", "%1 manque").arg(nomCle(cle)));
             return nullptr;
         }
         if (v->type != type) {
+            //: %1: a key of the evening file, %2: what its value must be ("une liste")
             echec(QCoreApplication::translate("Soiree", "%1 doit être %2").arg(nomCle(cle), tr(attendu)));
             return nullptr;
         }
@@ -189,6 +199,7 @@ private:
         n = 0;
         for (const QChar c : chiffres) {
             if (c < u'0' || c > u'9')
+                //: %1: a key of the evening file, %2: its value
                 return echec(tr("%1 vaut %2, un nombre entier est attendu").arg(nomCle(cle), ecrit(v->texte)));
             n = n * 10 + (c.unicode() - u'0');
             if (n > 1'000'000'000'000)
@@ -206,6 +217,7 @@ private:
             for (const char* cle : cles)
                 connue = connue || nom == QLatin1String(cle);
             if (!connue)
+                //: %1: a key of the evening file, in quotes
                 return echec(tr("clé %1 inconnue").arg(json::cite(nom)));
         }
         return true;
@@ -220,11 +232,14 @@ private:
             return false;
         const std::optional<int64_t> m = heureDuTexte(v->texte);
         if (!m)
+            //: %1: which time ("heure de saisie", "heure"), %2: its text in quotes
             return echec(tr("%1 %2 illisible (écrite comme « journée 1 20:30 »)").arg(nom, json::cite(v->texte)));
         if (*m < heureSaisieMin || *m > plusTard)
+            //: %1: which time, %2: its text in quotes, %3 and %4: the first and last times allowed
             return echec(tr("%1 %2 hors de la soirée (de « %3 » à « %4 »)")
                              .arg(nom, json::cite(v->texte), texteHeure(heureSaisieMin), texteHeure(plusTard)));
         if (*m % pasHeureSaisie != 0)
+            //: %1: which time, %2: its text in quotes, %3: the step in minutes
             return echec(tr("%1 %2 impossible : les heures vont de %3 en %3 minutes")
                              .arg(nom, json::cite(v->texte))
                              .arg(pasHeureSaisie));
@@ -232,8 +247,9 @@ private:
         return true;
     }
 
-    // A profile value within the profile screen's bounds.
-    bool valeurProfil(const json::Valeur& objet, const char* cle, const char* nom, const char* unite, Bornes bornes,
+    // A profile value within the profile screen's bounds; `impossible` says one out of them: the value as
+    // written, then the bounds.
+    bool valeurProfil(const json::Valeur& objet, const char* cle, const char* impossible, Bornes bornes,
                       int16_t& valeur)
     {
         int64_t n = 0;
@@ -241,10 +257,7 @@ private:
         if (!entier(objet, cle, n, ecritAinsi))
             return false;
         if (n < bornes.bas || n > bornes.haut)
-            return echec(tr("%1 %2 %3 impossible (%4 à %5 %3)")
-                             .arg(tr(nom), ecrit(ecritAinsi), tr(unite))
-                             .arg(bornes.bas)
-                             .arg(bornes.haut));
+            return echec(tr(impossible).arg(ecrit(ecritAinsi)).arg(bornes.bas).arg(bornes.haut));
         valeur = static_cast<int16_t>(n);
         return true;
     }
@@ -260,13 +273,19 @@ private:
         if (!sexe)
             return false;
         if (sexe->texte != homme && sexe->texte != femme)
+            //: %1: the file's value, in quotes
             return echec(tr("sexe %1 inconnu (« homme » ou « femme »)").arg(json::cite(sexe->texte)));
         lue.sexe[k] = sexe->texte == homme ? sexeHomme : sexeFemme;
         int32_t heureSaisie = 0;
-        if (!valeurProfil(v, "age", QT_TRANSLATE_NOOP("Soiree", "âge"), QT_TRANSLATE_NOOP("Soiree", "ans"), bornesAge,
+        //: in an evening file: %1 the age written, %2 and %3 the profile's bounds
+        if (!valeurProfil(v, "age", QT_TRANSLATE_NOOP("Soiree", "âge %1 ans impossible (%2 à %3 ans)"), bornesAge,
                           lue.age[k]) ||
-            !valeurProfil(v, "poids", QT_TRANSLATE_NOOP("Soiree", "poids"), "kg", bornesPoids, lue.poids[k]) ||
-            !valeurProfil(v, "taille", QT_TRANSLATE_NOOP("Soiree", "taille"), "cm", bornesTaille, lue.taille[k]) ||
+            //: in an evening file: %1 the weight written, %2 and %3 the profile's bounds
+            !valeurProfil(v, "poids", QT_TRANSLATE_NOOP("Soiree", "poids %1 kg impossible (%2 à %3 kg)"), bornesPoids,
+                          lue.poids[k]) ||
+            //: in an evening file: %1 the height written, %2 and %3 the profile's bounds
+            !valeurProfil(v, "taille", QT_TRANSLATE_NOOP("Soiree", "taille %1 cm impossible (%2 à %3 cm)"),
+                          bornesTaille, lue.taille[k]) ||
             !heure(v, "heureSaisie", tr("heure de saisie"), heureSaisieMaxLue, heureSaisie))
             return false;
         lue.heureSaisie[k] = static_cast<int16_t>(heureSaisie);
@@ -275,9 +294,12 @@ private:
         if (!consommations)
             return false;
         if (consommations->elements.size() > nbMaxConsos)
-            return echec(tr("%1 consommations, %2 au plus").arg(consommations->elements.size()).arg(nbMaxConsos));
+            return echec(tr("%n consommations, %1 au plus", "too many entries for one consumer",
+                            static_cast<int>(std::min<size_t>(consommations->elements.size(), INT_MAX)))
+                             .arg(nbMaxConsos));
         const QString consommateurLieu = lieu_;
         for (size_t i = 0; i < consommations->elements.size(); ++i) {
+            //: where in an evening file: %1 the consumer, %2 the entry's number
             lieu_ = tr("%1, consommation %2").arg(consommateurLieu).arg(i + 1);
             if (!consommation(consommations->elements[i], lue, k))
                 return false;
@@ -301,6 +323,7 @@ private:
         if (nature->texte == repas || nature->texte == sandwich) {
             for (const auto& [nom, valeur] : v.membres)
                 if (nom != QLatin1String("heure") && nom != QLatin1String("nature"))
+                    //: %1: a key of the evening file, %2: the kind of entry ("repas")
                     return echec(tr("clé %1 inattendue pour un %2").arg(json::cite(nom), nature->texte));
             const int32_t code = nature->texte == repas ? natureRepas : natureSandwich;
             ajouteConso(lue, k, static_cast<int16_t>(minutes), code, 0, 0, 0, 0);
@@ -308,6 +331,7 @@ private:
         }
         if (nature->texte != boisson)
             return echec(
+                //: %1: the file's value, in quotes
                 tr("nature %1 inconnue (« boisson », « repas » ou « sandwich »)").arg(json::cite(nature->texte)));
         if (!clesConnues(v, {"heure", "nature", "bouteille", "verre", "contenance", "titrage"}))
             return false;
@@ -317,10 +341,12 @@ private:
             return false;
         const Bouteille* b = donneesBouteille(static_cast<int>(std::clamp<int64_t>(typeAlcool, -1, nbBouteilles + 1)));
         if (!b)
+            //: %1: the file's bottle number, %2: the number of bottles
             return echec(tr("bouteille %1 inconnue (1 à %2)").arg(ecrit(ecritAinsi)).arg(nbBouteilles));
         if (!entier(v, "verre", indexVerre, ecritAinsi))
             return false;
         if (indexVerre != b->indexVerre)
+            //: %1: the file's glass number, %2: the bottle, %3: the glass that bottle is served in
             return echec(tr("verre %1 impossible pour la bouteille %2 (verre %3)")
                              .arg(ecrit(ecritAinsi))
                              .arg(typeAlcool)
@@ -328,6 +354,7 @@ private:
         if (!entier(v, "contenance", contenance, ecritAinsi))
             return false;
         if (contenance < contenanceMin || contenance > b->contenanceMax)
+            //: %1: the file's volume, %2 and %3: the glass's bounds
             return echec(tr("contenance %1 cl impossible pour ce verre (%2 à %3 cl)")
                              .arg(ecrit(ecritAinsi))
                              .arg(contenanceMin)
@@ -336,6 +363,7 @@ private:
             return false;
         if (titrage < titrageMin || titrage > titrageMax)
             return echec(
+                //: %1: the file's strength, %2 and %3: the bottle's bounds, in % vol
                 tr("titrage %1 % impossible (%2 à %3 %)").arg(ecrit(ecritAinsi)).arg(titrageMin).arg(titrageMax));
         ajouteConso(lue, k, static_cast<int16_t>(minutes), natureBoisson, static_cast<int32_t>(indexVerre),
                     static_cast<int32_t>(contenance), static_cast<int16_t>(typeAlcool), static_cast<double>(titrage));
@@ -348,6 +376,7 @@ private:
 
 QString tropGrand(qint64 octets)
 {
+    //: %1: the file's size, %2: the largest evening file read
     return QCoreApplication::translate("Soiree", "trop grand pour une soirée (%1 Kio, %2 Kio au plus)")
         .arg((octets + 1023) / 1024)
         .arg(tailleMax / 1024);
@@ -409,6 +438,7 @@ QByteArray texteDeSoiree(const Session& session)
 bool litSoiree(const QByteArray& texte, Session& session, QString& probleme)
 {
     if (texte.size() > tailleMax) {
+        //: in an evening file: %1 a text found, in quotes
         probleme = QCoreApplication::translate("Soiree", "texte %1").arg(tropGrand(texte.size()));
         return false;
     }
@@ -419,6 +449,7 @@ bool litSoiree(const QByteArray& texte, Session& session, QString& probleme)
     json::Valeur racine;
     json::Erreur erreur;
     if (!json::lit(texte, racine, erreur)) {
+        //: %3: the JSON reader's reason
         probleme = QCoreApplication::translate("Soiree", "JSON invalide, ligne %1, colonne %2 : %3")
                        .arg(erreur.ligne)
                        .arg(erreur.colonne)
@@ -448,6 +479,7 @@ bool enregistreSoiree(const Session& session, const QString& chemin, QString& ra
         QString probleme;
         if (!litSoiree(texte, relue, probleme)) {
             raison =
+                //: %1: what the check of the written file found wrong
                 QCoreApplication::translate("Soiree", "cette soirée ne pourrait pas être rouverte : %1").arg(probleme);
             return false;
         }
@@ -484,6 +516,7 @@ bool ouvreSoiree(const QString& chemin, Session& session, QString& probleme)
         return false;
     }
     if (info.size() > tailleMax) {
+        //: %1: a file's path, in quotes
         probleme = QCoreApplication::translate("Soiree", "fichier %1").arg(tropGrand(info.size()));
         return false;
     }

@@ -48,12 +48,14 @@ QString texteSousLimite(const HeuresLimite& heures)
     if (!heures.auDessus)
         return QCoreApplication::translate("Limite", "Jamais au-dessus de la limite");
     return heures.sousLimite
+               //: the time the level falls back under the legal limit, as "09:40 (journée 2)"
                ? QCoreApplication::translate("Limite", "Sous la limite à %1").arg(heureEtJour(*heures.sousLimite))
                : QString();
 }
 
 QString texteAlcoolemieNulle(const HeuresLimite& heures)
 {
+    //: the time the level is back to zero, as "13:05 (journée 2)"
     return heures.nulle ? QCoreApplication::translate("Limite", "Alcoolémie nulle à %1").arg(heureEtJour(*heures.nulle))
                         : QString();
 }

@@ -158,6 +158,7 @@ void Navigation::copie()
 
 void Navigation::efface(int16_t k)
 {
+    //: %1: the consumer's number, 1 or 2
     if (!Boites::demande(ecrans_.courant(), tr("Voulez-vous effacer le consommateur %1").arg(k + 1)))
         return;
     modele_.efface(k);

@@ -79,11 +79,8 @@ private:
 };
 
 // The file a box speaks of, on a line of its own under the reason.
-QString nomme(const QString& chemin)
-{
-    return QCoreApplication::translate("Soirees", "\n\nFichier : %1")
-        .arg(QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath()));
-}
+// The file a box names, whole, as the system writes paths.
+QString fichier(const QString& chemin) { return QDir::toNativeSeparators(QFileInfo(chemin).absoluteFilePath()); }
 
 } // namespace
 
@@ -115,8 +112,9 @@ void Soirees::enregistre()
     QString raison;
     if (!enregistreSoiree(modele_.session(), chemin, raison)) {
         Boites::signaleErreur(dessus_(),
-                              QCoreApplication::translate("Soirees", "Erreur d'enregistrement : %1").arg(raison) +
-                                  nomme(chemin),
+                              //: %1: why the system refused, %2: the file
+                              QCoreApplication::translate("Soirees", "Erreur d'enregistrement : %1\n\nFichier : %2")
+                                  .arg(raison, fichier(chemin)),
                               QStringLiteral("KOVA"));
         return;
     }
@@ -138,7 +136,9 @@ bool Soirees::ouvreFichier(const QString& chemin)
     if (!ouvreSoiree(chemin, lue, probleme)) {
         Boites::signaleErreur(
             dessus_(),
-            QCoreApplication::translate("Soirees", "Impossible d'ouvrir la soirée : %1").arg(probleme) + nomme(chemin),
+            //: %1: what is wrong in the file, where, %2: the file
+            QCoreApplication::translate("Soirees", "Impossible d'ouvrir la soirée : %1\n\nFichier : %2")
+                .arg(probleme, fichier(chemin)),
             QStringLiteral("KOVA"));
         return false;
     }

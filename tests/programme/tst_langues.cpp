@@ -296,7 +296,13 @@ void TestLangues::boitesSansCoupure()
     QVERIFY(!d.objet<Soirees>().ouvreFichier(soiree));
     const QStringList textes = Boites::textesMontres();
     QCOMPARE(textes.size(), 3);
-    const QString valeur = QStringLiteral("150 ") + QCoreApplication::translate("Soiree", "ans");
+    // The age as the language's sentence writes it, which a line never breaks.
+    const QString valeur = QMap<QString, QString>{{QStringLiteral("fr"), QStringLiteral("150 ans")},
+                                                  {QStringLiteral("en"), QStringLiteral("150 years")},
+                                                  {QStringLiteral("de"), QStringLiteral("150 Jahre")},
+                                                  {QStringLiteral("nl"), QStringLiteral("150 jaar")},
+                                                  {QStringLiteral("it"), QStringLiteral("150 anni")}}
+                               .value(langue);
     QVERIFY2(textes[2].contains(valeur), qPrintable(textes[2]));
 
     for (const auto& [texte, entiers] : {std::pair{textes[1], QStringList{pdfs[0]}},

@@ -222,7 +222,9 @@ void verifieLaConsommation(ProgrammeDeTest& d, bool selection)
             continue;
         const Conso& e = liste.consos[static_cast<size_t>(i)];
         QCOMPARE(etiquette(QStringLiteral("LabeMminiVerre(%1)").arg(i))->texte(), formatHeure(e.heure));
-        QCOMPARE(image->toolTip(), e.nature == natureRepas      ? QStringLiteral("repas")
+        // The tooltip's first line describes the entry (a drink's counts follow it).
+        QCOMPARE(image->toolTip().section(u'\n', 0, 0),
+                 e.nature == natureRepas      ? QStringLiteral("repas")
                                    : e.nature == natureSandwich ? QStringLiteral("sandwich")
                                                                 : QStringLiteral("%1 cl de %2 à %3 %")
                                                                       .arg(e.contenance)

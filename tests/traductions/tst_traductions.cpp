@@ -8,8 +8,9 @@
 namespace {
 
 struct Message {
-    QString traduction;
-    QString type; // "unfinished", "vanished", "obsolete", or empty once translated
+    QStringList traductions; // one, or one per plural form of the language (a text with %n)
+    QString type;            // "unfinished", "vanished", "obsolete", or empty once translated
+    bool pluriel = false;
 };
 
 // (context, source) -> message, read from a .ts file.
@@ -46,11 +47,15 @@ FichierTs litTs(const QString& chemin)
             } else if (nom == u"message") {
                 source.clear();
                 message = {};
+                message.pluriel = xml.attributes().value(QStringLiteral("numerus")) == u"yes";
             } else if (nom == u"source") {
                 source = xml.readElementText();
             } else if (nom == u"translation") {
                 message.type = xml.attributes().value(QStringLiteral("type")).toString();
-                message.traduction = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (!message.pluriel)
+                    message.traductions = {xml.readElementText(QXmlStreamReader::IncludeChildElements)};
+            } else if (nom == u"numerusform") {
+                message.traductions << xml.readElementText();
             }
         } else if (xml.isEndElement() && xml.name() == u"message") {
             ts.messages.insert({contexte, source}, message);
@@ -147,12 +152,21 @@ void TestTraductions::complete()
         const Message& m = it.value();
         if (!m.type.isEmpty())
             fautes << nomme(it.key()) + QStringLiteral(": ") + m.type;
-        else if (m.traduction.trimmed().isEmpty())
-            fautes << nomme(it.key()) + QStringLiteral(": empty");
-        else if (marques(m.traduction) != marques(source))
-            fautes << nomme(it.key()) + QStringLiteral(": placeholders ") + marques(m.traduction).join(u' ');
-        else if (sautsAuxBords(m.traduction) != sautsAuxBords(source))
-            fautes << nomme(it.key()) + QStringLiteral(": line breaks at the ends differ");
+        // The program's four other languages have two plural forms, one and other.
+        else if (m.traductions.size() != (m.pluriel ? 2 : 1))
+            fautes << nomme(it.key()) + QStringLiteral(": %1 forms").arg(m.traductions.size());
+        for (const QString& traduction : m.traductions) {
+            if (!m.type.isEmpty())
+                break;
+            if (traduction.trimmed().isEmpty())
+                fautes << nomme(it.key()) + QStringLiteral(": empty");
+            else if (marques(traduction) != marques(source))
+                fautes << nomme(it.key()) + QStringLiteral(": placeholders ") + marques(traduction).join(u' ');
+            else if (m.pluriel && !traduction.contains(u"%n"))
+                fautes << nomme(it.key()) + QStringLiteral(": no %n");
+            else if (sautsAuxBords(traduction) != sautsAuxBords(source))
+                fautes << nomme(it.key()) + QStringLiteral(": line breaks at the ends differ");
+        }
         if (!duCode_.contains(it.key()))
             fautes << nomme(it.key()) + QStringLiteral(": no longer in the code");
     }
@@ -171,9 +185,18 @@ void TestTraductions::compilee()
     const FichierTs ts = litTs(QStringLiteral(KOVA_TRADUCTIONS "/kova_%1.ts").arg(langue));
     QTranslator traduction;
     QVERIFY(traduction.load(QStringLiteral(":/traductions/kova_%1.qm").arg(langue)));
-    for (auto it = ts.messages.cbegin(); it != ts.messages.cend(); ++it)
-        QCOMPARE(traduction.translate(it.key().first.toUtf8().constData(), it.key().second.toUtf8().constData()),
-                 it.value().traduction);
+    for (auto it = ts.messages.cbegin(); it != ts.messages.cend(); ++it) {
+        const QByteArray contexte = it.key().first.toUtf8();
+        const QByteArray source = it.key().second.toUtf8();
+        const QStringList& formes = it.value().traductions;
+        if (!it.value().pluriel) {
+            QCOMPARE(traduction.translate(contexte.constData(), source.constData()), formes.value(0));
+            continue;
+        }
+        QCOMPARE(formes.size(), 2);
+        QCOMPARE(traduction.translate(contexte.constData(), source.constData(), nullptr, 1), formes[0]);
+        QCOMPARE(traduction.translate(contexte.constData(), source.constData(), nullptr, 26), formes[1]);
+    }
 }
 
 // The languages of the build are the program's, beside French.
