@@ -1,4 +1,5 @@
 #include "affichage.h"
+#include "boites.h"
 #include "echelle.h"
 #include "langue.h"
 #include "lignedecommande.h"
@@ -31,7 +32,8 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     affichage.lache(); // the application object holds its own connection now, on the platform found
     prepareApplication();
-    Programme programme(std::move(parametres));
+    Boites boites;
+    Programme programme(std::move(parametres), boites);
     if (!soiree.isEmpty())
         programme.ouvreAuDemarrage(soiree);
     return QApplication::exec();

@@ -1,5 +1,6 @@
 // Time from process start to the home screen on the display, and peak memory: the program's
 // own start-up, measured from the moment the launcher (demarrage.sh) started the process.
+#include "boites.h"
 #include "programme.h"
 
 #include <QApplication>
@@ -27,7 +28,8 @@ int main(int argc, char* argv[])
     const long long lancement = argc > 1 ? std::atoll(argv[1]) : maintenantNs();
     QApplication application(argc, argv);
     prepareApplication();
-    Programme programme(parametresDuProgramme(QDir::currentPath()));
+    Boites boites;
+    Programme programme(parametresDuProgramme(QDir::currentPath()), boites);
     while (!programme.fenetre().windowHandle() || !programme.fenetre().windowHandle()->isExposed())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     QApplication::processEvents(); // the first paint

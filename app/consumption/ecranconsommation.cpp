@@ -1,7 +1,6 @@
 #include "ecranconsommation.h"
 
 #include "apparence.h"
-#include "boites.h"
 #include "bouteilles.h"
 #include "heure.h"
 #include "tracecourbe.h"
@@ -102,10 +101,10 @@ QPixmap boutonSigne(const QString& signe)
 
 } // namespace
 
-EcranConsommation::EcranConsommation(ModeleSession& modele, const double& tauxLegal, const Pays& pays,
+EcranConsommation::EcranConsommation(ModeleSession& modele, Interlocuteur& boites, const double& tauxLegal, const Pays& pays,
                                      Repetition& repetition, QWidget* plateau)
     : Ecran(QStringLiteral("consommation"), QStringLiteral("titre_consommation"), disposition::Titre, plateau),
-      modele_(modele), tauxLegal_(tauxLegal)
+      modele_(modele), boites_(boites), tauxLegal_(tauxLegal)
 {
     setCouleurFond(QColor(0x80, 0x80, 0x80));
     titre()->setObjectName(QStringLiteral("Titre"));
@@ -327,7 +326,7 @@ void EcranConsommation::effaceTout()
 {
     if (!modele_.aDesEntrees(modele_.courant()))
         return;
-    if (!Boites::demande(this, tr("Voulez-vous effacer toutes les consommations ?"), QStringLiteral("KOVA")))
+    if (!boites_.demande(this, tr("Voulez-vous effacer toutes les consommations ?"), QStringLiteral("KOVA")))
         return;
     modele_.effaceConsos(modele_.courant());
 }

@@ -11,6 +11,7 @@
 #include "etiquette.h"
 #include "forme.h"
 #include "image.h"
+#include "interlocuteur.h"
 #include "modelesession.h"
 #include "repetition.h"
 #include "selecteurverre.h"
@@ -28,7 +29,7 @@ public:
     // the steps of codes 1, 2, 9 and 10. A key released on the glass selector, which holds the keys
     // once clicked, is the screen's (toucheRelachee).
     // Drinks counted in `pays`'s standard drinks.
-    EcranConsommation(ModeleSession& modele, const double& tauxLegal, const Pays& pays, Repetition& repetition,
+    EcranConsommation(ModeleSession& modele, Interlocuteur& boites, const double& tauxLegal, const Pays& pays, Repetition& repetition,
                       QWidget* plateau = nullptr);
 
 protected:
@@ -48,6 +49,7 @@ private:
     void effaceTout();
 
     ModeleSession& modele_;
+    Interlocuteur& boites_;
     const double& tauxLegal_;
     std::array<int, 7> titrages_{}; // current strength of each bottle, shared by both consumers
     int16_t bouteilleCourante_ = 0; // the bottle selected, 1..6

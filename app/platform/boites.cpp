@@ -455,16 +455,8 @@ private:
 
 } // namespace
 
-QList<bool> Boites::reponses_;
-QStringList Boites::textes_;
-bool Boites::simule_ = false;
-
 bool Boites::montre(Icone icone, QWidget* dessus, const QString& message, const QString& titre, bool question)
 {
-    if (simule_) {
-        textes_.append(message);
-        return question && !reponses_.isEmpty() && reponses_.takeFirst();
-    }
     const QString dessin = icone == Icone::Question      ? QStringLiteral("boite_question")
                            : icone == Icone::Information ? QStringLiteral("boite_information")
                                                          : QStringLiteral("boite_erreur");
@@ -492,21 +484,6 @@ void Boites::signaleErreur(QWidget* dessus, const QString& message, const QStrin
 void Boites::informe(QWidget* dessus, const QString& message, const QString& titre)
 {
     montre(Icone::Information, dessus, message, titre, false);
-}
-
-void Boites::repondra(const QList<bool>& reponses)
-{
-    simule_ = true;
-    reponses_ = reponses;
-}
-
-QStringList Boites::textesMontres() { return textes_; }
-
-void Boites::remetAZero()
-{
-    simule_ = false;
-    reponses_.clear();
-    textes_.clear();
 }
 
 QStringList Boites::lignes(const QString& texte) { return coupure::lignes(texte, QFontMetrics(policeDesBoites())); }

@@ -3,27 +3,25 @@
 // window, centred over the window `dessus` (the visible screen), above every pane, which it keeps
 // from the mouse until answered; so no window manager can hide it, minimise it or leave it behind.
 // Return answers the highlighted button (Oui, or OK, at first), Escape answers Non; End ends the
-// program even while one waits. Tests answer them through `Boites::repondra` without any box shown.
+// program even while one waits. The program hands them to what shows boxes as an Interlocuteur, so
+// that tests hand their own in their place.
 #pragma once
 
-#include <QList>
+#include "interlocuteur.h"
+
 #include <QString>
 #include <QStringList>
 
 class QWidget;
 
-class Boites {
+class Boites : public Interlocuteur {
 public:
     // True when "Oui" was pressed.
-    static bool demande(QWidget* dessus, const QString& question, const QString& titre = {});
-    static void signaleErreur(QWidget* dessus, const QString& message, const QString& titre = {});
+    bool demande(QWidget* dessus, const QString& question, const QString& titre = {}) override;
+    void signaleErreur(QWidget* dessus, const QString& message, const QString& titre = {}) override;
     // A piece of news, with OK and the information icon.
-    static void informe(QWidget* dessus, const QString& message, const QString& titre = {});
+    void informe(QWidget* dessus, const QString& message, const QString& titre = {}) override;
 
-    // For tests: the next questions get these answers, in order, and every text shown is kept.
-    static void repondra(const QList<bool>& reponses);
-    static QStringList textesMontres();
-    static void remetAZero();
     // For tests of the boxes themselves: the box waiting now (the newest), or null. Its buttons
     // are children named by their texts.
     static QWidget* boiteOuverte();
@@ -33,8 +31,4 @@ public:
 private:
     enum class Icone { Question, Information, Erreur };
     static bool montre(Icone icone, QWidget* dessus, const QString& message, const QString& titre, bool question);
-
-    static QList<bool> reponses_;
-    static QStringList textes_;
-    static bool simule_;
 };

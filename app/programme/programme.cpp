@@ -2,7 +2,6 @@
 
 #include "accueil.h"
 #include "apparence.h"
-#include "boites.h"
 #include "echelle.h"
 #include "ecranconsommateur.h"
 #include "ecranconsommation.h"
@@ -42,7 +41,8 @@ void prepareApplication()
     installeTraductions();
 }
 
-Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const QString& dossierMoteur)
+Programme::Programme(Parametres parametres, Interlocuteur& boites, FabriqueImprimante imprimante,
+                     const QString& dossierMoteur)
     : parametres_(std::move(parametres)), moteur_(dossierMoteur), modele_(moteur_),
       fenetre_(std::make_unique<FenetrePrincipale>())
 {
@@ -54,11 +54,11 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
     fenetre->place(ecranDeDepart(), parametres_.echelleAuto);
 
     auto* ecrans = new Ecrans(fenetre);
-    auto* navigation = new Navigation(modele_, parametres_, *ecrans, plateau);
+    auto* navigation = new Navigation(modele_, boites, parametres_, *ecrans, plateau);
     accueil->setParent(plateau);
     accueil->move(fenetre->origine());
     auto* consommateur = new EcranConsommateur(modele_, navigation->repetition(), plateau);
-    auto* consommation = new EcranConsommation(modele_, parametres_.tauxLegal, *paysDuCode(parametres_.pays).pays,
+    auto* consommation = new EcranConsommation(modele_, boites, parametres_.tauxLegal, *paysDuCode(parametres_.pays).pays,
                                                navigation->repetition(), plateau);
     auto* courbe = new EcranCourbe(modele_, parametres_.tauxLegal, parametres_.rejeu, plateau);
     // A screen shows only when it becomes the current one, and the panel stays above them
@@ -71,20 +71,21 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
     QObject::connect(courbe, &EcranCourbe::panneauARelever, navigation, &QWidget::raise);
 
     const auto ecranMontre = [ecrans] { return static_cast<QWidget*>(ecrans->courant()); };
-    auto* impression = new Impression(modele_, parametres_, ecranMontre, std::move(imprimante), fenetre);
+    auto* impression = new Impression(modele_, boites, parametres_, ecranMontre, std::move(imprimante), fenetre);
     QObject::connect(navigation, &Navigation::impressionDemandee, impression, &Impression::demande);
-    soirees_ = new Soirees(modele_, ecranMontre, fenetre);
+    soirees_ = new Soirees(modele_, boites, ecranMontre, fenetre);
     auto* rideau = new Rideau(fenetre);
     // Blanked, the evening stands still: it comes back as it was when the display went black.
     QObject::connect(rideau, &Rideau::descendu, courbe, &EcranCourbe::arreteRejeu);
 
     // Without its engine the program computes no curve: it says so once, after the activation
     // that found out, and shows no level until a computation succeeds.
-    QObject::connect(&modele_, &ModeleSession::moteurEnEchec, fenetre, [fenetre, ecrans](const QStringList& fichiers) {
-        QTimer::singleShot(0, fenetre, [ecrans, fichiers] {
-            Boites::signaleErreur(ecrans->courant(), texteMoteurAbsent(fichiers), QStringLiteral("KOVA"));
-        });
-    });
+    QObject::connect(&modele_, &ModeleSession::moteurEnEchec, fenetre,
+                     [fenetre, ecrans, &boites](const QStringList& fichiers) {
+                         QTimer::singleShot(0, fenetre, [ecrans, fichiers, &boites] {
+                             boites.signaleErreur(ecrans->courant(), texteMoteurAbsent(fichiers), QStringLiteral("KOVA"));
+                         });
+                     });
 
     // End, and the remote's keys, on the window when no pane holds the keys; a click on the
     // backdrop gives the keys back to the screen shown; closing the window is quitting: the same
@@ -101,9 +102,8 @@ Programme::Programme(Parametres parametres, FabriqueImprimante imprimante, const
 
     // A kova.ini that is there but cannot be read: said once, over the window shown.
     if (!parametres_.iniIllisible.isEmpty())
-        QTimer::singleShot(0, fenetre, [this, ecrans] {
-            Boites::signaleErreur(ecrans->courant(), texteIniIllisible(parametres_.iniIllisible),
-                                  QStringLiteral("KOVA"));
+        QTimer::singleShot(0, fenetre, [this, ecrans, &boites] {
+            boites.signaleErreur(ecrans->courant(), texteIniIllisible(parametres_.iniIllisible), QStringLiteral("KOVA"));
         });
 }
 

@@ -22,7 +22,9 @@ public:
     // report goes to the system's default printer, or a PDF folder kova.ini names, unless another
     // printer is given (tests print to a file). The engine is looked for beside the program, or
     // beside a program in `dossierMoteur` (tests).
-    explicit Programme(Parametres parametres, FabriqueImprimante imprimante = {}, const QString& dossierMoteur = {});
+    // Its questions and news go through `boites` (the program's own Boites, or a test's).
+    Programme(Parametres parametres, Interlocuteur& boites, FabriqueImprimante imprimante = {},
+              const QString& dossierMoteur = {});
 
     // The window, which holds every pane, box and key of the program (by Qt's parenting).
     FenetrePrincipale& fenetre() { return *fenetre_; }

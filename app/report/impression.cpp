@@ -1,14 +1,13 @@
 #include "impression.h"
 
-#include "boites.h"
 #include "rapport.h"
 
 #include <QDateTime>
 #include <QDir>
 
-Impression::Impression(ModeleSession& modele, const Parametres& parametres, std::function<QWidget*()> dessus,
+Impression::Impression(ModeleSession& modele, Interlocuteur& boites, const Parametres& parametres, std::function<QWidget*()> dessus,
                        FabriqueImprimante fabrique, QObject* parent)
-    : QObject(parent), modele_(modele), parametres_(parametres), dessus_(std::move(dessus)),
+    : QObject(parent), modele_(modele), boites_(boites), parametres_(parametres), dessus_(std::move(dessus)),
       fabrique_(std::move(fabrique))
 {
     setObjectName(QStringLiteral("impression"));
@@ -16,7 +15,7 @@ Impression::Impression(ModeleSession& modele, const Parametres& parametres, std:
 
 void Impression::demande()
 {
-    if (Boites::demande(dessus_(), tr("Voulez-vous imprimer ?")))
+    if (boites_.demande(dessus_(), tr("Voulez-vous imprimer ?")))
         imprime();
 }
 
@@ -26,7 +25,7 @@ void Impression::imprime()
     const int16_t c = modele_.courant();
     const Courbe* courbe = modele_.aDesEntrees(c) ? modele_.courbe(c) : nullptr;
     if (modele_.aDesEntrees(c) && !courbe) {
-        Boites::signaleErreur(dessus, tr("Erreur d'impression : le moteur de calcul n'est pas chargé"),
+        boites_.signaleErreur(dessus, tr("Erreur d'impression : le moteur de calcul n'est pas chargé"),
                               QStringLiteral("kova"));
         return;
     }
@@ -40,9 +39,9 @@ void Impression::imprime()
     } else {
         imprimante = std::make_unique<ImprimanteQt>();
     }
-    if (::imprime(*imprimante, modele_.session(), courbe ? *courbe : Courbe{}, parametres_, dessus) &&
+    if (::imprime(*imprimante, modele_.session(), courbe ? *courbe : Courbe{}, parametres_, boites_, dessus) &&
         !fichier.isEmpty())
-        Boites::informe(dessus,
+        boites_.informe(dessus,
                         //: %1: the PDF file's whole path
                         tr("Le rapport est enregistré dans le fichier :\n%1").arg(QDir::toNativeSeparators(fichier)),
                         QStringLiteral("KOVA"));

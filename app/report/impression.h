@@ -4,6 +4,7 @@
 #pragma once
 
 #include "imprimante.h"
+#include "interlocuteur.h"
 #include "modelesession.h"
 #include "parametres.h"
 
@@ -20,7 +21,7 @@ public:
 
     // The report of `modele`'s current consumer, its boxes over what `dessus` gives (the screen
     // shown). Without `fabrique`, the printer kova.ini chooses.
-    Impression(ModeleSession& modele, const Parametres& parametres, std::function<QWidget*()> dessus,
+    Impression(ModeleSession& modele, Interlocuteur& boites, const Parametres& parametres, std::function<QWidget*()> dessus,
                FabriqueImprimante fabrique, QObject* parent = nullptr);
 
     // "Voulez-vous imprimer ?", and on Oui the report.
@@ -30,6 +31,7 @@ public:
 
 private:
     ModeleSession& modele_;
+    Interlocuteur& boites_;
     const Parametres& parametres_;
     std::function<QWidget*()> dessus_;
     FabriqueImprimante fabrique_;

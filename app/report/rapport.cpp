@@ -1,6 +1,5 @@
 #include "rapport.h"
 
-#include "boites.h"
 #include "bouteilles.h"
 #include "heure.h"
 #include "langue.h"
@@ -414,13 +413,13 @@ void imprimeLaPage(Imprimante& imp, const Session& s, const Courbe& courbe, cons
 } // namespace
 
 bool imprime(Imprimante& imprimante, const Session& session, const Courbe& courbe, const Parametres& parametres,
-             QWidget* parent)
+             Interlocuteur& boites, QWidget* parent)
 {
     // Before the printer is asked anything: with no entry there is no page to make.
     const int16_t c = session.consommateurCourant;
     const auto& consos = session.listeConsos[c].consos;
     if (std::none_of(consos.begin(), consos.end(), [](const Conso& e) { return e.heure != 0; })) {
-        Boites::informe(
+        boites.informe(
             parent,
             //: %1: the consumer's number, 1 or 2
             QCoreApplication::translate("Rapport", "Rien à imprimer : le consommateur %1 n'a aucune consommation.")
@@ -440,7 +439,7 @@ bool imprime(Imprimante& imprimante, const Session& session, const Courbe& courb
         description = QString::fromUtf8(e.what());
     }
     //: %1: why the report could not be printed
-    Boites::signaleErreur(parent, QCoreApplication::translate("Rapport", "Erreur d'impression : %1").arg(description),
+    boites.signaleErreur(parent, QCoreApplication::translate("Rapport", "Erreur d'impression : %1").arg(description),
                           QStringLiteral("kova"));
     imprimante.annule();
     return false;

@@ -1,7 +1,6 @@
 #include "navigation.h"
 
 #include "apparence.h"
-#include "boites.h"
 #include "fenetreprincipale.h"
 #include "sortie.h"
 #include "temoin.h"
@@ -44,8 +43,10 @@ constexpr int consommateur2Libre = 4;
 
 } // namespace
 
-Navigation::Navigation(ModeleSession& modele, const Parametres& parametres, Ecrans& ecrans, QWidget* plateau)
-    : Fenetre(QStringLiteral("Navigation"), tailleNavigation, plateau), modele_(modele), parametres_(parametres),
+Navigation::Navigation(ModeleSession& modele, Interlocuteur& boites, const Parametres& parametres, Ecrans& ecrans,
+                       QWidget* plateau)
+    : Fenetre(QStringLiteral("Navigation"), tailleNavigation, plateau), modele_(modele), boites_(boites),
+      parametres_(parametres),
       ecrans_(ecrans), repetition_(this)
 {
     setFocusPolicy(Qt::NoFocus); // a click on the panel leaves the keys with the screen shown
@@ -129,7 +130,7 @@ Navigation::Navigation(ModeleSession& modele, const Parametres& parametres, Ecra
 
 void Navigation::demandeQuitter()
 {
-    if (!parametres_.noQuit && Boites::demande(ecrans_.courant(), tr("Voulez-vous quitter ?")))
+    if (!parametres_.noQuit && boites_.demande(ecrans_.courant(), tr("Voulez-vous quitter ?")))
         quitteProgramme();
 }
 
@@ -150,7 +151,7 @@ void Navigation::montreConsommateurChoisi()
 
 void Navigation::copie()
 {
-    if (!Boites::demande(ecrans_.courant(),
+    if (!boites_.demande(ecrans_.courant(),
                          tr("Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2")))
         return;
     modele_.copieLe1Sur2();
@@ -159,7 +160,7 @@ void Navigation::copie()
 void Navigation::efface(int16_t k)
 {
     //: %1: the consumer's number, 1 or 2
-    if (!Boites::demande(ecrans_.courant(), tr("Voulez-vous effacer le consommateur %1").arg(k + 1)))
+    if (!boites_.demande(ecrans_.courant(), tr("Voulez-vous effacer le consommateur %1").arg(k + 1)))
         return;
     modele_.efface(k);
 }

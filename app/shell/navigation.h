@@ -8,6 +8,7 @@
 #include "etiquette.h"
 #include "fenetre.h"
 #include "image.h"
+#include "interlocuteur.h"
 #include "listeimages.h"
 #include "modelesession.h"
 #include "parametres.h"
@@ -24,7 +25,8 @@ public:
     // Builds the panel on `plateau` and runs its load step: the version label, the logo and its
     // tooltip. Its menu shows the screens of `ecrans` by their names; its consumer buttons and its
     // print button follow `modele`.
-    Navigation(ModeleSession& modele, const Parametres& parametres, Ecrans& ecrans, QWidget* plateau = nullptr);
+    Navigation(ModeleSession& modele, Interlocuteur& boites, const Parametres& parametres, Ecrans& ecrans,
+               QWidget* plateau = nullptr);
 
     Repetition& repetition() { return repetition_; }
 
@@ -67,6 +69,7 @@ private:
     void montreConsommateurChoisi();
 
     ModeleSession& modele_;
+    Interlocuteur& boites_;
     const Parametres& parametres_;
     Ecrans& ecrans_;
     Repetition repetition_;

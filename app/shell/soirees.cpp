@@ -1,6 +1,5 @@
 #include "soirees.h"
 
-#include "boites.h"
 #include "fenetreprincipale.h"
 #include "raccourci.h"
 #include "soiree.h"
@@ -84,8 +83,8 @@ QString fichier(const QString& chemin) { return QDir::toNativeSeparators(QFileIn
 
 } // namespace
 
-Soirees::Soirees(ModeleSession& modele, std::function<QWidget*()> dessus, QWidget* fenetre)
-    : QObject(fenetre), modele_(modele), dessus_(std::move(dessus)), demande_(demandeFichierParDialogue)
+Soirees::Soirees(ModeleSession& modele, Interlocuteur& boites, std::function<QWidget*()> dessus, QWidget* fenetre)
+    : QObject(fenetre), modele_(modele), boites_(boites), dessus_(std::move(dessus)), demande_(demandeFichierParDialogue)
 {
     setObjectName(QStringLiteral("soirees"));
     if (!fenetre)
@@ -111,7 +110,7 @@ void Soirees::enregistre()
         chemin += QLatin1Char('.') + suffixe;
     QString raison;
     if (!enregistreSoiree(modele_.session(), chemin, raison)) {
-        Boites::signaleErreur(dessus_(),
+        boites_.signaleErreur(dessus_(),
                               //: %1: why the system refused, %2: the file
                               QCoreApplication::translate("Soirees", "Erreur d'enregistrement : %1\n\nFichier : %2")
                                   .arg(raison, fichier(chemin)),
@@ -134,7 +133,7 @@ bool Soirees::ouvreFichier(const QString& chemin)
     Session lue = modele_.session();
     QString probleme;
     if (!ouvreSoiree(chemin, lue, probleme)) {
-        Boites::signaleErreur(
+        boites_.signaleErreur(
             dessus_(),
             //: %1: what is wrong in the file, where, %2: the file
             QCoreApplication::translate("Soirees", "Impossible d'ouvrir la soirée : %1\n\nFichier : %2")
@@ -143,7 +142,7 @@ bool Soirees::ouvreFichier(const QString& chemin)
         return false;
     }
     const bool enCours = modele_.aDesEntrees(0) || modele_.aDesEntrees(1);
-    if (enCours && !Boites::demande(dessus_(), QCoreApplication::translate("Soirees", "Remplacer la soirée en cours ?"),
+    if (enCours && !boites_.demande(dessus_(), QCoreApplication::translate("Soirees", "Remplacer la soirée en cours ?"),
                                     QStringLiteral("KOVA")))
         return false;
     modele_.remplace(lue);

@@ -3,6 +3,7 @@
 // session whole; one that cannot be read leaves it as it was and says why.
 #pragma once
 
+#include "interlocuteur.h"
 #include "modelesession.h"
 
 #include <QObject>
@@ -24,7 +25,7 @@ public:
     // `dessus`: what the dialogs and boxes stand over, the screen shown, which has the keys back once
     // an evening has replaced the one in progress. With `fenetre`, Ctrl+S and Ctrl+O are keys of that
     // window, whatever pane holds the keys.
-    Soirees(ModeleSession& modele, std::function<QWidget*()> dessus, QWidget* fenetre = nullptr);
+    Soirees(ModeleSession& modele, Interlocuteur& boites, std::function<QWidget*()> dessus, QWidget* fenetre = nullptr);
     // The dialogs by default; tests answer in their place.
     void setDemande(DemandeDeFichier demande) { demande_ = std::move(demande); }
 
@@ -42,6 +43,7 @@ public:
 
 private:
     ModeleSession& modele_;
+    Interlocuteur& boites_;
     std::function<QWidget*()> dessus_;
     DemandeDeFichier demande_;
     QString dernierDossier_;

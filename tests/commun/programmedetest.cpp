@@ -38,7 +38,7 @@ void ProgrammeDeTest::demarre(Rapport rapport)
     if (rapport == Rapport::DansLeDossier)
         imprimante = [pdf = this->rapport()] { return std::make_unique<ImprimanteQt>(pdf); };
     parametres_ = parametresDuProgramme(dossier_.path());
-    programme_ = std::make_unique<Programme>(parametres_, imprimante, dossierMoteur_);
+    programme_ = std::make_unique<Programme>(parametres_, boites_, imprimante, dossierMoteur_);
 }
 
 void ProgrammeDeTest::ecrit(const QString& nom, const QByteArray& contenu) const

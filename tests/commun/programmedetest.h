@@ -6,6 +6,7 @@
 #pragma once
 
 #include "accueil.h"
+#include "boitesdetest.h"
 #include "ecranconsommateur.h"
 #include "ecranconsommation.h"
 #include "ecrancourbe.h"
@@ -50,6 +51,8 @@ public:
     void ecrit(const QString& nom, const QByteArray& contenu) const;
 
     HorlogePilotee& horloge() { return horloge_; }
+    // What its boxes said, and the answers they give (Non unless told).
+    BoitesDeTest& boites() { return boites_; }
 
     FenetrePrincipale& fenetre() { return programme_->fenetre(); }
     ModeleSession& modele() { return programme_->modele(); }
@@ -81,6 +84,7 @@ private:
     QString dossierMoteur_;
     Parametres parametres_;
     HorlogePilotee horloge_; // before the program, so that it goes after its timers
+    BoitesDeTest boites_;    // likewise
     std::unique_ptr<Programme> programme_;
 };
 

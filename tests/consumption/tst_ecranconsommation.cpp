@@ -66,7 +66,6 @@ class TestEcranConsommation : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { ProgrammeDeTest::prepare(); }
-    void cleanup() { Boites::remetAZero(); }
     void chargement();
     void nomsDeLaDisposition_data();
     void nomsDeLaDisposition();
@@ -184,7 +183,7 @@ void TestEcranConsommation::tableComplete()
     clic(c.image("Image11"));
     QCOMPARE(c.liste(), avant);
     QCOMPARE(c.heure(), heure);
-    QVERIFY(Boites::textesMontres().isEmpty());
+    QVERIFY(c.programme.boites().textesMontres().isEmpty());
 }
 
 void TestEcranConsommation::memeHeureApres()
@@ -276,21 +275,21 @@ void TestEcranConsommation::gomme()
         c.valide();
     if (selection)
         clic(c.miniVerre(1));
-    Boites::repondra({oui});
+    c.programme.boites().repondra({oui});
     QTest::mouseClick(c.gomme(), Qt::LeftButton);
     QTest::mouseDClick(c.gomme(), Qt::LeftButton);
-    QCOMPARE(Boites::textesMontres(), QStringList{QStringLiteral("Voulez-vous effacer toutes les consommations ?")});
+    QCOMPARE(c.programme.boites().textesMontres(), QStringList{QStringLiteral("Voulez-vous effacer toutes les consommations ?")});
     QCOMPARE(c.liste().nbConsos, reste);
     QCOMPARE(c.miniVerre(0)->isVisible(), reste > 0);
     if (selection)
         QCOMPARE(c.liste().consos[1].heure, 750);
 
-    Boites::repondra({true});
+    c.programme.boites().repondra({true});
     clic(c.gomme());
     QCOMPARE(c.liste().nbConsos, reste); // nothing selected
     if (reste == 0) {
         QTest::mouseDClick(c.gomme(), Qt::LeftButton);
-        QCOMPARE(Boites::textesMontres().size(), 1); // an empty table asks nothing
+        QCOMPARE(c.programme.boites().textesMontres().size(), 1); // an empty table asks nothing
     }
 }
 

@@ -137,7 +137,6 @@ void TestEchelle::dessineJusquAuBord()
 // The icon of a box is its artwork drawn at the device's resolution, copied pixel for pixel.
 void TestEchelle::iconeDesBoites()
 {
-    Boites::remetAZero();
     FenetrePrincipale fenetre;
     fenetre.dimensionne(QSize(600, 400));
     auto* volet = new Fenetre(QStringLiteral("essai"), QSize(600, 400));
@@ -151,7 +150,7 @@ void TestEchelle::iconeDesBoites()
         vu = fenetre.grab().toImage().copy(surLaFenetre(cadre, QRect(21, 21, 48, 48), ratio_).adjusted(-1, -1, 1, 1));
         QTest::keyClick(Boites::boiteOuverte(), Qt::Key_Return);
     });
-    Boites::informe(volet, QStringLiteral("Le rapport est enregistré."));
+    Boites().informe(volet, QStringLiteral("Le rapport est enregistré."));
     // Drawn over the pixels its place covers, one more or less than 48 x factor as its place falls.
     int differents = INT_MAX;
     for (int d : {-1, 0, 1})

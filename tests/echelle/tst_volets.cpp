@@ -146,7 +146,7 @@ void TestVolets::tenusALEchelle()
         QImage image;
         if (ecran == u"boite") {
             pendantLaQuestion([&](QWidget&) { image = fenetre.grab().toImage(); });
-            Boites::demande(ecrans.courant(), QStringLiteral("Voulez-vous effacer le consommateur 1"));
+            Boites().demande(ecrans.courant(), QStringLiteral("Voulez-vous effacer le consommateur 1"));
         } else {
             image = fenetre.grab().toImage();
         }

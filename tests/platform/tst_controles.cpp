@@ -242,7 +242,6 @@ void TestControles::boiteDansLaFenetre()
 {
     QFETCH(QString, gestes);
     QFETCH(bool, oui);
-    Boites::remetAZero();
     FenetreAvecEcran f;
     QSignalSpy clics(f.bouton, &Image::clic);
     QSignalSpy touches(f.ecran, &Fenetre::toucheRelachee);
@@ -268,7 +267,7 @@ void TestControles::boiteDansLaFenetre()
         }
     });
     f.ecran->setFocus();
-    QCOMPARE(Boites::demande(f.ecran, QStringLiteral("Voulez-vous quitter ?")), oui);
+    QCOMPARE(Boites().demande(f.ecran, QStringLiteral("Voulez-vous quitter ?")), oui);
     QVERIFY(!Boites::boiteOuverte());
     QCOMPARE(f.fenetre.focusWidget(), f.ecran); // the keys are back with the screen
     QCOMPARE(clics.size(), 0);
@@ -279,12 +278,11 @@ void TestControles::boiteDansLaFenetre()
 // asked for without any window shown is a window of its own.
 void TestControles::boiteEtToucheFin()
 {
-    Boites::remetAZero();
     int sorties = 0;
     remplaceSortie([&] { ++sorties; });
     FenetreAvecEcran f;
     pendantLaQuestion([](QWidget& boite) { QTest::keyClick(&boite, Qt::Key_End); });
-    QVERIFY(!Boites::demande(f.ecran, QStringLiteral("Voulez-vous effacer toutes les consommations ?")));
+    QVERIFY(!Boites().demande(f.ecran, QStringLiteral("Voulez-vous effacer toutes les consommations ?")));
     QCOMPARE(sorties, 1);
 
     f.fenetre.hide();
@@ -293,7 +291,7 @@ void TestControles::boiteEtToucheFin()
         seule = boite.isWindow();
         QTest::keyClick(&boite, Qt::Key_Return);
     });
-    Boites::informe(nullptr, QStringLiteral("Le rapport est enregistré."));
+    Boites().informe(nullptr, QStringLiteral("Le rapport est enregistré."));
     QVERIFY(seule);
     remplaceSortie({});
 }
@@ -302,7 +300,6 @@ void TestControles::boiteEtToucheFin()
 // does nothing and leaves the key to the box: Escape answers Non there.
 void TestControles::raccourciEtBoite()
 {
-    Boites::remetAZero();
     FenetreAvecEcran f;
     f.fenetre.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.fenetre));
@@ -321,7 +318,7 @@ void TestControles::raccourciEtBoite()
         // The first answer counts: Oui only when the box did not hear Escape, and never left waiting.
         QTest::mouseClick(boite.findChild<QWidget*>(QStringLiteral("Oui")), Qt::LeftButton);
     });
-    QVERIFY(!Boites::demande(f.ecran, QStringLiteral("Voulez-vous quitter ?")));
+    QVERIFY(!Boites().demande(f.ecran, QStringLiteral("Voulez-vous quitter ?")));
     QVERIFY(!Boites::boiteOuverte());
     QCOMPARE(echap, 1);
     QCOMPARE(f5, 1);

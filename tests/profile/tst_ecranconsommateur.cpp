@@ -201,11 +201,10 @@ void TestEcranConsommateur::changementDeConsommateur()
     QCOMPARE(e.session.age[0], int16_t{30});
 
     e.modele.setAge(0, 66);
-    Boites::repondra({true});
+    e.programme.boites().repondra({true});
     clic(bouton(e.programme.ecran<Navigation>(), "copie1vers2"));
     QTRY_COMPARE(e.label("LabelAge")->texte(), QStringLiteral("66 ANS"));
     QCOMPARE(e.label("LabelSexe")->texte(), QStringLiteral("MASCULIN"));
-    Boites::remetAZero();
 }
 
 // Values out of bounds from elsewhere (an evening put in place) are brought within them, and shown

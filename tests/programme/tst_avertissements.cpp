@@ -31,8 +31,6 @@ class TestAvertissements : public QObject {
 
 private Q_SLOTS:
     void initTestCase();
-    void init();
-    void cleanup();
     void reglages_data();
     void reglages();
     void moteurInutilisable_data();
@@ -40,10 +38,6 @@ private Q_SLOTS:
 };
 
 void TestAvertissements::initTestCase() { ProgrammeDeTest::prepare(); }
-
-void TestAvertissements::init() { Boites::repondra({}); }
-
-void TestAvertissements::cleanup() { Boites::remetAZero(); }
 
 void TestAvertissements::reglages_data()
 {
@@ -73,13 +67,13 @@ void TestAvertissements::reglages()
     d.demarre();
     QVERIFY(jusquAuRepos());
     const QStringList attendus = illisible ? QStringList{texteIniIllisible(chemin)} : QStringList();
-    QCOMPARE(Boites::textesMontres(), attendus);
+    QCOMPARE(d.boites().textesMontres(), attendus);
     // Going through the screens says nothing more.
     for (Image* menu : {bouton(d.ecran<Navigation>(), "btn_consommateur"), bouton(d.ecran<Navigation>(), "btn_courbe"),
                         bouton(d.ecran<Navigation>(), "btn_infos")})
         clic(menu);
     QVERIFY(jusquAuRepos());
-    QCOMPARE(Boites::textesMontres(), attendus);
+    QCOMPARE(d.boites().textesMontres(), attendus);
     QCOMPARE(d.parametres().noQuit, fichier == u"lisible");
 }
 
@@ -118,15 +112,15 @@ void TestAvertissements::moteurInutilisable()
     for (const QString& fichier : fichiers)
         places << racine.filePath(fichier);
     QVERIFY(jusquAuRepos());
-    QCOMPARE(Boites::textesMontres(), QStringList{texteMoteurAbsent(places)});
+    QCOMPARE(programme.boites().textesMontres(), QStringList{texteMoteurAbsent(places)});
     QCOMPARE(pixelsDeLaCourbe(programme.ecran<EcranCourbe>().controle<ZoneDessin>(QStringLiteral("picture1"))->dessin()), 0);
     QVERIFY(!programme.ecran<EcranCourbe>().controle(QStringLiteral("LabelalcoolCourbe(0)"))->isVisible());
 
     QVERIFY(bouton(nav, "btn_Impression")->isVisible());
-    Boites::remetAZero();
-    Boites::repondra({true});
+    programme.boites().oublie();
+    programme.boites().repondra({true});
     clic(bouton(nav, "btn_Impression"));
-    QCOMPARE(Boites::textesMontres(),
+    QCOMPARE(programme.boites().textesMontres(),
              (QStringList{QStringLiteral("Voulez-vous imprimer ?"),
                           QString::fromUtf8("Erreur d'impression : le moteur de calcul n'est pas chargé")}));
     QVERIFY(!QFileInfo::exists(programme.rapport()));

@@ -64,7 +64,6 @@ void TestLangues::cleanup()
 {
     prepareLangue(QStringLiteral("fr"));
     remplaceSortie({});
-    Boites::remetAZero();
 }
 
 // The real program in a folder of its own, with this kova.ini (none when null) and this desktop
@@ -206,6 +205,7 @@ void TestLangues::textes()
 
     int sorties = 0;
     remplaceSortie([&sorties] { ++sorties; });
+    d.boites().montreLesBoites();
     QStringList reponses;
     pendantLaQuestion([&reponses](QWidget& boite) {
         for (const QWidget* bouton : boite.findChildren<QWidget*>())
@@ -276,7 +276,7 @@ void TestLangues::boitesSansCoupure()
     d.demarre(ProgrammeDeTest::Rapport::CommeLeDitKovaIni);
     d.modele().ajouteConso(0, 720, natureBoisson, 1, 12, 1, 12);
     d.objet<Ecrans>().afficheEcran(d.ecran<EcranCourbe>());
-    Boites::repondra({true});
+    d.boites().repondra({true});
     QTest::mouseClick(bouton(d.ecran<Navigation>(), "btn_Impression"), Qt::LeftButton);
     const QStringList pdfs = QDir(d.chemin(dossier)).entryList(QDir::Files);
     QCOMPARE(pdfs.size(), 1);
@@ -294,7 +294,7 @@ void TestLangues::boitesSansCoupure()
     fichier.write(json.toUtf8());
     fichier.close();
     QVERIFY(!d.objet<Soirees>().ouvreFichier(soiree));
-    const QStringList textes = Boites::textesMontres();
+    const QStringList textes = d.boites().textesMontres();
     QCOMPARE(textes.size(), 3);
     // The age as the language's sentence writes it, which a line never breaks.
     const QString valeur = QMap<QString, QString>{{QStringLiteral("fr"), QStringLiteral("150 ans")},

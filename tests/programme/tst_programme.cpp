@@ -300,13 +300,11 @@ void TestProgramme::init()
 {
     sorties_ = 0;
     remplaceSortie([this] { ++sorties_; });
-    Boites::remetAZero();
 }
 
 void TestProgramme::cleanup()
 {
     remplaceSortie({});
-    Boites::remetAZero();
 }
 
 void TestProgramme::demarrage()
@@ -474,10 +472,10 @@ void TestProgramme::copie()
     const Session avant = s;
     QSignalSpy tables(&m, &ModeleSession::tableChange);
 
-    Boites::repondra({oui});
+    d.boites().repondra({oui});
     clic(bouton(d.ecran<Navigation>(), "copie1vers2"));
     QCOMPARE(
-        Boites::textesMontres(),
+        d.boites().textesMontres(),
         QStringList{QStringLiteral("Voulez-vous copier le consommateur 1 et ses consommations sur le consommateur 2")});
     if (!oui) {
         QCOMPARE(s.listeConsos, avant.listeConsos);
@@ -524,9 +522,9 @@ void TestProgramme::effacement()
     m.choisit(1);
     const Session avant = s;
 
-    Boites::repondra({oui});
+    d.boites().repondra({oui});
     clic(k == 0 ? bouton(d.ecran<Navigation>(), "supprimeCourbe1") : bouton(d.ecran<Navigation>(), "supprimeCourbe2"));
-    QCOMPARE(Boites::textesMontres(), QStringList{QStringLiteral("Voulez-vous effacer le consommateur %1").arg(k + 1)});
+    QCOMPARE(d.boites().textesMontres(), QStringList{QStringLiteral("Voulez-vous effacer le consommateur %1").arg(k + 1)});
     QCOMPARE(s.consommateurCourant, int16_t{1});
     QCOMPARE(s.listeConsos[1 - k], avant.listeConsos[1 - k]);
     QCOMPARE(s.age[1 - k], int16_t{50});
@@ -547,7 +545,7 @@ void TestProgramme::lecturesDeLaCourbe_data()
     const auto panneau = [](ProgrammeDeTest& d, const char* nom) { clic(bouton(d.ecran<Navigation>(), nom)); };
     const auto deuxCourbes = [](ProgrammeDeTest& d) { clic(d.ecran<EcranCourbe>().controle(QStringLiteral("Image2"))); };
     const auto avecOui = [panneau](ProgrammeDeTest& d, const char* nom) {
-        Boites::repondra({true});
+        d.boites().repondra({true});
         panneau(d, nom);
     };
     // The prepared evening of a man and a woman, both curves shown, or with deuxCourbes set to false.
@@ -559,7 +557,7 @@ void TestProgramme::lecturesDeLaCourbe_data()
         if (!deux)
             texte.replace("\"deuxCourbes\": true", "\"deuxCourbes\": false");
         d.ecrit(QStringLiteral("soiree.kova"), texte);
-        Boites::repondra({true});
+        d.boites().repondra({true});
         QVERIFY(d.objet<Soirees>().ouvreFichier(d.chemin(QStringLiteral("soiree.kova"))));
         QCOMPARE(d.modele().deuxCourbes(), deux);
     };
@@ -652,7 +650,7 @@ void TestProgramme::lecturesDesEcrans_data()
     QTest::addColumn<QString>("ecran"); // the screen shown while the session changes
     QTest::addColumn<Changement>("changement");
     const auto ouvre = [](ProgrammeDeTest& d) {
-        Boites::repondra({true});
+        d.boites().repondra({true});
         QVERIFY(d.objet<Soirees>().ouvreFichier(QStringLiteral(KOVA_SOIREES "/homme-et-femme.kova")));
     };
     const QList<std::pair<const char*, Changement>> changements{
@@ -754,8 +752,8 @@ void TestProgramme::boutonsOptionnels()
         {[&] { QTest::keyClick(&d.ecran<EcranConsommation>(), Qt::Key_PageDown); }, true}, // the remote
         {[&] { clic(bouton(nav, "ImageCourbe(1)")); }, false},                  // consumer 2 has nothing
         {[&] { clic(bouton(nav, "ImageCourbe(0)")); }, true},
-        {[&] { Boites::repondra({true}), clic(bouton(nav, "copie1vers2")); }, true}, // consumer 2 has it now
-        {[&] { Boites::repondra({true}), clic(bouton(nav, "supprimeCourbe2")); }, false},
+        {[&] { d.boites().repondra({true}), clic(bouton(nav, "copie1vers2")); }, true}, // consumer 2 has it now
+        {[&] { d.boites().repondra({true}), clic(bouton(nav, "supprimeCourbe2")); }, false},
         {[&] { QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_PageUp); }, false},
     };
     for (qsizetype i = 0; i < etapes.size(); ++i) {
@@ -776,9 +774,9 @@ void TestProgramme::quitter()
     QFETCH(bool, oui);
     ProgrammeDeTest d;
     QVERIFY(bouton(d.ecran<Navigation>(), "btn_quitter")->isVisible());
-    Boites::repondra({oui});
+    d.boites().repondra({oui});
     clic(bouton(d.ecran<Navigation>(), "btn_quitter"));
-    QCOMPARE(Boites::textesMontres(), QStringList{QStringLiteral("Voulez-vous quitter ?")});
+    QCOMPARE(d.boites().textesMontres(), QStringList{QStringLiteral("Voulez-vous quitter ?")});
     QCOMPARE(sorties_, oui ? 1 : 0);
 }
 
@@ -800,10 +798,10 @@ void TestProgramme::fermeture()
     QFETCH(bool, oui);
     QFETCH(int, questions);
     ProgrammeDeTest d(ini);
-    Boites::repondra({oui});
+    d.boites().repondra({oui});
     QVERIFY(!d.fenetre().close());
     QVERIFY(d.fenetre().isVisible());
-    QCOMPARE(Boites::textesMontres().size(), questions);
+    QCOMPARE(d.boites().textesMontres().size(), questions);
     QCOMPARE(sorties_, oui && questions > 0 ? 1 : 0);
 }
 
@@ -816,10 +814,10 @@ void TestProgramme::imprimer()
     unVerre(d);
     clic(bouton(d.ecran<Navigation>(), "btn_courbe"));
     QSignalSpy impressions(&d.ecran<Navigation>(), &Navigation::impressionDemandee);
-    Boites::repondra({oui});
+    d.boites().repondra({oui});
     clic(bouton(d.ecran<Navigation>(), "btn_Impression"));
     QCOMPARE(impressions.size(), 1);
-    QCOMPARE(Boites::textesMontres(), QStringList{QStringLiteral("Voulez-vous imprimer ?")});
+    QCOMPARE(d.boites().textesMontres(), QStringList{QStringLiteral("Voulez-vous imprimer ?")});
     QCOMPARE(QFileInfo(d.rapport()).size() > 0, oui);
 }
 
@@ -838,7 +836,7 @@ void TestProgramme::toucheFin()
     for (QWidget* f : fenetres)
         QTest::keyClick(f, Qt::Key_End);
     QCOMPARE(sorties_, fenetres.size());
-    QVERIFY(Boites::textesMontres().isEmpty());
+    QVERIFY(d.boites().textesMontres().isEmpty());
 }
 
 void TestProgramme::logo()
@@ -913,7 +911,6 @@ void TestProgramme::glissement()
 void TestProgramme::moteurAbsent()
 {
     QTemporaryDir sansMoteur;
-    Boites::repondra({});
     ProgrammeDeTest d("[kova]\nnoPrint=no\n", sansMoteur.path());
     Navigation& nav = d.ecran<Navigation>();
     unVerre(d);
@@ -922,15 +919,15 @@ void TestProgramme::moteurAbsent()
         clic(menu);
     QVERIFY(jusquAuRepos());
     QCOMPARE(
-        Boites::textesMontres(),
+        d.boites().textesMontres(),
         QStringList{texteMoteurAbsent({sansMoteur.filePath(QStringLiteral("libcalcul.so")),
                                        QDir::cleanPath(sansMoteur.path() + QStringLiteral("/../lib/libcalcul.so"))})});
-    QVERIFY(Boites::textesMontres().constFirst().contains(sansMoteur.filePath(QStringLiteral("libcalcul.so"))));
+    QVERIFY(d.boites().textesMontres().constFirst().contains(sansMoteur.filePath(QStringLiteral("libcalcul.so"))));
 
-    Boites::remetAZero();
-    Boites::repondra({true});
+    d.boites().oublie();
+    d.boites().repondra({true});
     clic(bouton(nav, "btn_Impression"));
-    QCOMPARE(Boites::textesMontres(),
+    QCOMPARE(d.boites().textesMontres(),
              (QStringList{QStringLiteral("Voulez-vous imprimer ?"),
                           QString::fromUtf8("Erreur d'impression : le moteur de calcul n'est pas chargé")}));
     QVERIFY(!QFileInfo::exists(d.rapport()));
@@ -945,7 +942,7 @@ void TestProgramme::rapportEnPdf()
     d.demarre(ProgrammeDeTest::Rapport::CommeLeDitKovaIni);
     unVerre(d);
     clic(bouton(d.ecran<Navigation>(), "btn_courbe"));
-    Boites::repondra({true});
+    d.boites().repondra({true});
     clic(bouton(d.ecran<Navigation>(), "btn_Impression"));
     const QStringList pdfs = QDir(d.chemin(QStringLiteral("rapports"))).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(pdfs.size(), 1);
@@ -953,19 +950,19 @@ void TestProgramme::rapportEnPdf()
                  .match(pdfs[0])
                  .hasMatch(),
              qPrintable(pdfs[0]));
-    QCOMPARE(Boites::textesMontres().size(), 2);
-    QVERIFY(Boites::textesMontres()[1].startsWith(QString::fromUtf8("Le rapport est enregistré dans le fichier :\n")));
+    QCOMPARE(d.boites().textesMontres().size(), 2);
+    QVERIFY(d.boites().textesMontres()[1].startsWith(QString::fromUtf8("Le rapport est enregistré dans le fichier :\n")));
     QVERIFY(
-        Boites::textesMontres()[1].endsWith(QDir::toNativeSeparators(d.chemin(QStringLiteral("rapports/")) + pdfs[0])));
+        d.boites().textesMontres()[1].endsWith(QDir::toNativeSeparators(d.chemin(QStringLiteral("rapports/")) + pdfs[0])));
 
     // The folder gone: the error box, and nothing written.
     QVERIFY(QDir(d.chemin(QStringLiteral("rapports"))).removeRecursively());
-    Boites::remetAZero();
-    Boites::repondra({true});
+    d.boites().oublie();
+    d.boites().repondra({true});
     clic(bouton(d.ecran<Navigation>(), "btn_Impression"));
-    QCOMPARE(Boites::textesMontres().size(), 2);
-    QVERIFY2(Boites::textesMontres()[1].startsWith(QString::fromUtf8("Erreur d'impression : le dossier « ")),
-             qPrintable(Boites::textesMontres()[1]));
+    QCOMPARE(d.boites().textesMontres().size(), 2);
+    QVERIFY2(d.boites().textesMontres()[1].startsWith(QString::fromUtf8("Erreur d'impression : le dossier « ")),
+             qPrintable(d.boites().textesMontres()[1]));
     QVERIFY(!QFileInfo::exists(d.chemin(QStringLiteral("rapports"))));
 }
 
@@ -979,7 +976,7 @@ void TestProgramme::rapportSansEcranDeCourbe()
     d.modele().ajouteConso(0, 720, natureBoisson, 1, 25, 1, 12);
     clic(bouton(d.ecran<Navigation>(), "btn_consommation"));
     d.objet<Impression>().imprime();
-    QCOMPARE(Boites::textesMontres(), QStringList());
+    QCOMPARE(d.boites().textesMontres(), QStringList());
 
     Moteur moteur;
     const std::optional<Courbe> attendue = courbeDe(d.modele().session(), moteur, 0);

@@ -100,13 +100,11 @@ void TestRejeu::initTestCase() { ProgrammeDeTest::prepare(); }
 
 void TestRejeu::init()
 {
-    Boites::remetAZero();
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 }
 
 void TestRejeu::cleanup()
 {
-    Boites::remetAZero();
     QLocale::setDefault(QLocale::c());
 }
 

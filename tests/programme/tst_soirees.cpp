@@ -99,13 +99,11 @@ void TestSoirees::init()
     sorties_ = 0;
     dossiersDemandes_.clear();
     remplaceSortie([this] { ++sorties_; });
-    Boites::remetAZero();
 }
 
 void TestSoirees::cleanup()
 {
     remplaceSortie({});
-    Boites::remetAZero();
 }
 
 void TestSoirees::enregistreEtRouvre()
@@ -119,23 +117,23 @@ void TestSoirees::enregistreEtRouvre()
     const CourbeAlcool courbeAvant = d.modele().courbe(1)->niveaux;
 
     // Saved under a name without its suffix: the suffix is added, and the next dialog starts there.
-    Boites::repondra({});
+    d.boites().repondra({});
     reponse_ = d.chemin(QStringLiteral("samedi"));
     raccourci(d, QKeySequence::Save);
     QVERIFY(QFileInfo::exists(d.chemin(QStringLiteral("samedi.kova"))));
-    QVERIFY(Boites::textesMontres().isEmpty());
+    QVERIFY(d.boites().textesMontres().isEmpty());
 
     // The evening erased, then opened again: asked nothing (no entry left), the same curves.
-    Boites::repondra({true, true});
+    d.boites().repondra({true, true});
     clic(bouton(d.ecran<Navigation>(), "supprimeCourbe1"));
     clic(bouton(d.ecran<Navigation>(), "supprimeCourbe2"));
     QCOMPARE(d.modele().session().listeConsos[1].nbConsos, 0);
-    Boites::remetAZero();
-    Boites::repondra({});
+    d.boites().oublie();
+    d.boites().repondra({});
     QSignalSpy rafraichi(&d.ecran<EcranCourbe>(), &Ecran::rafraichi);
     reponse_ = d.chemin(QStringLiteral("samedi.kova"));
     raccourci(d, QKeySequence::Open);
-    QVERIFY(Boites::textesMontres().isEmpty());
+    QVERIFY(d.boites().textesMontres().isEmpty());
     QVERIFY(memeSoiree(d.modele().session(), avant));
     QCOMPARE(rafraichi.size(), 1);
     QVERIFY(d.modele().courbe(1)->niveaux == courbeAvant);
@@ -150,7 +148,7 @@ void TestSoirees::enregistreEtRouvre()
     reponse_.clear();
     raccourci(d, QKeySequence::Open);
     raccourci(d, QKeySequence::Save);
-    QVERIFY(Boites::textesMontres().isEmpty());
+    QVERIFY(d.boites().textesMontres().isEmpty());
     QVERIFY(memeSoiree(d.modele().session(), avant));
 }
 
@@ -183,9 +181,9 @@ void TestSoirees::remplacement()
         d.modele().ajouteConso(0, 720, natureBoisson, 1, 25, 1, 5);
     const Session avant = d.modele().session();
 
-    Boites::repondra(reponses);
+    d.boites().repondra(reponses);
     QCOMPARE(d.objet<Soirees>().ouvreFichier(d.chemin(QStringLiteral("f.kova"))), remplacee);
-    QCOMPARE(Boites::textesMontres(), questions);
+    QCOMPARE(d.boites().textesMontres(), questions);
     QVERIFY(memeSoiree(d.modele().session(), remplacee ? fichier : avant));
 }
 
@@ -198,24 +196,24 @@ void TestSoirees::echecs()
 
     // A file that is no evening: said, nothing asked, nothing changed.
     d.ecrit(QStringLiteral("faux.kova"), "pas une soirée");
-    Boites::repondra({true});
+    d.boites().repondra({true});
     QVERIFY(!d.objet<Soirees>().ouvreFichier(d.chemin(QStringLiteral("faux.kova"))));
-    QCOMPARE(Boites::textesMontres().size(), 1);
-    QVERIFY2(Boites::textesMontres()[0].startsWith(QStringLiteral("Impossible d'ouvrir la soirée : ")),
-             qPrintable(Boites::textesMontres()[0]));
+    QCOMPARE(d.boites().textesMontres().size(), 1);
+    QVERIFY2(d.boites().textesMontres()[0].startsWith(QStringLiteral("Impossible d'ouvrir la soirée : ")),
+             qPrintable(d.boites().textesMontres()[0]));
     QVERIFY(memeSoiree(d.modele().session(), avant));
 
     // Saved where no file can be made (in no folder, or over a folder): said.
     QDir(d.dossier()).mkdir(QStringLiteral("dossier.kova"));
     for (const QString& ou :
          {d.chemin(QStringLiteral("absent/soiree.kova")), d.chemin(QStringLiteral("dossier.kova"))}) {
-        Boites::remetAZero();
-        Boites::repondra({});
+        d.boites().oublie();
+        d.boites().repondra({});
         reponse_ = ou;
         d.objet<Soirees>().enregistre();
-        QCOMPARE(Boites::textesMontres().size(), 1);
-        QVERIFY2(Boites::textesMontres()[0].startsWith(QStringLiteral("Erreur d'enregistrement : ")),
-                 qPrintable(Boites::textesMontres()[0]));
+        QCOMPARE(d.boites().textesMontres().size(), 1);
+        QVERIFY2(d.boites().textesMontres()[0].startsWith(QStringLiteral("Erreur d'enregistrement : ")),
+                 qPrintable(d.boites().textesMontres()[0]));
     }
 }
 
@@ -275,13 +273,13 @@ void TestSoirees::enregistrementsImpossibles()
         qScopeGuard([&] { QFile::setPermissions(dossier, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
     const auto contenu = contenuDuDossier(dossier);
 
-    Boites::repondra({});
+    d.boites().repondra({});
     reponse_ = chemin;
     {
         const SansPassePartout sansPassePartout;
         raccourci(d, QKeySequence::Save);
     }
-    QCOMPARE(Boites::textesMontres(),
+    QCOMPARE(d.boites().textesMontres(),
              QStringList{QStringLiteral("Erreur d'enregistrement : %1\n\nFichier : %2").arg(raison, chemin)});
     QCOMPARE(contenuDuDossier(dossier), contenu);
     QVERIFY(memeSoiree(d.modele().session(), avant));

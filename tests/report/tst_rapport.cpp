@@ -1,6 +1,7 @@
 // The printed report: its page through a printer that records every operation, then the same page
 // written by Qt's printer to a PDF and, from cups_file.sh, through a real print queue.
 #include "boites.h"
+#include "boitesdetest.h"
 #include "bouteilles.h"
 #include "calculreference.h"
 #include "heure.h"
@@ -450,7 +451,6 @@ class TestRapport : public QObject {
 
 private Q_SLOTS:
     void init();
-    void cleanup();
     void page();
     void listeDesConsos_data();
     void listeDesConsos();
@@ -492,15 +492,17 @@ private Q_SLOTS:
     void sansImprimante();
     void fileCups();
     void pageCups();
+
+private:
+    BoitesDeTest boites_; // what the report said, each test from nothing
 };
 
 void TestRapport::init()
 {
-    Boites::repondra({});
+    boites_ = BoitesDeTest();
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 }
 
-void TestRapport::cleanup() { Boites::remetAZero(); }
 
 // Header, profile and footer, with their fonts and places.
 void TestRapport::page()
@@ -511,8 +513,8 @@ void TestRapport::page()
     seance.parametres.titre = QStringLiteral("Prévention routière");
     seance.parametres.web = QStringLiteral("www.exemple.org");
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
-    QCOMPARE(Boites::textesMontres(), QStringList());
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+    QCOMPARE(boites_.textesMontres(), QStringList());
     QCOMPARE(imp.terminees, 1);
     QCOMPARE(imp.annulees, 0);
 
@@ -618,7 +620,7 @@ void TestRapport::listeDesConsos()
     QFETCH(QStringList, lignes);
     Seance seance(consos);
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
     QCOMPARE(imp.terminees, 1);
 
     const auto liste = imp.section(QStringLiteral("consommations"));
@@ -653,7 +655,7 @@ void TestRapport::totalParPays()
     Seance seance({boisson(1390, 10, 4, 15), repas(1400), boisson(1410, 25, 1, 5)});
     seance.parametres.pays = pays;
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
     const auto liste = imp.section(QStringLiteral("consommations"));
     QCOMPARE(liste.size(), 4);
     QVERIFY2(liste.at(0).texte.endsWith(u'\t' + compte), qPrintable(liste.at(0).texte));
@@ -686,7 +688,7 @@ void TestRapport::echelles()
     Seance seance(bieres(2), tauxMax);
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
 
     const auto [m, yB, cw] = imp.cadre();
     QCOMPARE(m, 800.0);              // " 10.00 gr " at 8 pt
@@ -752,7 +754,7 @@ void TestRapport::etiquettesDesTaux()
     Seance seance(bieres(1), tauxMax);
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
     const auto* l = imp.texte(limite);
     const auto* p = imp.texte(pic);
     QVERIFY2(l, qPrintable(limite));
@@ -769,7 +771,7 @@ void TestRapport::axeDesTemps()
     Seance seance({boisson(1430, 25, 5, 5)}, 0.4, 3, 24);
     QCOMPARE(seance.courbe().stats.heureRetourZero, 1550);
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
     const auto [m, yB, cw] = imp.cadre();
     const auto xDe = [&](int32_t t) { return m + (t - 1430) * cw / 120; };
 
@@ -809,7 +811,7 @@ void TestRapport::finDeCourbe()
     QFETCH(int32_t, fin);
     Seance seance(bieres(3), 0.9, 6, retour);
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
     const auto [m, yB, cw] = imp.cadre();
 
     const auto courbe = imp.polyligne();
@@ -859,8 +861,8 @@ void TestRapport::entete()
     seance.parametres.titre = titre;
     seance.parametres.web = web;
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
-    QCOMPARE(Boites::textesMontres(), QStringList());
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr));
+    QCOMPARE(boites_.textesMontres(), QStringList());
     verifieSansChevauchement(imp);
 
     // The header: the title's lines in bold, then the web text's.
@@ -933,8 +935,8 @@ void TestRapport::repasSeuls()
     Seance seance(consos, 0.0);
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
-    QCOMPARE(Boites::textesMontres(), QStringList());
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr));
+    QCOMPARE(boites_.textesMontres(), QStringList());
     QCOMPARE(imp.terminees, 1);
     verifieSansChevauchement(imp);
     QCOMPARE(imp.section(QStringLiteral("consommations")).size(), consos.size() + 1); // and the total
@@ -980,7 +982,7 @@ void TestRapport::ligneDeZeroDansLePdf()
     Seance seance({repas(1140), sandwich(1290)}, 0.0);
     {
         ImprimanteQt imp(fichier);
-        QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
+        QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr));
     }
     const QString base = dossier.filePath(QStringLiteral("page"));
     QCOMPARE(
@@ -1061,19 +1063,18 @@ void TestRapport::rienAImprimer()
         QString::fromUtf8("Rien à imprimer : le consommateur %1 n'a aucune consommation.").arg(consommateur + 1)};
 
     ImprimanteEnregistreuse imp;
-    QVERIFY(!imprime(imp, s, seance.courbe(), seance.parametres, nullptr));
-    QCOMPARE(Boites::textesMontres(), message);
+    QVERIFY(!imprime(imp, s, seance.courbe(), seance.parametres, boites_, nullptr));
+    QCOMPARE(boites_.textesMontres(), message);
     QVERIFY(imp.textes.isEmpty() && imp.traits.isEmpty() && imp.tabulations.empty());
     QCOMPARE(imp.terminees + imp.annulees, 0);
 
-    Boites::remetAZero();
-    Boites::repondra({});
+    boites_.oublie();
     QTemporaryDir dossier;
     {
         ImprimanteQt pdf(dossier.filePath(QStringLiteral("rapport.pdf")));
-        QVERIFY(!imprime(pdf, s, seance.courbe(), seance.parametres, nullptr));
+        QVERIFY(!imprime(pdf, s, seance.courbe(), seance.parametres, boites_, nullptr));
     }
-    QCOMPARE(Boites::textesMontres(), message);
+    QCOMPARE(boites_.textesMontres(), message);
     QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList());
 }
@@ -1099,7 +1100,7 @@ void TestRapport::heureDuPic()
     QFETCH(int, ligne);
     Seance seance(bieres(1), 0.8, picA, retour);
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr));
     verifieSansChevauchement(imp);
     const auto [m, yB, cw] = imp.cadre();
     const auto* pic = imp.texte(formatHeure(720 + 5 * picA));
@@ -1139,7 +1140,7 @@ void TestRapport::heuresDeLaLimite()
     QFETCH(QStringList, lignes);
     Seance seance(bieres(1, debut), pic, 6, retour);
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr));
     verifieSansChevauchement(imp);
     const auto [m, yB, cw] = imp.cadre();
     double y = 0;
@@ -1184,9 +1185,9 @@ void TestRapport::pageCourte()
     Seance seance(bieres(2));
     ImprimanteEnregistreuse imp;
     imp.H = hauteurPage;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
     if (!message.isEmpty()) {
-        QCOMPARE(Boites::textesMontres(), QStringList{message});
+        QCOMPARE(boites_.textesMontres(), QStringList{message});
         QCOMPARE(imp.annulees, 1);
         return;
     }
@@ -1245,9 +1246,9 @@ void TestRapport::pdfMiseEnPage()
     s.parametres.web = web;
     {
         ImprimanteQt imp(fichier);
-        QVERIFY(imprime(imp, s.session, s.courbe(), s.parametres, nullptr));
+        QVERIFY(imprime(imp, s.session, s.courbe(), s.parametres, boites_, nullptr));
     }
-    QCOMPARE(Boites::textesMontres(), QStringList());
+    QCOMPARE(boites_.textesMontres(), QStringList());
 
     const QString texte = pdfEnTexte(fichier, QStringLiteral("-raw"));
     QCOMPARE(texte.count(QLatin1Char('\f')), 1);
@@ -1284,8 +1285,8 @@ void TestRapport::erreurs()
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
     imp.panneATermine = panne;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
-    QCOMPARE(Boites::textesMontres(), QStringList{message});
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+    QCOMPARE(boites_.textesMontres(), QStringList{message});
     QCOMPARE(imp.annulees, 1);
     QCOMPARE(imp.terminees, 0);
 }
@@ -1334,10 +1335,10 @@ void TestRapport::pdf()
     const mode_t masque = ::umask(027);
     {
         ImprimanteQt imp(fichier);
-        imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+        imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
     }
     ::umask(masque);
-    QCOMPARE(Boites::textesMontres(), QStringList());
+    QCOMPARE(boites_.textesMontres(), QStringList());
     // Readable as the user's mask says, like any document saved.
     QCOMPARE(QFileInfo(fichier).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
@@ -1382,9 +1383,9 @@ void TestRapport::listeLaPlusLongue()
     const QString fichier = fichierDuTest(dossier, QStringLiteral("pleine"));
     {
         ImprimanteQt imp(fichier);
-        imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+        imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
     }
-    QCOMPARE(Boites::textesMontres(), QStringList());
+    QCOMPARE(boites_.textesMontres(), QStringList());
     verifieListe(motsDuPdf(fichier), seance.session.listeConsos[0]);
 }
 
@@ -1460,12 +1461,12 @@ void TestRapport::pdfEnEchec()
     {
         const SansPassePartout sansPassePartout;
         ImprimanteQt imp(dossier.filePath(fichier));
-        QVERIFY(!imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
+        QVERIFY(!imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr));
         imp.annule(); // twice is harmless
     }
     setrlimit(RLIMIT_FSIZE, &avant);
     QFile::setPermissions(dossier.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QCOMPARE(Boites::textesMontres(), QStringList{message.arg(dossier.path())});
+    QCOMPARE(boites_.textesMontres(), QStringList{message.arg(dossier.path())});
     QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              (QStringList{QStringLiteral("pris.pdf"), QStringLiteral("un-fichier")}));
     QFile pris(dossier.filePath(QStringLiteral("pris.pdf")));
@@ -1483,9 +1484,9 @@ void TestRapport::pdfSurDisquePlein()
     Seance seance(bieres(20));
     {
         ImprimanteQt imp(disque.chemin(QStringLiteral("rapport.pdf")));
-        QVERIFY(!imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
+        QVERIFY(!imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr));
     }
-    QCOMPARE(Boites::textesMontres(),
+    QCOMPARE(boites_.textesMontres(),
              QStringList{QString::fromUtf8("Erreur d'impression : le fichier « %1/rapport.pdf » n'a pas pu être "
                                            "écrit : plus de place sur le disque")
                              .arg(disque.dossier())});
@@ -1526,7 +1527,7 @@ void TestRapport::lienPlante()
     Seance seance(bieres(1));
     {
         ImprimanteQt imp(rapport);
-        QCOMPARE(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr), ecrit);
+        QCOMPARE(imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr), ecrit);
     }
 
     if (versFichier) {
@@ -1544,7 +1545,7 @@ void TestRapport::lienPlante()
     QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              attendus);
     if (ecrit) {
-        QCOMPARE(Boites::textesMontres(), QStringList());
+        QCOMPARE(boites_.textesMontres(), QStringList());
         QVERIFY(!QFileInfo(rapport).isSymLink());
         QFile f(rapport);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -1552,7 +1553,7 @@ void TestRapport::lienPlante()
         QVERIFY(pdf.startsWith("%PDF") && pdf.trimmed().endsWith("%%EOF"));
     } else {
         QCOMPARE(
-            Boites::textesMontres(),
+            boites_.textesMontres(),
             QStringList{QString::fromUtf8("Erreur d'impression : le fichier « %1 » n'a pas pu être écrit : un fichier "
                                           "de ce nom existe déjà")
                             .arg(rapport)});
@@ -1565,8 +1566,8 @@ void TestRapport::sansImprimante()
         QSKIP("une imprimante est installée ici : on n'y imprime pas de test");
     Seance seance(bieres(1));
     ImprimanteQt imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
-    QCOMPARE(Boites::textesMontres(),
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+    QCOMPARE(boites_.textesMontres(),
              QStringList{QString::fromUtf8("Erreur d'impression : aucune imprimante n'est installée")});
 }
 
@@ -1578,8 +1579,8 @@ void TestRapport::fileCups()
     QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), qEnvironmentVariable("KOVA_FILE_CUPS"));
     Seance seance = seanceReelle(true);
     ImprimanteQt imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
-    QCOMPARE(Boites::textesMontres(), QStringList());
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+    QCOMPARE(boites_.textesMontres(), QStringList());
 }
 
 // Run by cups_file.sh on the page its queue wrote: every mark at least 10 mm inside the edges, or
