@@ -40,7 +40,8 @@ void Impression::imprime()
     } else {
         imprimante = std::make_unique<ImprimanteQt>();
     }
-    if (::imprime(*imprimante, modele_.session(), courbe ? *courbe : Courbe{}, parametres_, dessus) &&
+    const TauxImprimes taux{modele_.notation(), modele_.limite(), modele_.noviceEnVigueur()};
+    if (::imprime(*imprimante, modele_.session(), courbe ? *courbe : Courbe{}, parametres_, taux, dessus) &&
         !fichier.isEmpty())
         Boites::informe(dessus,
                         tr("Le rapport est enregistré dans le fichier :\n%1").arg(QDir::toNativeSeparators(fichier)),

@@ -192,6 +192,12 @@ struct Seance {
         parametres.titre = titreParDefaut();
         parametres.web = webParDefaut();
     }
+    // The limit and the unit the settings give, the general limit in force.
+    TauxImprimes taux() const
+    {
+        return {NotationTaux(*paysDuCode(parametres.pays).pays, parametres.unite, parametres.langue),
+                parametres.tauxLegal, false};
+    }
     // The current consumer's curve, as the model gives it from the table as it stands now.
     Courbe courbe() const { return courbeDesNiveaux(niveaux, session.listeConsos[session.consommateurCourant]); }
 };
@@ -507,7 +513,7 @@ void TestRapport::page()
     seance.parametres.titre = QStringLiteral("Prévention routière");
     seance.parametres.web = QStringLiteral("www.exemple.org");
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr);
     QCOMPARE(Boites::textesMontres(), QStringList());
     QCOMPARE(imp.terminees, 1);
     QCOMPARE(imp.annulees, 0);
@@ -603,7 +609,7 @@ void TestRapport::listeDesConsos()
     QFETCH(QStringList, lignes);
     Seance seance(consos);
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr);
     QCOMPARE(imp.terminees, 1);
 
     const auto liste = imp.section(QStringLiteral("consommations"));
@@ -643,7 +649,7 @@ void TestRapport::echelles()
     Seance seance(bieres(2), tauxMax);
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr);
 
     const auto [m, yB, cw] = imp.cadre();
     QCOMPARE(m, 800.0);              // " 10.00 gr " at 8 pt
@@ -683,24 +689,32 @@ void TestRapport::echelles()
 void TestRapport::etiquettesDesTaux_data()
 {
     QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pays");
     QTest::addColumn<double>("tauxLegal");
     QTest::addColumn<double>("tauxMax");
     QTest::addColumn<QString>("limite");
     QTest::addColumn<QString>("pic");
 
     const QLocale fr(QLocale::French, QLocale::France);
-    QTest::newRow("français") << fr << 0.5 << 0.8 << QStringLiteral(" 0,50 gr/l") << QStringLiteral(" 0,8 gr/l");
-    QTest::newRow("anglais") << QLocale(QLocale::English, QLocale::UnitedStates) << 0.5 << 0.8
-                             << QStringLiteral(" 0.50 gr/l") << QStringLiteral(" 0.8 gr/l");
+    QTest::newRow("français") << fr << "fr" << 0.5 << 0.8 << QStringLiteral(" 0,50 gr/l") << QStringLiteral(" 0,8 gr/l");
+    QTest::newRow("anglais") << QLocale(QLocale::English, QLocale::UnitedStates) << "fr" << 0.5 << 0.8
+                             << QStringLiteral(" 0.50 g/l") << QStringLiteral(" 0.8 g/l");
     QTest::newRow("pic entier, sans virgule")
-        << fr << 0.8 << 1.0 << QStringLiteral(" 0,80 gr/l") << QStringLiteral(" 1 gr/l");
+        << fr << "fr" << 0.8 << 1.0 << QStringLiteral(" 0,80 gr/l") << QStringLiteral(" 1 gr/l");
     QTest::newRow("pic à deux décimales")
-        << fr << 0.2 << 0.456 << QStringLiteral(" 0,20 gr/l") << QStringLiteral(" 0,46 gr/l");
+        << fr << "fr" << 0.2 << 0.456 << QStringLiteral(" 0,20 gr/l") << QStringLiteral(" 0,46 gr/l");
+    QTest::newRow("allemand, de : pour mille") << QLocale(QLocale::German, QLocale::Germany) << "de" << 0.5 << 0.8
+                                                << QStringLiteral(" 0,50 ‰") << QStringLiteral(" 0,8 ‰");
+    // The longest symbol, at the highest peak the chart's margin must hold.
+    QTest::newRow("anglais, gb : mg/100 ml, plus larges que la marge")
+        << QLocale(QLocale::English, QLocale::UnitedKingdom) << "gb" << 0.8 << 9.876 << QStringLiteral(" 80 mg/100 ml")
+        << QStringLiteral(" 988 mg/100 ml");
 }
 
 void TestRapport::etiquettesDesTaux()
 {
     QFETCH(QLocale, locale);
+    QFETCH(QString, pays);
     QFETCH(double, tauxLegal);
     QFETCH(double, tauxMax);
     QFETCH(QString, limite);
@@ -708,8 +722,11 @@ void TestRapport::etiquettesDesTaux()
     QLocale::setDefault(locale);
     Seance seance(bieres(1), tauxMax);
     seance.parametres.tauxLegal = tauxLegal;
+    seance.parametres.langue = QLocale::languageToCode(locale.language());
+    seance.parametres.pays = pays;
+    seance.parametres.unite = uniteDuPays(*paysDuCode(pays).pays, seance.parametres.langue);
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr);
     const auto* l = imp.texte(limite);
     const auto* p = imp.texte(pic);
     QVERIFY2(l, qPrintable(limite));
@@ -717,6 +734,10 @@ void TestRapport::etiquettesDesTaux()
     QCOMPARE(l->x, 0.0);
     QCOMPARE(p->x, 0.0);
     QCOMPARE(l->taille, 8.0);
+    // Both stand left of the chart's vertical axis.
+    const double marge = imp.cadre().m;
+    const auto largeur = [&l](const QString& texte) { return static_cast<double>(texte.size()) * l->taille * 10; };
+    QVERIFY(largeur(limite) <= marge && largeur(pic) <= marge);
 }
 
 // A curve from 23:50 to 01:50: ticks of every quarter hour, the longest at midnight, and the
@@ -726,7 +747,7 @@ void TestRapport::axeDesTemps()
     Seance seance({boisson(1430, 25, 5, 5)}, 0.4, 3, 24);
     QCOMPARE(seance.courbe().stats.heureRetourZero, 1550);
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr);
     const auto [m, yB, cw] = imp.cadre();
     const auto xDe = [&](int32_t t) { return m + (t - 1430) * cw / 120; };
 
@@ -766,7 +787,7 @@ void TestRapport::finDeCourbe()
     QFETCH(int32_t, fin);
     Seance seance(bieres(3), 0.9, 6, retour);
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr);
     const auto [m, yB, cw] = imp.cadre();
 
     const auto courbe = imp.polyligne();
@@ -816,7 +837,7 @@ void TestRapport::entete()
     seance.parametres.titre = titre;
     seance.parametres.web = web;
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr));
     QCOMPARE(Boites::textesMontres(), QStringList());
     verifieSansChevauchement(imp);
 
@@ -890,7 +911,7 @@ void TestRapport::repasSeuls()
     Seance seance(consos, 0.0);
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr));
     QCOMPARE(Boites::textesMontres(), QStringList());
     QCOMPARE(imp.terminees, 1);
     verifieSansChevauchement(imp);
@@ -937,7 +958,7 @@ void TestRapport::ligneDeZeroDansLePdf()
     Seance seance({repas(1140), sandwich(1290)}, 0.0);
     {
         ImprimanteQt imp(fichier);
-        QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
+        QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr));
     }
     const QString base = dossier.filePath(QStringLiteral("page"));
     QCOMPARE(
@@ -1018,7 +1039,7 @@ void TestRapport::rienAImprimer()
         QString::fromUtf8("Rien à imprimer : le consommateur %1 n'a aucune consommation.").arg(consommateur + 1)};
 
     ImprimanteEnregistreuse imp;
-    QVERIFY(!imprime(imp, s, seance.courbe(), seance.parametres, nullptr));
+    QVERIFY(!imprime(imp, s, seance.courbe(), seance.parametres, seance.taux(), nullptr));
     QCOMPARE(Boites::textesMontres(), message);
     QVERIFY(imp.textes.isEmpty() && imp.traits.isEmpty() && imp.tabulations.empty());
     QCOMPARE(imp.terminees + imp.annulees, 0);
@@ -1028,7 +1049,7 @@ void TestRapport::rienAImprimer()
     QTemporaryDir dossier;
     {
         ImprimanteQt pdf(dossier.filePath(QStringLiteral("rapport.pdf")));
-        QVERIFY(!imprime(pdf, s, seance.courbe(), seance.parametres, nullptr));
+        QVERIFY(!imprime(pdf, s, seance.courbe(), seance.parametres, seance.taux(), nullptr));
     }
     QCOMPARE(Boites::textesMontres(), message);
     QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -1056,7 +1077,7 @@ void TestRapport::heureDuPic()
     QFETCH(int, ligne);
     Seance seance(bieres(1), 0.8, picA, retour);
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr));
     verifieSansChevauchement(imp);
     const auto [m, yB, cw] = imp.cadre();
     const auto* pic = imp.texte(formatHeure(720 + 5 * picA));
@@ -1096,7 +1117,7 @@ void TestRapport::heuresDeLaLimite()
     QFETCH(QStringList, lignes);
     Seance seance(bieres(1, debut), pic, 6, retour);
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr));
     verifieSansChevauchement(imp);
     const auto [m, yB, cw] = imp.cadre();
     double y = 0;
@@ -1141,7 +1162,7 @@ void TestRapport::pageCourte()
     Seance seance(bieres(2));
     ImprimanteEnregistreuse imp;
     imp.H = hauteurPage;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr);
     if (!message.isEmpty()) {
         QCOMPARE(Boites::textesMontres(), QStringList{message});
         QCOMPARE(imp.annulees, 1);
@@ -1202,7 +1223,7 @@ void TestRapport::pdfMiseEnPage()
     s.parametres.web = web;
     {
         ImprimanteQt imp(fichier);
-        QVERIFY(imprime(imp, s.session, s.courbe(), s.parametres, nullptr));
+        QVERIFY(imprime(imp, s.session, s.courbe(), s.parametres, s.taux(), nullptr));
     }
     QCOMPARE(Boites::textesMontres(), QStringList());
 
@@ -1241,7 +1262,7 @@ void TestRapport::erreurs()
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
     imp.panneATermine = panne;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr);
     QCOMPARE(Boites::textesMontres(), QStringList{message});
     QCOMPARE(imp.annulees, 1);
     QCOMPARE(imp.terminees, 0);
@@ -1290,7 +1311,7 @@ void TestRapport::pdf()
     const mode_t masque = ::umask(027);
     {
         ImprimanteQt imp(fichier);
-        imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+        imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr);
     }
     ::umask(masque);
     QCOMPARE(Boites::textesMontres(), QStringList());
@@ -1338,7 +1359,7 @@ void TestRapport::listeLaPlusLongue()
     const QString fichier = fichierDuTest(dossier, QStringLiteral("pleine"));
     {
         ImprimanteQt imp(fichier);
-        imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+        imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr);
     }
     QCOMPARE(Boites::textesMontres(), QStringList());
     verifieListe(motsDuPdf(fichier), seance.session.listeConsos[0]);
@@ -1416,7 +1437,7 @@ void TestRapport::pdfEnEchec()
     {
         const SansPassePartout sansPassePartout;
         ImprimanteQt imp(dossier.filePath(fichier));
-        QVERIFY(!imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
+        QVERIFY(!imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr));
         imp.annule(); // twice is harmless
     }
     setrlimit(RLIMIT_FSIZE, &avant);
@@ -1439,7 +1460,7 @@ void TestRapport::pdfSurDisquePlein()
     Seance seance(bieres(20));
     {
         ImprimanteQt imp(disque.chemin(QStringLiteral("rapport.pdf")));
-        QVERIFY(!imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr));
+        QVERIFY(!imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr));
     }
     QCOMPARE(Boites::textesMontres(),
              QStringList{QString::fromUtf8("Erreur d'impression : le fichier « %1/rapport.pdf » n'a pas pu être "
@@ -1482,7 +1503,7 @@ void TestRapport::lienPlante()
     Seance seance(bieres(1));
     {
         ImprimanteQt imp(rapport);
-        QCOMPARE(imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr), ecrit);
+        QCOMPARE(imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr), ecrit);
     }
 
     if (versFichier) {
@@ -1521,7 +1542,7 @@ void TestRapport::sansImprimante()
         QSKIP("une imprimante est installée ici : on n'y imprime pas de test");
     Seance seance(bieres(1));
     ImprimanteQt imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr);
     QCOMPARE(Boites::textesMontres(),
              QStringList{QString::fromUtf8("Erreur d'impression : aucune imprimante n'est installée")});
 }
@@ -1534,7 +1555,7 @@ void TestRapport::fileCups()
     QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), qEnvironmentVariable("KOVA_FILE_CUPS"));
     Seance seance = seanceReelle(true);
     ImprimanteQt imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), nullptr);
     QCOMPARE(Boites::textesMontres(), QStringList());
 }
 
