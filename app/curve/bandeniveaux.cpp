@@ -98,10 +98,12 @@ void BandeNiveaux::dessine(double hauteur, double tauxLegal, const NotationTaux&
 
     // Labels stand with their top f pixels above their level, and end where their place ends.
     const double f = Picture3->taillePolice();
+    // A label at the foot (a limit of 0) stands on it, whole.
     const auto place = [f, this](Etiquette* label, double taux) {
         const int droite = label->geometry().right();
         const int large = std::max(label->width(), label->sizeHint().width());
-        label->setGeometry(droite + 1 - large, static_cast<int>(std::lround(y(taux) - f)), large, label->height());
+        const int haut = std::min(static_cast<int>(std::lround(y(taux) - f)), Picture3->height() - label->height());
+        label->setGeometry(droite + 1 - large, haut, large, label->height());
     };
     LabelTauxLegal->setTexte(graduation(notation, tauxLegal));
     place(LabelTauxLegal, tauxLegal);

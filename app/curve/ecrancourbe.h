@@ -21,6 +21,7 @@
 #include "zonedessin.h"
 
 #include <array>
+#include <utility>
 
 class EcranCourbe : public Ecran {
     Q_OBJECT
@@ -80,6 +81,8 @@ private:
     void ecritHeuresLimite();
     // The novice drivers' limit named over its line, while it is the one in force.
     void nommeLimite();
+    // The lowest and the highest level of the curves shown between two columns of the curve area.
+    std::pair<double, double> niveauxEntre(int gauche, int droite) const;
     void toucheRelachee(int16_t code);
 
     ZoneDessin* picture1;

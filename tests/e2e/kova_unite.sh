@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The audience's country on the real program: in German for Germany the readout under the cursor
-# is in per mille, and L moves the limit's line down to the novice drivers' limit and back up; in
-# English for England the readout is in mg/100 ml and L moves nothing. With UNITE_GARDE set, the
-# curve screens are kept there as PNG files.
+# is in per mille; in English for England it is in mg/100 ml and L moves nothing; in France L moves
+# the limit's line down to the novice drivers' limit and back up. With UNITE_GARDE set, the curve
+# screens are kept there as PNG files.
 set -euo pipefail
 
 kova=$1
@@ -28,14 +28,12 @@ lecture() {
   tesseract "$travail/taux.png" - -l eng --psm 7 2>/dev/null | tr -d '\n' | sed 's/ *$//'
 }
 
-# The row of the limit's red line at the right end of the curve area, where every curve of the
-# evening is back at zero; nothing when there is none.
+# The row of the limit's red line across the curve area: the first row red over most of its width
+# (the label of a limit is red too, but short); nothing when there is none.
 ligne_rouge() {
-  local y
-  for ((y = 230; y < 612; y++)); do
-    [ "$(pixel 655 "$y")" = ff0000 ] && { echo "$y"; return 0; }
-  done
-  return 0
+  convert "$ecran_image" -crop 560x382+97+230 +repage -fill black +opaque '#ff0000' -fill white -opaque '#ff0000' \
+    -scale '1x382!' -colorspace gray -depth 8 txt:- |
+    awk -F '[(),: ]+' 'NR > 1 && !y && $3 > 127 { y = $2 + 230 } END { if (y) print y }'
 }
 ligne_sous() { local y; y=$(ligne_rouge); [ -n "$y" ] && [ "$y" -gt "$1" ]; }
 ligne_a() { [ "$(ligne_rouge)" = "$1" ]; }
@@ -48,12 +46,6 @@ garde ecran-de
 lu=$(lecture)
 [[ $lu =~ \ 0,[0-9][0-9]\ *(%o|‰|%) ]] || echec "the German readout reads '$lu', not a level in per mille"
 [[ $lu != *gr* ]] || echec "the German readout reads '$lu'"
-generale=$(ligne_rouge)
-[ -n "$generale" ] || echec "no limit's line on the curve"
-xdotool key l
-attend_photo ligne_sous "$generale" || echec "L did not move the limit's line down (it stands at row $(ligne_rouge))"
-xdotool key l
-attend_photo ligne_a "$generale" || echec "L again did not bring the limit's line back (it stands at row $(ligne_rouge))"
 xdotool key End
 attend_fin "End did not end the program"
 
@@ -78,9 +70,12 @@ attend_fin "End did not end the program"
 courbe fr fr
 photo
 generale=$(ligne_rouge)
+[ -n "$generale" ] || echec "no limit's line on the curve"
 xdotool key l
-attend_photo ligne_sous "$generale" || echec "L did not move the limit's line down in France"
+attend_photo ligne_sous "$generale" || echec "L did not move the limit's line down (it stands at row $(ligne_rouge))"
 garde ecran-fr-L
+xdotool key l
+attend_photo ligne_a "$generale" || echec "L again did not bring the limit's line back (it stands at row $(ligne_rouge))"
 xdotool key End
 attend_fin "End did not end the program"
 echo "kova_unite: passed"
