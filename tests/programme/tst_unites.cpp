@@ -39,6 +39,8 @@ private Q_SLOTS:
     void parPays();
     void conducteur_data();
     void conducteur();
+    void paysInconnu_data();
+    void paysInconnu();
 };
 
 void TestUnites::initTestCase() { ProgrammeDeTest::prepare(); }
@@ -227,6 +229,49 @@ void TestUnites::conducteur()
     QCOMPARE(ecran.controle<Etiquette>(QStringLiteral("LabelLimite"))->isVisible(), novice);
     QTest::keyClick(&ecran, Qt::Key_L);
     QCOMPARE(d.modele().noviceEnVigueur(), !novice && d.modele().limiteNovice().has_value());
+}
+
+void TestUnites::paysInconnu_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<QString>("avertissement"); // the first line on the error output
+    QTest::newRow("xx") << QByteArray("[kova]\npays=xx\n")
+                        << "kova.ini : pays « xx » inconnu, KOVA compte comme en France (pays=fr).";
+    QTest::newRow("in German") << QByteArray("[kova]\nlangue=de\npays=Frankreich\n")
+                               << "kova.ini: unbekanntes Land „Frankreich“, KOVA rechnet wie in Frankreich (pays=fr).";
+    QTest::newRow("a country of the table: nothing") << QByteArray("[kova]\npays=GB-SCT\n") << QString();
+}
+
+// The real program with a pays= it does not know: one line on the error output, then it goes on
+// (here to find no display, which it says next).
+void TestUnites::paysInconnu()
+{
+    QFETCH(QByteArray, ini);
+    QFETCH(QString, avertissement);
+    QTemporaryDir dossier;
+    QFile fichier(dossier.filePath(QStringLiteral("kova.ini")));
+    QVERIFY(fichier.open(QIODevice::WriteOnly));
+    fichier.write(ini);
+    fichier.close();
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    env.insert(QStringLiteral("HOME"), dossier.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), dossier.filePath(QStringLiteral("utilisateur")));
+    env.insert(QStringLiteral("XDG_CONFIG_DIRS"), dossier.filePath(QStringLiteral("systeme")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dossier.path());
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    QProcess programme;
+    programme.setProcessEnvironment(env);
+    programme.setWorkingDirectory(dossier.path());
+    programme.start(QStringLiteral(KOVA_PROGRAMME), QStringList());
+    QVERIFY(programme.waitForFinished(20000));
+    QCOMPARE(programme.exitCode(), 1); // no display
+    const QStringList lignes = QString::fromUtf8(programme.readAllStandardError()).split(u'\n');
+    QVERIFY(lignes.size() > 1);
+    if (avertissement.isEmpty())
+        QVERIFY2(!lignes[0].contains(QStringLiteral("pays")), qPrintable(lignes[0]));
+    else
+        QCOMPARE(lignes[0], avertissement);
 }
 
 QTEST_MAIN(TestUnites)
