@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+
 #include <utility>
 
 int main(int argc, char* argv[])
@@ -22,6 +24,12 @@ int main(int argc, char* argv[])
     QString soiree;
     if (const std::optional<int> fin = traiteLigneDeCommande(argc, argv, soiree))
         return *fin;
+    // An unknown country is no reason not to start: France is taken, and the presenter is told.
+    if (!parametres.paysInconnu.isEmpty()) {
+        const QByteArray avertissement = textePaysInconnu(parametres.paysInconnu).toUtf8();
+        std::fwrite(avertissement.constData(), 1, static_cast<size_t>(avertissement.size()), stderr);
+        std::fflush(stderr);
+    }
     // Before anything that would make an application object, which aborts without a display.
     VerificationAffichage affichage;
     if (affichage.refusee())

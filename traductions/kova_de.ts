@@ -248,6 +248,10 @@
 <context>
     <name>EcranCourbe</name>
     <message>
+        <source>%1 — jeunes conducteurs</source>
+        <translation>%1 — Fahranfänger</translation>
+    </message>
+    <message>
         <source>Risque multiplié par %1</source>
         <extracomment>the risk of an accident at the level read, against sober driving; %1: a factor such as 2 or 10</extracomment>
         <translation>Unfallrisiko %1-mal so hoch</translation>
@@ -528,6 +532,7 @@ SOIRÉE.kova : une soirée enregistrée, ouverte au démarrage.
 Touches :
   Page suivante, Page précédente   écran suivant, écran précédent
   F5            rejoue la soirée sur la courbe ; F5 ou Échap l&apos;arrête
+  L             sur la courbe : limite générale ou des jeunes conducteurs
   . ou B        écran noir ; une touche ou un clic le lève
   Ctrl+S        enregistre la soirée dans un fichier
   Ctrl+O        ouvre une soirée enregistrée
@@ -542,7 +547,7 @@ ni WAYLAND_DISPLAY utilisable), %3 pour une ligne de commande refusée.
 </source>
         <translation>Aufruf: %1 [OPTION] [ABEND.kova]
 KOVA, Blutalkohol-Demonstrator für die Prävention: eine oder zwei Personen,
-was sie trinken und essen, und ihre Blutalkoholkurve und die Promillegrenze.
+was sie trinken und essen, und ihre Blutalkoholkurve und die gesetzliche Grenze.
 
   -h, --help      diese Hilfe anzeigen und beenden
   -v, --version   die Version anzeigen und beenden
@@ -552,6 +557,7 @@ ABEND.kova: ein gespeicherter Abend, beim Start geöffnet.
 Tasten:
   Bild ab, Bild auf   nächster Bildschirm, vorheriger Bildschirm
   F5            spielt den Abend auf der Kurve ab; F5 oder Esc hält ihn an
+  L             auf der Kurve: allgemeine Grenze oder die für Fahranfänger
   . oder B      schwarzer Bildschirm; eine Taste oder ein Klick hebt ihn auf
   Strg+S        speichert den Abend in einer Datei
   Strg+O        öffnet einen gespeicherten Abend
@@ -611,7 +617,7 @@ noch WAYLAND_DISPLAY verwendbar), %3 bei einer abgelehnten Befehlszeile.
     <message>
         <source>Alcoolémie nulle à %1</source>
         <extracomment>the time the level is back to zero, as &quot;13:05 (journée 2)&quot;</extracomment>
-        <translation>0,0 Promille ab %1</translation>
+        <translation>Kein Alkohol mehr ab %1</translation>
     </message>
 </context>
 <context>
@@ -684,6 +690,12 @@ noch WAYLAND_DISPLAY verwendbar), %3 bei einer abgelehnten Befehlszeile.
 <context>
     <name>Parametres</name>
     <message>
+        <source>kova.ini : pays « %1 » inconnu, KOVA compte comme en France (pays=fr).
+</source>
+        <translation>kova.ini: unbekanntes Land „%1“, KOVA rechnet wie in Frankreich (pays=fr).
+</translation>
+    </message>
+    <message>
         <source>Le fichier de réglages ne peut pas être lu&#xa0;:
 %1
 
@@ -704,11 +716,15 @@ Aucune courbe ni aucun taux ne peut être calculé. Réinstallez KOVA pour retro
         <translation>Das Berechnungsmodul von KOVA fehlt oder ist beschädigt:
 %1
 
-Es können weder Kurven noch Promillewerte berechnet werden. Installieren Sie KOVA neu, um die Kurven wieder zu erhalten.</translation>
+Es können weder Kurven noch Blutalkoholwerte berechnet werden. Installieren Sie KOVA neu, um die Kurven wieder zu erhalten.</translation>
     </message>
 </context>
 <context>
     <name>Rapport</name>
+    <message>
+        <source>Limite des jeunes conducteurs : %1</source>
+        <translation>Grenze für Fahranfänger: %1</translation>
+    </message>
     <message>
         <source>division par zéro</source>
         <translation>Division durch null</translation>

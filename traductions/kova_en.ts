@@ -248,6 +248,10 @@
 <context>
     <name>EcranCourbe</name>
     <message>
+        <source>%1 — jeunes conducteurs</source>
+        <translation>%1 — novice drivers</translation>
+    </message>
+    <message>
         <source>Risque multiplié par %1</source>
         <extracomment>the risk of an accident at the level read, against sober driving; %1: a factor such as 2 or 10</extracomment>
         <translation>Accident risk ×%1</translation>
@@ -528,6 +532,7 @@ SOIRÉE.kova : une soirée enregistrée, ouverte au démarrage.
 Touches :
   Page suivante, Page précédente   écran suivant, écran précédent
   F5            rejoue la soirée sur la courbe ; F5 ou Échap l&apos;arrête
+  L             sur la courbe : limite générale ou des jeunes conducteurs
   . ou B        écran noir ; une touche ou un clic le lève
   Ctrl+S        enregistre la soirée dans un fichier
   Ctrl+O        ouvre une soirée enregistrée
@@ -552,6 +557,7 @@ EVENING.kova: a saved evening, opened at start-up.
 Keys:
   Page Down, Page Up   next screen, previous screen
   F5            replays the evening along the curve; F5 or Esc stops it
+  L             on the curve: the general limit or the novice drivers&apos; one
   . or B        black screen; a key or a click lifts it
   Ctrl+S        saves the evening to a file
   Ctrl+O        opens a saved evening
@@ -684,6 +690,12 @@ DISPLAY or WAYLAND_DISPLAY), %3 for a refused command line.
 <context>
     <name>Parametres</name>
     <message>
+        <source>kova.ini : pays « %1 » inconnu, KOVA compte comme en France (pays=fr).
+</source>
+        <translation>kova.ini: unknown country “%1”, KOVA counts as in France (pays=fr).
+</translation>
+    </message>
+    <message>
         <source>Le fichier de réglages ne peut pas être lu&#xa0;:
 %1
 
@@ -709,6 +721,10 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
 </context>
 <context>
     <name>Rapport</name>
+    <message>
+        <source>Limite des jeunes conducteurs : %1</source>
+        <translation>Novice drivers&apos; limit: %1</translation>
+    </message>
     <message>
         <source>division par zéro</source>
         <translation>division by zero</translation>

@@ -248,6 +248,10 @@
 <context>
     <name>EcranCourbe</name>
     <message>
+        <source>%1 — jeunes conducteurs</source>
+        <translation>%1 — neopatentati</translation>
+    </message>
+    <message>
         <source>Risque multiplié par %1</source>
         <extracomment>the risk of an accident at the level read, against sober driving; %1: a factor such as 2 or 10</extracomment>
         <translation>Rischio di incidente ×%1</translation>
@@ -528,6 +532,7 @@ SOIRÉE.kova : une soirée enregistrée, ouverte au démarrage.
 Touches :
   Page suivante, Page précédente   écran suivant, écran précédent
   F5            rejoue la soirée sur la courbe ; F5 ou Échap l&apos;arrête
+  L             sur la courbe : limite générale ou des jeunes conducteurs
   . ou B        écran noir ; une touche ou un clic le lève
   Ctrl+S        enregistre la soirée dans un fichier
   Ctrl+O        ouvre une soirée enregistrée
@@ -553,6 +558,7 @@ SERATA.kova: una serata salvata, aperta all&apos;avvio.
 Tasti:
   Pagina giù, Pagina su   schermata seguente, schermata precedente
   F5            ripercorre la serata sulla curva; F5 o Esc la ferma
+  L             sulla curva: limite generale o quello dei neopatentati
   . o B         schermo nero; un tasto o un clic lo toglie
   Ctrl+S        salva la serata in un file
   Ctrl+O        apre una serata salvata
@@ -685,6 +691,12 @@ né WAYLAND_DISPLAY utilizzabile), %3 per una riga di comando rifiutata.
 <context>
     <name>Parametres</name>
     <message>
+        <source>kova.ini : pays « %1 » inconnu, KOVA compte comme en France (pays=fr).
+</source>
+        <translation>kova.ini: paese «%1» sconosciuto, KOVA conta come in Francia (pays=fr).
+</translation>
+    </message>
+    <message>
         <source>Le fichier de réglages ne peut pas être lu&#xa0;:
 %1
 
@@ -710,6 +722,10 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
 </context>
 <context>
     <name>Rapport</name>
+    <message>
+        <source>Limite des jeunes conducteurs : %1</source>
+        <translation>Limite per i neopatentati: %1</translation>
+    </message>
     <message>
         <source>division par zéro</source>
         <translation>divisione per zero</translation>

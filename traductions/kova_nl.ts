@@ -248,6 +248,10 @@
 <context>
     <name>EcranCourbe</name>
     <message>
+        <source>%1 — jeunes conducteurs</source>
+        <translation>%1 — beginnende bestuurders</translation>
+    </message>
+    <message>
         <source>Risque multiplié par %1</source>
         <extracomment>the risk of an accident at the level read, against sober driving; %1: a factor such as 2 or 10</extracomment>
         <translation>Ongevalsrisico %1 keer zo groot</translation>
@@ -528,6 +532,7 @@ SOIRÉE.kova : une soirée enregistrée, ouverte au démarrage.
 Touches :
   Page suivante, Page précédente   écran suivant, écran précédent
   F5            rejoue la soirée sur la courbe ; F5 ou Échap l&apos;arrête
+  L             sur la courbe : limite générale ou des jeunes conducteurs
   . ou B        écran noir ; une touche ou un clic le lève
   Ctrl+S        enregistre la soirée dans un fichier
   Ctrl+O        ouvre une soirée enregistrée
@@ -552,6 +557,7 @@ AVOND.kova: een opgeslagen avond, geopend bij het starten.
 Toetsen:
   Page Down, Page Up   volgend scherm, vorig scherm
   F5            speelt de avond af langs de curve; F5 of Esc stopt het
+  L             op de curve: algemene limiet of die voor beginnende bestuurders
   . of B        zwart scherm; een toets of een klik heft het op
   Ctrl+S        slaat de avond op in een bestand
   Ctrl+O        opent een opgeslagen avond
@@ -684,6 +690,12 @@ bruikbare DISPLAY of WAYLAND_DISPLAY), %3 bij een geweigerde opdrachtregel.
 <context>
     <name>Parametres</name>
     <message>
+        <source>kova.ini : pays « %1 » inconnu, KOVA compte comme en France (pays=fr).
+</source>
+        <translation>kova.ini: onbekend land ‘%1’, KOVA rekent zoals in Frankrijk (pays=fr).
+</translation>
+    </message>
+    <message>
         <source>Le fichier de réglages ne peut pas être lu&#xa0;:
 %1
 
@@ -709,6 +721,10 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
 </context>
 <context>
     <name>Rapport</name>
+    <message>
+        <source>Limite des jeunes conducteurs : %1</source>
+        <translation>Limiet voor beginnende bestuurders: %1</translation>
+    </message>
     <message>
         <source>division par zéro</source>
         <translation>deling door nul</translation>

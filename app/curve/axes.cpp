@@ -15,7 +15,8 @@ void EcranCourbe::afficheAxes()
     // The level strip: the curve area's vertical scale, to the higher peak of the curves shown.
     const double tauxMax = courbes_[0]->stats.tauxMax;
     const double tauxAutre = courbes_[1]->stats.tauxMax;
-    bandeNiveaux_->dessine(hauteurEchelle(deux() && tauxAutre > tauxMax ? tauxAutre : tauxMax), tauxLegal_);
+    bandeNiveaux_->dessine(hauteurEchelle(deux() && tauxAutre > tauxMax ? tauxAutre : tauxMax), tauxLegal_,
+                          modele_.notation());
 
     if (t1 <= t0) {
         bandeTemps_->efface();

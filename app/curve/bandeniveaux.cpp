@@ -1,7 +1,7 @@
 #include "bandeniveaux.h"
 
+#include "apparence.h"
 #include "etiquettes.h"
-#include "textesnombres.h"
 
 #include <cmath>
 
@@ -17,6 +17,8 @@ constexpr QRect niveau2{21, 304, 26, 15};
 constexpr QSize Labelgr{27, 14};
 constexpr int xLabelgr = 20;
 constexpr QRect LabelTauxLegal{20, 167, 27, 14};
+constexpr QRect LabelUnite{1, 1, 50, 11}; // over the strip's top, left of its ticks
+constexpr double policeUnite = 7;
 } // namespace disposition
 
 constexpr int largeur = 52; // W: the strip's width, in its own units (pixels)
@@ -36,7 +38,20 @@ bool trait(int centiemes, Trait& t)
     return true;
 }
 
+// Milligrams per 100 ml take twice the strip's width: their labels read the number alone.
+bool uniteAPart(const NotationTaux& notation) { return notation.unite() == Unite::milligrammesPour100ml; }
+
+QString graduation(const NotationTaux& notation, double taux)
+{
+    return uniteAPart(notation) ? notation.chiffres(taux, Chiffres::lePlusCourt) : notation.texteGraduation(taux);
+}
+
 } // namespace
+
+QString BandeNiveaux::texteNiveau(const NotationTaux& notation, double taux)
+{
+    return uniteAPart(notation) ? notation.chiffres(taux, Chiffres::deuxDecimales) : notation.texte(taux);
+}
 
 BandeNiveaux::BandeNiveaux(QWidget* ecran) : QWidget(ecran)
 {
@@ -57,6 +72,10 @@ BandeNiveaux::BandeNiveaux(QWidget* ecran) : QWidget(ecran)
     }
     LabelTauxLegal = etiquette(Picture3, QStringLiteral("LabelTauxLegal"), disposition::LabelTauxLegal, "#FF0000",
                                nullptr, false, petit, Qt::AlignRight | Qt::AlignVCenter);
+    LabelUnite = etiquette(Picture3, QStringLiteral("LabelUnite"), disposition::LabelUnite, "#808080", nullptr, false,
+                           police(QStringLiteral("MS Sans Serif"), disposition::policeUnite),
+                           Qt::AlignLeft | Qt::AlignVCenter);
+    LabelUnite->hide();
     niveaux_[0] =
         etiquette(Picture3, QStringLiteral("niveau1"), disposition::niveau1, "#FFFF00", "#003366", true, petit);
     niveaux_[1] =
@@ -69,7 +88,7 @@ void BandeNiveaux::efface() { Picture3->efface(); }
 
 void BandeNiveaux::setHauteur(double hauteur) { Picture3->setHauteurEchelle(static_cast<float>(hauteur)); }
 
-void BandeNiveaux::dessine(double hauteur, double tauxLegal)
+void BandeNiveaux::dessine(double hauteur, double tauxLegal, const NotationTaux& notation)
 {
     // Levels at -v: the top edge at -hauteur, the foot at 0.
     Picture3->setLargeurEchelle(largeur);
@@ -79,17 +98,22 @@ void BandeNiveaux::dessine(double hauteur, double tauxLegal)
 
     // Labels stand with their top f pixels above their level, and end where their place ends.
     const double f = Picture3->taillePolice();
+    // A label at the foot (a limit of 0) stands on it, whole.
     const auto place = [f, this](Etiquette* label, double taux) {
         const int droite = label->geometry().right();
         const int large = std::max(label->width(), label->sizeHint().width());
-        label->setGeometry(droite + 1 - large, static_cast<int>(std::lround(y(taux) - f)), large, label->height());
+        const int haut = std::min(static_cast<int>(std::lround(y(taux) - f)), Picture3->height() - label->height());
+        label->setGeometry(droite + 1 - large, haut, large, label->height());
     };
-    LabelTauxLegal->setTexte(texteLePlusCourt(tauxLegal) + QStringLiteral(" gr"));
+    LabelTauxLegal->setTexte(graduation(notation, tauxLegal));
     place(LabelTauxLegal, tauxLegal);
+    LabelUnite->setTexte(notation.symbole());
+    LabelUnite->setVisible(uniteAPart(notation));
     for (int i = 1; i <= 7; ++i) {
-        Labelgr[i]->setTexte(QString::number(i) + QStringLiteral(" gr"));
+        Labelgr[i]->setTexte(graduation(notation, i));
         place(Labelgr[i], i);
-        Labelgr[i]->show();
+        // A graduation that would touch the unit makes way for it.
+        Labelgr[i]->setVisible(!uniteAPart(notation) || Labelgr[i]->y() > LabelUnite->geometry().bottom());
     }
 
     Picture3->setStyle(SurfaceDessin::Plein);

@@ -5,7 +5,6 @@
 #include "heure.h"
 #include "nombres.h"
 #include "risque.h"
-#include "textesnombres.h"
 #include "tracecourbe.h"
 
 #include <QCoreApplication>
@@ -49,9 +48,9 @@ void EcranCourbe::placeGuide(Forme* guide, double taux)
 void EcranCourbe::montreNiveau(int courbe, double taux)
 {
     placeGuide(courbe == 0 ? niveau : niveauphoto, taux);
-    const QString texte = texteTaux(taux);
-    bandeNiveaux_->montreNiveau(courbe, texte, taux);
-    LabelalcoolCourbe[static_cast<size_t>(courbe)]->setTexte(texte);
+    const NotationTaux& notation = modele_.notation();
+    bandeNiveaux_->montreNiveau(courbe, BandeNiveaux::texteNiveau(notation, taux), taux);
+    LabelalcoolCourbe[static_cast<size_t>(courbe)]->setTexte(notation.texte(taux));
 }
 
 void EcranCourbe::curseur(double x)

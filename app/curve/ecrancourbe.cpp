@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -24,6 +26,11 @@ constexpr QRect LabelHeureCourbe{409, 3, 74, 29};
 constexpr QRect LabelalcoolCourbe0{497, 3, 57, 29};
 constexpr QRect LabelalcoolCourbe1{497, 43, 57, 29};
 constexpr QRect niveau{1, 0, 567, 388};
+// Right-aligned over the limit's line, under it where it would reach the readouts.
+constexpr QRect LabelLimite{0, 0, 0, 18};
+constexpr int margeLimite = 6;
+constexpr int basLectures = 76;
+constexpr int epaisseurCourbe = 2; // the curve's pixels over its level
 constexpr QRect LabelRisque0{235, 700, 348, 25};
 constexpr QRect LabelRisque1{235, 735, 347, 25};
 // Between the title's band and the curve: the consumer shown over the left half of the strips,
@@ -100,6 +107,9 @@ EcranCourbe::EcranCourbe(ModeleSession& modele, const double& tauxLegal, double 
     LabelalcoolCourbe[1] = etiquette(picture1, nomElement("LabelalcoolCourbe", 1), disposition::LabelalcoolCourbe1,
                                      "#BDD8E1", "#003366", true, grand);
     LabelalcoolCourbe[1]->hide();
+    LabelLimite = etiquette(picture1, QStringLiteral("LabelLimite"), disposition::LabelLimite, "#FF0000", nullptr,
+                            false, police(QStringLiteral("MS Sans Serif"), 10, true), Qt::AlignRight | Qt::AlignVCenter);
+    LabelLimite->hide();
 
     bandeNiveaux_ = new BandeNiveaux(this);
     bandeTemps_ = new BandeTemps(this);
@@ -126,6 +136,17 @@ EcranCourbe::EcranCourbe(ModeleSession& modele, const double& tauxLegal, double 
     SignalcVert = feu(this, QStringLiteral("SignalcVert"), disposition::SignalcVert, QColor(0x00, 0xFF, 0x00));
 
     connect(this, &Fenetre::toucheRelachee, this, &EcranCourbe::flecheRelachee);
+    connect(this, &Fenetre::toucheRelachee, this, &EcranCourbe::toucheRelachee);
+    // The limit switched: the whole screen drawn again, the cursor kept where the presenter left it.
+    connect(&modele_, &ModeleSession::change, this, [this](ModeleSession::Changements quoi) {
+        if (!(quoi & ModeleSession::Limite) || isHidden())
+            return;
+        const bool lu = LabelHeureCourbe->isVisible();
+        const int16_t x = curX_;
+        rafraichit();
+        if (lu && courbeCalculee_ && aDesConsos(modele_.courant()))
+            placeCurseur(5.0 * x);
+    });
     connect(Image2, &Image::clic, this, [this] { modele_.setDeuxCourbes(!deux()); });
     connect(picture1, &ZoneDessin::sourisDeplacee, this, [this](QPointF p) {
         // The presenter takes the cursor back: the move that stops the replay leaves it where it
@@ -146,7 +167,7 @@ EcranCourbe::EcranCourbe(ModeleSession& modele, const double& tauxLegal, double 
         });
         ajouteRaccourci(fenetre, QKeySequence(Qt::Key_Escape), [this] { arreteRejeu(); });
     }
-    suit(modele_, ~ModeleSession::Changements(ModeleSession::HeureSaisie));
+    suit(modele_, ~ModeleSession::Changements(ModeleSession::HeureSaisie | ModeleSession::Limite));
 }
 
 int32_t EcranCourbe::debutAxe() const
@@ -195,6 +216,71 @@ void EcranCourbe::redessine()
     else
         sansLecture();
     ecritHeuresLimite();
+    nommeLimite();
+}
+
+void EcranCourbe::nommeLimite()
+{
+    const bool montre = courbeCalculee_ && modele_.noviceEnVigueur();
+    LabelLimite->setVisible(montre);
+    if (!montre)
+        return;
+    //: Over the line of the novice drivers' limit: %1 the limit with its unit ("0,2 gr", "0 ‰").
+    LabelLimite->setTexte(tr("%1 — jeunes conducteurs").arg(modele_.notation().texteGraduation(tauxLegal_)));
+    const int large = LabelLimite->sizeHint().width() + 4;
+    const int h = LabelLimite->height();
+    const auto rangee = [this](double taux) { return static_cast<int>(std::lround(picture1->versPixels({0, -taux}).y())); };
+    const int ligne = rangee(tauxLegal_);
+    // Beside the line where no curve crosses the label: at its right end, then at its left end, over
+    // it and then under it; else at the right over the curves that pass there.
+    const int droite = picture1->width() - disposition::margeLimite - large;
+    const auto libre = [&](QRect r) {
+        if (r.top() < disposition::basLectures || r.bottom() >= picture1->height())
+            return false;
+        const auto [bas, haut] = niveauxEntre(r.left(), r.right());
+        return r.bottom() < rangee(haut) - disposition::epaisseurCourbe ||
+               r.top() > rangee(bas) + disposition::epaisseurCourbe;
+    };
+    QRect place(droite, rangee(niveauxEntre(droite, droite + large).second) - disposition::epaisseurCourbe - h - 1,
+                large, h);
+    const int gauche = disposition::margeLimite;
+    for (const QPoint coin : {QPoint(droite, ligne - h - 1), QPoint(droite, ligne + 2), QPoint(gauche, ligne - h - 1),
+                              QPoint(gauche, ligne + 2)}) {
+        if (libre(QRect(coin, place.size()))) {
+            place.moveTopLeft(coin);
+            break;
+        }
+    }
+    if (place.top() < disposition::basLectures)
+        place.moveTop(ligne + 2);
+    LabelLimite->setGeometry(place);
+}
+
+std::pair<double, double> EcranCourbe::niveauxEntre(int gauche, int droite) const
+{
+    double bas = std::numeric_limits<double>::infinity();
+    double haut = 0;
+    const int32_t t0 = debutAxe();
+    const double pas = picture1->versPixels({5, 0}).x() - picture1->versPixels({0, 0}).x();
+    for (size_t c = 0; c < (deux() ? 2U : 1U); ++c) {
+        const Courbe& courbe = *courbes_[c];
+        for (size_t i = 0; i < courbe.niveaux.size(); ++i) {
+            const double minutes = courbe.origine - t0 + 5.0 * static_cast<double>(i);
+            const double x = picture1->versPixels({minutes, 0}).x();
+            // The samples on either side count too: the curve runs straight between them.
+            if (x >= gauche - pas && x <= droite + pas) {
+                bas = std::min(bas, courbe.niveaux[i]);
+                haut = std::max(haut, courbe.niveaux[i]);
+            }
+        }
+    }
+    return {std::isfinite(bas) ? bas : 0.0, haut};
+}
+
+void EcranCourbe::toucheRelachee(int16_t code)
+{
+    if (code == Qt::Key_L)
+        modele_.setNoviceEnVigueur(!modele_.noviceEnVigueur());
 }
 
 // Each curve shown with entries: when it comes back under the limit for good, and to zero.
@@ -286,6 +372,7 @@ void EcranCourbe::sansLecture()
 void EcranCourbe::sansCourbe()
 {
     sansLecture();
+    nommeLimite();
     ecritHeuresLimite();
     for (int courbe : {0, 1})
         bandeTemps_->cacheMarqueurs(courbe);

@@ -3,8 +3,10 @@
 // a cursor that reads out the time, the levels, three lights and the risk of an accident, and
 // for each curve shown the times it comes back under the legal limit and to zero. The evening
 // replayed runs the cursor along the curve by itself: F5, from whatever pane holds the keys, shows
-// the screen and starts it, or stops it; Esc stops it. Its controls are found by their names in
-// the layout (Fenetre::controle).
+// the screen and starts it, or stops it; Esc stops it. L switches the limit in force between the
+// general one and the novice drivers' one, where the country has a second one: the line, its
+// labels and the times under it follow, the cursor stays where it is. Every level is written by
+// the model's notation. Its controls are found by their names in the layout (Fenetre::controle).
 #pragma once
 
 #include "bandeniveaux.h"
@@ -19,6 +21,7 @@
 #include "zonedessin.h"
 
 #include <array>
+#include <utility>
 
 class EcranCourbe : public Ecran {
     Q_OBJECT
@@ -76,10 +79,16 @@ private:
     void eteintRisques();
     void sansCourbe();
     void ecritHeuresLimite();
+    // The novice drivers' limit named over its line, while it is the one in force.
+    void nommeLimite();
+    // The lowest and the highest level of the curves shown between two columns of the curve area.
+    std::pair<double, double> niveauxEntre(int gauche, int droite) const;
+    void toucheRelachee(int16_t code);
 
     ZoneDessin* picture1;
     Etiquette* LabelHeureCourbe;
     std::array<Etiquette*, 2> LabelalcoolCourbe{};
+    Etiquette* LabelLimite;
     Forme* niveau;
     Forme* niveauphoto;
     BandeNiveaux* bandeNiveaux_;

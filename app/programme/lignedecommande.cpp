@@ -29,6 +29,7 @@ QString aide(const QString& programme)
                                  "Touches :\n"
                                  "  Page suivante, Page précédente   écran suivant, écran précédent\n"
                                  "  F5            rejoue la soirée sur la courbe ; F5 ou Échap l'arrête\n"
+                                 "  L             sur la courbe : limite générale ou des jeunes conducteurs\n"
                                  "  . ou B        écran noir ; une touche ou un clic le lève\n"
                                  "  Ctrl+S        enregistre la soirée dans un fichier\n"
                                  "  Ctrl+O        ouvre une soirée enregistrée\n"

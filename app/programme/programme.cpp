@@ -46,6 +46,10 @@ Programme::Programme(Parametres parametres, Interlocuteur& boites, FabriqueImpri
     : parametres_(std::move(parametres)), moteur_(dossierMoteur), modele_(moteur_),
       fenetre_(std::make_unique<FenetrePrincipale>())
 {
+    // Levels in the audience's unit, in the language the program speaks; the limits in the model,
+    // where the curve screen's L switches them and the report finds the one in force.
+    modele_.setNotation(NotationTaux(*paysDuCode(parametres_.pays).pays, parametres_.unite, langueDuProgramme()));
+    modele_.setLimites(parametres_.tauxLegal, parametres_.tauxNovice, parametres_.conducteurNovice);
     FenetrePrincipale* fenetre = fenetre_.get();
     QWidget* plateau = fenetre->plateau();
     auto* accueil = new Accueil;
@@ -58,9 +62,9 @@ Programme::Programme(Parametres parametres, Interlocuteur& boites, FabriqueImpri
     accueil->setParent(plateau);
     accueil->move(fenetre->origine());
     auto* consommateur = new EcranConsommateur(modele_, navigation->repetition(), plateau);
-    auto* consommation = new EcranConsommation(modele_, boites, parametres_.tauxLegal, *paysDuCode(parametres_.pays).pays,
+    auto* consommation = new EcranConsommation(modele_, boites, modele_.limite(), *paysDuCode(parametres_.pays).pays,
                                                navigation->repetition(), plateau);
-    auto* courbe = new EcranCourbe(modele_, parametres_.tauxLegal, parametres_.rejeu, plateau);
+    auto* courbe = new EcranCourbe(modele_, modele_.limite(), parametres_.rejeu, plateau);
     // A screen shows only when it becomes the current one, and the panel stays above them
     // (dragged over a screen, it is still the panel that shows).
     for (Ecran* ecran : std::initializer_list<Ecran*>{accueil, consommateur, consommation, courbe}) {

@@ -39,7 +39,8 @@ void Impression::imprime()
     } else {
         imprimante = std::make_unique<ImprimanteQt>();
     }
-    if (::imprime(*imprimante, modele_.session(), courbe ? *courbe : Courbe{}, parametres_, boites_, dessus) &&
+    const TauxImprimes taux{modele_.notation(), modele_.limite(), modele_.noviceEnVigueur()};
+    if (::imprime(*imprimante, modele_.session(), courbe ? *courbe : Courbe{}, parametres_, taux, boites_, dessus) &&
         !fichier.isEmpty())
         boites_.informe(dessus,
                         //: %1: the PDF file's whole path

@@ -6,7 +6,6 @@
 #include "mentionlegale.h"
 #include "nombres.h"
 #include "statscourbe.h"
-#include "textesnombres.h"
 #include "verrestandard.h"
 
 #include <QCoreApplication>
@@ -284,35 +283,46 @@ bool seChevauchent(const Imprimante& imp, double x1, const QString& texte1, doub
 }
 
 // Returns hM, the height of "M" in the 8-point font, which also spaces the footer.
-double graphique(Imprimante& imp, const Courbe& courbe, double tauxLegal)
+double graphique(Imprimante& imp, const Courbe& courbe, const TauxImprimes& taux)
 {
+    const double tauxLegal = taux.limite;
+    const NotationTaux& notation = taux.notation;
+    const StatsCourbe& stats = courbe.stats;
     titreDeSection(imp, QCoreApplication::translate("Rapport", "courbe"));
     imp.setTaillePolice(8);
     imp.imprimeLigne(QString());
     const double hM = imp.hauteurTexte(QStringLiteral("M"));
 
-    // Room left of the vertical axis for the level labels, and as much on the right.
-    const double marge = arrondiInt32(imp.largeurTexte(QStringLiteral(" 10.00 gr ")));
+    // Room left of the vertical axis for the level labels, and as much on the right; milligrams
+    // per 100 ml write a longer symbol than the room kept for the others.
+    double marge = imp.largeurTexte(QStringLiteral(" 10.00 gr "));
+    if (notation.unite() == Unite::milligrammesPour100ml)
+        for (const double t : {tauxLegal, stats.tauxMax})
+            marge = std::max(marge, imp.largeurTexte(QStringLiteral(" ") + notation.texte(t) + QStringLiteral(" ")));
+    marge = arrondiInt32(marge);
     const double largeur = bordDroit(imp) - 2 * marge;
     const double haut = imp.y();
     // Under the chart, when the level is back under the limit for good and at zero: two lines of
-    // 10 points, half a line under the times.
+    // 10 points, half a line under the times; the novice drivers' limit named first when in force.
     const HeuresLimite heures = heuresLimite(courbe.niveaux, courbe.origine, tauxLegal);
-    const QStringList textesLimite{texteSousLimite(heures), texteAlcoolemieNulle(heures)};
+    QStringList textesLimite{texteSousLimite(heures), texteAlcoolemieNulle(heures)};
+    if (taux.novice)
+        textesLimite.prepend(QCoreApplication::translate("Rapport", "Limite des jeunes conducteurs : %1")
+                                 .arg(notation.texte(tauxLegal)));
     imp.setTaillePolice(10);
     const double ligneLimite = imp.hauteurTexte(QStringLiteral("M"));
     imp.setTaillePolice(8);
     // The chart is 0.7 of its width high, less on a page too short for it: under the time axis go
-    // at most two lines of times and the two lines of the limit, above the footer.
+    // at most two lines of times and the lines of the limit, above the footer.
     const double hauteur =
-        std::min(0.7 * largeur, imp.hauteurPage() - 9 * hM - 3 * hM - hM / 2 - 2 * ligneLimite - haut);
+        std::min(0.7 * largeur, imp.hauteurPage() - 9 * hM - 3 * hM - hM / 2 -
+                                                       static_cast<double>(textesLimite.size()) * ligneLimite - haut);
     if (hauteur < 0.2 * largeur)
         throw ErreurImpression(QCoreApplication::translate("Rapport", "la page est trop petite pour le rapport"));
     imp.ligne(marge, haut, marge, haut + hauteur);
     const double yB = imp.y();
     imp.ligne(marge, yB, bordDroit(imp) - marge, yB);
 
-    const StatsCourbe& stats = courbe.stats;
     const int32_t h0 = courbe.origine;
     const int32_t fin = courbe.fin;
     const double xs = divise(largeur, fin - h0);
@@ -345,7 +355,7 @@ double graphique(Imprimante& imp, const Courbe& courbe, double tauxLegal)
     imp.ligne(marge, yL, bordDroit(imp) - marge, yL);
     imp.setX(0);
     imp.setY(yL - hM / 2);
-    imp.imprimeLigne(QStringLiteral(" ") + texteDeuxDecimales(tauxLegal) + QStringLiteral(" gr/l"));
+    imp.imprimeLigne(QStringLiteral(" ") + notation.texte(tauxLegal));
 
     // The peak's level stands a line above the limit's (below, for a peak under the limit) where
     // the two would overprint.
@@ -355,7 +365,7 @@ double graphique(Imprimante& imp, const Courbe& courbe, double tauxLegal)
         imp.setY(yM - hM / 2);
     else
         imp.setY(stats.tauxMax >= tauxLegal ? yL - hM / 2 - hM : yL + hM / 2);
-    imp.imprimeLigne(QStringLiteral(" ") + texteAuPlusDeuxDecimales(stats.tauxMax) + QStringLiteral(" gr/l"));
+    imp.imprimeLigne(QStringLiteral(" ") + notation.texte(stats.tauxMax, Chiffres::auPlusDeuxDecimales));
 
     const QString debut = formatHeure(h0) + QStringLiteral(" ");
     const QString finale = formatHeure(fin) + QStringLiteral(" ");
@@ -399,13 +409,14 @@ void piedDePage(Imprimante& imp, double hM)
     imp.imprimeLigne(webParDefaut());
 }
 
-void imprimeLaPage(Imprimante& imp, const Session& s, const Courbe& courbe, const Parametres& parametres)
+void imprimeLaPage(Imprimante& imp, const Session& s, const Courbe& courbe, const Parametres& parametres,
+                   const TauxImprimes& taux)
 {
     const int16_t c = s.consommateurCourant;
     entete(imp, parametres);
     const double retrait = profil(imp, s, c);
     listeDesConsos(imp, s.listeConsos[c], *paysDuCode(parametres.pays).pays, retrait);
-    const double hM = graphique(imp, courbe, parametres.tauxLegal);
+    const double hM = graphique(imp, courbe, taux);
     piedDePage(imp, hM);
     imp.termine();
 }
@@ -413,7 +424,7 @@ void imprimeLaPage(Imprimante& imp, const Session& s, const Courbe& courbe, cons
 } // namespace
 
 bool imprime(Imprimante& imprimante, const Session& session, const Courbe& courbe, const Parametres& parametres,
-             Interlocuteur& boites, QWidget* parent)
+             const TauxImprimes& taux, Interlocuteur& boites, QWidget* parent)
 {
     // Before the printer is asked anything: with no entry there is no page to make.
     const int16_t c = session.consommateurCourant;
@@ -429,7 +440,7 @@ bool imprime(Imprimante& imprimante, const Session& session, const Courbe& courb
     }
     QString description;
     try {
-        imprimeLaPage(imprimante, session, courbe, parametres);
+        imprimeLaPage(imprimante, session, courbe, parametres, taux);
         return true;
     } catch (const ErreurImpression& e) {
         description = e.description();

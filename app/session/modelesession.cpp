@@ -182,3 +182,20 @@ const Courbe* ModeleSession::courbe(int16_t k)
     }
     return &courbes_[i];
 }
+
+void ModeleSession::setLimites(double generale, std::optional<double> novice, bool enVigueur)
+{
+    limiteGenerale_ = generale;
+    limiteNovice_ = novice;
+    noviceEnVigueur_ = enVigueur && novice.has_value();
+    limite_ = noviceEnVigueur_ ? *novice : generale;
+}
+
+void ModeleSession::setNoviceEnVigueur(bool novice)
+{
+    if (!limiteNovice_ || novice == noviceEnVigueur_)
+        return;
+    noviceEnVigueur_ = novice;
+    limite_ = novice ? *limiteNovice_ : limiteGenerale_;
+    publie(Limite, -1, deuxCourbes());
+}

@@ -7,12 +7,14 @@
 
 #include "courbe.h"
 #include "moteur.h"
+#include "notationtaux.h"
 #include "session.h"
 
 #include <QObject>
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class ModeleSession : public QObject {
     Q_OBJECT
@@ -25,6 +27,7 @@ public:
         Courant = 0x8,     // the current consumer
         Mode = 0x10,       // whether both curves are shown
         Soiree = 0x20,     // the whole evening replaced
+        Limite = 0x40,     // the limit in force switched between the general and the novice one
     };
     Q_DECLARE_FLAGS(Changements, Changement)
     Q_FLAG(Changements)
@@ -76,6 +79,22 @@ public:
     // compute one (each call tries again).
     const Courbe* courbe(int16_t consommateur);
 
+    // The legal limits drawn against the curves, g/l: the general one and, where the country has
+    // one, the second one of novice, probationary and professional drivers, which `novice` puts in
+    // force (nothing without one). Set at start-up, before anything is shown; an evening opened
+    // keeps them. By default 0.5 alone, as without settings.
+    void setLimites(double generale, std::optional<double> novice, bool enVigueur);
+    // The limit in force: the reference stays valid and follows the limit switched.
+    const double& limite() const { return limite_; }
+    std::optional<double> limiteNovice() const { return limiteNovice_; }
+    bool noviceEnVigueur() const { return noviceEnVigueur_; }
+    // Switches the limit in force between the two; nothing where there is no second one.
+    void setNoviceEnVigueur(bool novice);
+
+    // How every level is written, made once from the settings; the program's own French by default.
+    void setNotation(const NotationTaux& notation) { notation_ = notation; }
+    const NotationTaux& notation() const { return notation_; }
+
 Q_SIGNALS:
     void profilChange(int16_t consommateur);
     void heureSaisieChange(int16_t consommateur);
@@ -99,6 +118,11 @@ private:
     Session session_;
     std::array<Courbe, 2> courbes_{};
     std::array<bool, 2> courbeAJour_{};
+    double limiteGenerale_ = 0.5;
+    std::optional<double> limiteNovice_;
+    bool noviceEnVigueur_ = false;
+    double limite_ = 0.5;
+    NotationTaux notation_{paysParDefaut(), Unite::grammesParLitre, QStringLiteral("fr")};
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ModeleSession::Changements)

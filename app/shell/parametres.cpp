@@ -116,6 +116,9 @@ void lireParametres(Parametres& p, const QString& dossierCourant, const QStringL
     const bool tauxAbsent = lit("kova", "taux", QStringLiteral("0")) != lit("kova", "taux", QStringLiteral("1"));
     if (tauxAbsent)
         p.tauxLegal = pays.pays->limite;
+    p.tauxNovice = pays.pays->limiteNovice;
+    p.conducteurNovice =
+        lit("kova", "conducteur", QString()).trimmed().compare(QLatin1String("novice"), Qt::CaseInsensitive) == 0;
 }
 
 Parametres parametresDuProgramme(const QString& dossierCourant, const QStringList& languesDuBureau,
@@ -127,6 +130,13 @@ Parametres parametresDuProgramme(const QString& dossierCourant, const QStringLis
     p.web = webParDefaut();
     lireParametres(p, dossierCourant, languesDuBureau, territoireDuBureau);
     return p;
+}
+
+QString textePaysInconnu(const QString& code)
+{
+    return texteTraduit("Parametres", QT_TRANSLATE_NOOP("Parametres", "kova.ini : pays « %1 » inconnu, KOVA compte "
+                                                                      "comme en France (pays=fr).\n"))
+        .arg(code);
 }
 
 QString texteIniIllisible(const QString& fichier)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 struct Parametres {
     QString version;        // versionDuProgramme()
     QString titre;          // title of the printed report
@@ -28,6 +30,9 @@ struct Parametres {
     QString pays = QStringLiteral("fr");
     QString paysInconnu; // the pays= that named no country of the table (France is taken): said once at start-up
     Unite unite = Unite::grammesParLitre; // unite=, else the country's in the language spoken (uniteDuPays)
+    // The country's second limit, g/l, for novice, probationary and professional drivers; none where it has none.
+    std::optional<double> tauxNovice;
+    bool conducteurNovice = false; // conducteur=novice: the program starts with the second limit in force
 };
 
 inline constexpr double echelleMin = 0.5;
@@ -61,7 +66,9 @@ QString fichierParametres(const QString& dossierCourant);
 // The language is `langue=` of the file, else the first of the desktop's languages that KOVA
 // speaks, else French (choisitLangue).
 // The country is `pays=`, else the one of the desktop's territory, else France; it gives the unit
-// unless `unite=` names one, and the limit when `taux=` is absent.
+// unless `unite=` names one, the general limit when `taux=` is absent (taux= replaces that one
+// only), and the second limit. `conducteur=novice`, whatever its case, starts with the second
+// limit in force; any other value, or none, with the general one.
 void lireParametres(Parametres& parametres, const QString& dossierCourant,
                     const QStringList& languesDuBureau = QLocale::system().uiLanguages(),
                     QLocale::Territory territoireDuBureau = territoireDuSysteme());
@@ -72,6 +79,10 @@ void lireParametres(Parametres& parametres, const QString& dossierCourant,
 Parametres parametresDuProgramme(const QString& dossierCourant,
                                  const QStringList& languesDuBureau = QLocale::system().uiLanguages(),
                                  QLocale::Territory territoireDuBureau = territoireDuSysteme());
+
+// The one line said on the error output at start-up when pays= names no country of the table;
+// before the application object, in the language prepared.
+QString textePaysInconnu(const QString& code);
 
 // What the program says, once, when the kova.ini it found at `fichier` cannot be read.
 QString texteIniIllisible(const QString& fichier);

@@ -121,7 +121,7 @@ void TestEcranCourbe::bandeDesNiveaux()
         vus += dansLaBande(c.ctl("Labelgr", i));
     QCOMPARE(vus, labelsVus);
     QCOMPARE(c.ctl("Labelgr", 1)->texte(), QStringLiteral("1 gr"));
-    QCOMPARE(c.ctl("LabelTauxLegal")->texte(), QStringLiteral("0.5 gr"));
+    QCOMPARE(c.ctl("LabelTauxLegal")->texte(), QStringLiteral("0,5 gr"));
     // Its top 8.25 pixels above the limit, as every graduation label's above its level.
     const double y05 = 395 * (hauteur - 0.5) / hauteur;
     QVERIFY(std::abs(c.ctl("LabelTauxLegal")->y() - (y05 - 8.25)) <= 1);
@@ -270,7 +270,7 @@ void TestEcranCourbe::memeEchantillon()
     QCOMPARE(c.ctl("LabelHeureCourbe")->texte(), heure);
     QCOMPARE(c.ctl("niveau1")->texte(), QStringLiteral("0.99 gr/l"));
     c.ecran.curseur(35);
-    QCOMPARE(c.ctl("niveau1")->texte(), QStringLiteral("0.56 gr/l"));
+    QCOMPARE(c.ctl("niveau1")->texte(), QStringLiteral("0,56 gr/l"));
 }
 
 // Left: one sample earlier, right: one later, with the whole readout; never past the span.
@@ -284,7 +284,7 @@ void TestEcranCourbe::flechesDuClavier()
     QTest::keyClick(&c.ecran, Qt::Key_Left);
     QCOMPARE(c.ecran.curX(), int16_t{9});
     QCOMPARE(c.ctl("LabelHeureCourbe")->texte(), QStringLiteral("12:45"));
-    QCOMPARE(c.ctl("niveau1")->texte(), QStringLiteral("0.72 gr/l"));
+    QCOMPARE(c.ctl("niveau1")->texte(), QStringLiteral("0,72 gr/l"));
     QTest::keyClick(&c.ecran, Qt::Key_Right);
     QTest::keyClick(&c.ecran, Qt::Key_Right);
     QCOMPARE(c.ecran.curX(), int16_t{11});

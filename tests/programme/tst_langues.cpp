@@ -141,7 +141,9 @@ void TestLangues::textes_data()
     QTest::addColumn<QString>("oui"); // the question's answers
     QTest::addColumn<QString>("non");
     QTest::addColumn<QString>("risque"); // the risk, at the peak of the curve
-    QTest::addColumn<QString>("taux");   // the level at the peak, with the language's decimal separator
+    // The level at the peak, with the language's decimal separator, in France's unit: the program's
+    // own "gr/l" in French only.
+    QTest::addColumn<QString>("taux");
     QTest::addColumn<QString>("jour");   // the consumption screen's day
 
     QTest::newRow("fr") << "fr"
@@ -158,7 +160,7 @@ void TestLangues::textes_data()
                         << "Yes"
                         << "No"
                         << "Accident risk ×\\d+"
-                        << "\\d\\.\\d\\d gr/l"
+                        << "\\d\\.\\d\\d g/l"
                         << "day 1";
     QTest::newRow("de") << "de"
                         << "Die Person"
@@ -166,7 +168,7 @@ void TestLangues::textes_data()
                         << "Ja"
                         << "Nein"
                         << "Unfallrisiko \\d+-mal so hoch"
-                        << "\\d,\\d\\d gr/l"
+                        << "\\d,\\d\\d g/l"
                         << "Tag 1";
     QTest::newRow("nl") << "nl"
                         << "De persoon"
@@ -174,7 +176,7 @@ void TestLangues::textes_data()
                         << "Ja"
                         << "Nee"
                         << "Ongevalsrisico \\d+ keer zo groot"
-                        << "\\d,\\d\\d gr/l"
+                        << "\\d,\\d\\d g/l"
                         << "dag 1";
     QTest::newRow("it") << "it"
                         << "La persona"
@@ -182,7 +184,7 @@ void TestLangues::textes_data()
                         << "Sì"
                         << "No"
                         << "Rischio di incidente ×\\d+"
-                        << "\\d,\\d\\d gr/l"
+                        << "\\d,\\d\\d g/l"
                         << "giorno 1";
 }
 

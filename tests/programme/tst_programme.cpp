@@ -986,7 +986,7 @@ void TestProgramme::rapportSansEcranDeCourbe()
     texte.start(QStringLiteral("pdftotext"), {d.rapport(), QStringLiteral("-")});
     QVERIFY(texte.waitForFinished());
     const QString lu = QString::fromUtf8(texte.readAllStandardOutput());
-    const QString pic = texteAuPlusDeuxDecimales(attendue->stats.tauxMax) + QStringLiteral(" gr/l");
+    const QString pic = d.modele().notation().texte(attendue->stats.tauxMax, Chiffres::auPlusDeuxDecimales);
     QVERIFY2(lu.contains(pic), qPrintable(pic + QStringLiteral(" missing from:\n") + lu));
 }
 

@@ -196,6 +196,12 @@ struct Seance {
     }
     // The current consumer's curve, as the model gives it from the table as it stands now.
     Courbe courbe() const { return courbeDesNiveaux(niveaux, session.listeConsos[session.consommateurCourant]); }
+    // The limit and the unit the settings give, the general limit in force.
+    TauxImprimes taux() const
+    {
+        return {NotationTaux(*paysDuCode(parametres.pays).pays, parametres.unite, parametres.langue),
+                parametres.tauxLegal, false};
+    }
 };
 
 // 25 entries of the widest names, volumes and strengths, meals and sandwiches among them, up to
@@ -513,7 +519,7 @@ void TestRapport::page()
     seance.parametres.titre = QStringLiteral("Prévention routière");
     seance.parametres.web = QStringLiteral("www.exemple.org");
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr);
     QCOMPARE(boites_.textesMontres(), QStringList());
     QCOMPARE(imp.terminees, 1);
     QCOMPARE(imp.annulees, 0);
@@ -620,7 +626,7 @@ void TestRapport::listeDesConsos()
     QFETCH(QStringList, lignes);
     Seance seance(consos);
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr);
     QCOMPARE(imp.terminees, 1);
 
     const auto liste = imp.section(QStringLiteral("consommations"));
@@ -655,7 +661,7 @@ void TestRapport::totalParPays()
     Seance seance({boisson(1390, 10, 4, 15), repas(1400), boisson(1410, 25, 1, 5)});
     seance.parametres.pays = pays;
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr);
     const auto liste = imp.section(QStringLiteral("consommations"));
     QCOMPARE(liste.size(), 4);
     QVERIFY2(liste.at(0).texte.endsWith(u'\t' + compte), qPrintable(liste.at(0).texte));
@@ -688,7 +694,7 @@ void TestRapport::echelles()
     Seance seance(bieres(2), tauxMax);
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr);
 
     const auto [m, yB, cw] = imp.cadre();
     QCOMPARE(m, 800.0);              // " 10.00 gr " at 8 pt
@@ -728,24 +734,32 @@ void TestRapport::echelles()
 void TestRapport::etiquettesDesTaux_data()
 {
     QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("pays");
     QTest::addColumn<double>("tauxLegal");
     QTest::addColumn<double>("tauxMax");
     QTest::addColumn<QString>("limite");
     QTest::addColumn<QString>("pic");
 
     const QLocale fr(QLocale::French, QLocale::France);
-    QTest::newRow("français") << fr << 0.5 << 0.8 << QStringLiteral(" 0,50 gr/l") << QStringLiteral(" 0,8 gr/l");
-    QTest::newRow("anglais") << QLocale(QLocale::English, QLocale::UnitedStates) << 0.5 << 0.8
-                             << QStringLiteral(" 0.50 gr/l") << QStringLiteral(" 0.8 gr/l");
+    QTest::newRow("français") << fr << "fr" << 0.5 << 0.8 << QStringLiteral(" 0,50 gr/l") << QStringLiteral(" 0,8 gr/l");
+    QTest::newRow("anglais") << QLocale(QLocale::English, QLocale::UnitedStates) << "fr" << 0.5 << 0.8
+                             << QStringLiteral(" 0.50 g/l") << QStringLiteral(" 0.8 g/l");
     QTest::newRow("pic entier, sans virgule")
-        << fr << 0.8 << 1.0 << QStringLiteral(" 0,80 gr/l") << QStringLiteral(" 1 gr/l");
+        << fr << "fr" << 0.8 << 1.0 << QStringLiteral(" 0,80 gr/l") << QStringLiteral(" 1 gr/l");
     QTest::newRow("pic à deux décimales")
-        << fr << 0.2 << 0.456 << QStringLiteral(" 0,20 gr/l") << QStringLiteral(" 0,46 gr/l");
+        << fr << "fr" << 0.2 << 0.456 << QStringLiteral(" 0,20 gr/l") << QStringLiteral(" 0,46 gr/l");
+    QTest::newRow("allemand, de : pour mille") << QLocale(QLocale::German, QLocale::Germany) << "de" << 0.5 << 0.8
+                                                << QStringLiteral(" 0,50 ‰") << QStringLiteral(" 0,8 ‰");
+    // The longest symbol, at the highest peak the chart's margin must hold.
+    QTest::newRow("anglais, gb : mg/100 ml, plus larges que la marge")
+        << QLocale(QLocale::English, QLocale::UnitedKingdom) << "gb" << 0.8 << 9.876 << QStringLiteral(" 80 mg/100 ml")
+        << QStringLiteral(" 988 mg/100 ml");
 }
 
 void TestRapport::etiquettesDesTaux()
 {
     QFETCH(QLocale, locale);
+    QFETCH(QString, pays);
     QFETCH(double, tauxLegal);
     QFETCH(double, tauxMax);
     QFETCH(QString, limite);
@@ -753,8 +767,11 @@ void TestRapport::etiquettesDesTaux()
     QLocale::setDefault(locale);
     Seance seance(bieres(1), tauxMax);
     seance.parametres.tauxLegal = tauxLegal;
+    seance.parametres.langue = QLocale::languageToCode(locale.language());
+    seance.parametres.pays = pays;
+    seance.parametres.unite = uniteDuPays(*paysDuCode(pays).pays, seance.parametres.langue);
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr);
     const auto* l = imp.texte(limite);
     const auto* p = imp.texte(pic);
     QVERIFY2(l, qPrintable(limite));
@@ -762,6 +779,10 @@ void TestRapport::etiquettesDesTaux()
     QCOMPARE(l->x, 0.0);
     QCOMPARE(p->x, 0.0);
     QCOMPARE(l->taille, 8.0);
+    // Both stand left of the chart's vertical axis.
+    const double marge = imp.cadre().m;
+    const auto largeur = [&l](const QString& texte) { return static_cast<double>(texte.size()) * l->taille * 10; };
+    QVERIFY(largeur(limite) <= marge && largeur(pic) <= marge);
 }
 
 // A curve from 23:50 to 01:50: ticks of every quarter hour, the longest at midnight, and the
@@ -771,7 +792,7 @@ void TestRapport::axeDesTemps()
     Seance seance({boisson(1430, 25, 5, 5)}, 0.4, 3, 24);
     QCOMPARE(seance.courbe().stats.heureRetourZero, 1550);
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr);
     const auto [m, yB, cw] = imp.cadre();
     const auto xDe = [&](int32_t t) { return m + (t - 1430) * cw / 120; };
 
@@ -811,7 +832,7 @@ void TestRapport::finDeCourbe()
     QFETCH(int32_t, fin);
     Seance seance(bieres(3), 0.9, 6, retour);
     ImprimanteEnregistreuse imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr);
     const auto [m, yB, cw] = imp.cadre();
 
     const auto courbe = imp.polyligne();
@@ -861,7 +882,7 @@ void TestRapport::entete()
     seance.parametres.titre = titre;
     seance.parametres.web = web;
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr));
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr));
     QCOMPARE(boites_.textesMontres(), QStringList());
     verifieSansChevauchement(imp);
 
@@ -935,7 +956,7 @@ void TestRapport::repasSeuls()
     Seance seance(consos, 0.0);
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr));
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr));
     QCOMPARE(boites_.textesMontres(), QStringList());
     QCOMPARE(imp.terminees, 1);
     verifieSansChevauchement(imp);
@@ -982,7 +1003,7 @@ void TestRapport::ligneDeZeroDansLePdf()
     Seance seance({repas(1140), sandwich(1290)}, 0.0);
     {
         ImprimanteQt imp(fichier);
-        QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr));
+        QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr));
     }
     const QString base = dossier.filePath(QStringLiteral("page"));
     QCOMPARE(
@@ -1063,7 +1084,7 @@ void TestRapport::rienAImprimer()
         QString::fromUtf8("Rien à imprimer : le consommateur %1 n'a aucune consommation.").arg(consommateur + 1)};
 
     ImprimanteEnregistreuse imp;
-    QVERIFY(!imprime(imp, s, seance.courbe(), seance.parametres, boites_, nullptr));
+    QVERIFY(!imprime(imp, s, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr));
     QCOMPARE(boites_.textesMontres(), message);
     QVERIFY(imp.textes.isEmpty() && imp.traits.isEmpty() && imp.tabulations.empty());
     QCOMPARE(imp.terminees + imp.annulees, 0);
@@ -1072,7 +1093,7 @@ void TestRapport::rienAImprimer()
     QTemporaryDir dossier;
     {
         ImprimanteQt pdf(dossier.filePath(QStringLiteral("rapport.pdf")));
-        QVERIFY(!imprime(pdf, s, seance.courbe(), seance.parametres, boites_, nullptr));
+        QVERIFY(!imprime(pdf, s, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr));
     }
     QCOMPARE(boites_.textesMontres(), message);
     QCOMPARE(QDir(dossier.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
@@ -1100,7 +1121,7 @@ void TestRapport::heureDuPic()
     QFETCH(int, ligne);
     Seance seance(bieres(1), 0.8, picA, retour);
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr));
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr));
     verifieSansChevauchement(imp);
     const auto [m, yB, cw] = imp.cadre();
     const auto* pic = imp.texte(formatHeure(720 + 5 * picA));
@@ -1140,7 +1161,7 @@ void TestRapport::heuresDeLaLimite()
     QFETCH(QStringList, lignes);
     Seance seance(bieres(1, debut), pic, 6, retour);
     ImprimanteEnregistreuse imp;
-    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr));
+    QVERIFY(imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr));
     verifieSansChevauchement(imp);
     const auto [m, yB, cw] = imp.cadre();
     double y = 0;
@@ -1185,7 +1206,7 @@ void TestRapport::pageCourte()
     Seance seance(bieres(2));
     ImprimanteEnregistreuse imp;
     imp.H = hauteurPage;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr);
     if (!message.isEmpty()) {
         QCOMPARE(boites_.textesMontres(), QStringList{message});
         QCOMPARE(imp.annulees, 1);
@@ -1246,7 +1267,7 @@ void TestRapport::pdfMiseEnPage()
     s.parametres.web = web;
     {
         ImprimanteQt imp(fichier);
-        QVERIFY(imprime(imp, s.session, s.courbe(), s.parametres, boites_, nullptr));
+        QVERIFY(imprime(imp, s.session, s.courbe(), s.parametres, s.taux(), boites_, nullptr));
     }
     QCOMPARE(boites_.textesMontres(), QStringList());
 
@@ -1285,7 +1306,7 @@ void TestRapport::erreurs()
     seance.parametres.tauxLegal = tauxLegal;
     ImprimanteEnregistreuse imp;
     imp.panneATermine = panne;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr);
     QCOMPARE(boites_.textesMontres(), QStringList{message});
     QCOMPARE(imp.annulees, 1);
     QCOMPARE(imp.terminees, 0);
@@ -1335,7 +1356,7 @@ void TestRapport::pdf()
     const mode_t masque = ::umask(027);
     {
         ImprimanteQt imp(fichier);
-        imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+        imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr);
     }
     ::umask(masque);
     QCOMPARE(boites_.textesMontres(), QStringList());
@@ -1383,7 +1404,7 @@ void TestRapport::listeLaPlusLongue()
     const QString fichier = fichierDuTest(dossier, QStringLiteral("pleine"));
     {
         ImprimanteQt imp(fichier);
-        imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+        imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr);
     }
     QCOMPARE(boites_.textesMontres(), QStringList());
     verifieListe(motsDuPdf(fichier), seance.session.listeConsos[0]);
@@ -1461,7 +1482,7 @@ void TestRapport::pdfEnEchec()
     {
         const SansPassePartout sansPassePartout;
         ImprimanteQt imp(dossier.filePath(fichier));
-        QVERIFY(!imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr));
+        QVERIFY(!imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr));
         imp.annule(); // twice is harmless
     }
     setrlimit(RLIMIT_FSIZE, &avant);
@@ -1484,7 +1505,7 @@ void TestRapport::pdfSurDisquePlein()
     Seance seance(bieres(20));
     {
         ImprimanteQt imp(disque.chemin(QStringLiteral("rapport.pdf")));
-        QVERIFY(!imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr));
+        QVERIFY(!imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr));
     }
     QCOMPARE(boites_.textesMontres(),
              QStringList{QString::fromUtf8("Erreur d'impression : le fichier « %1/rapport.pdf » n'a pas pu être "
@@ -1527,7 +1548,7 @@ void TestRapport::lienPlante()
     Seance seance(bieres(1));
     {
         ImprimanteQt imp(rapport);
-        QCOMPARE(imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr), ecrit);
+        QCOMPARE(imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr), ecrit);
     }
 
     if (versFichier) {
@@ -1566,7 +1587,7 @@ void TestRapport::sansImprimante()
         QSKIP("une imprimante est installée ici : on n'y imprime pas de test");
     Seance seance(bieres(1));
     ImprimanteQt imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr);
     QCOMPARE(boites_.textesMontres(),
              QStringList{QString::fromUtf8("Erreur d'impression : aucune imprimante n'est installée")});
 }
@@ -1579,7 +1600,7 @@ void TestRapport::fileCups()
     QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), qEnvironmentVariable("KOVA_FILE_CUPS"));
     Seance seance = seanceReelle(true);
     ImprimanteQt imp;
-    imprime(imp, seance.session, seance.courbe(), seance.parametres, boites_, nullptr);
+    imprime(imp, seance.session, seance.courbe(), seance.parametres, seance.taux(), boites_, nullptr);
     QCOMPARE(boites_.textesMontres(), QStringList());
 }
 

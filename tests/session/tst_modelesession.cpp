@@ -118,6 +118,44 @@ void TestModeleSession::changements_data()
             m.remplace(s);
         },
         M::Soiree | M::Profil | M::HeureSaisie | M::Table | M::Courant | M::Mode, {}, {true, true});
+    // The limit in force: no curve depends on it.
+    row("la limite des jeunes conducteurs",
+        [](M& m) {
+            m.setLimites(0.5, 0.2, false);
+            m.setNoviceEnVigueur(true);
+            QCOMPARE(m.limite(), 0.2);
+        },
+        M::Limite, {}, aucune);
+    row("la limite générale rendue",
+        [](M& m) {
+            m.setLimites(0.3, 0.0, true);
+            QCOMPARE(m.limite(), 0.0);
+            m.setNoviceEnVigueur(false);
+            QCOMPARE(m.limite(), 0.3);
+        },
+        M::Limite, {}, aucune);
+    row(
+        "sans seconde limite",
+        [](M& m) {
+            m.setNoviceEnVigueur(true);
+            QVERIFY(!m.noviceEnVigueur());
+            QCOMPARE(m.limite(), 0.5);
+        },
+        0, {}, aucune);
+    row(
+        "la seconde limite déjà en vigueur",
+        [](M& m) {
+            m.setLimites(0.5, 0.2, true);
+            m.setNoviceEnVigueur(true);
+        },
+        0, {}, aucune);
+    row("une soirée garde la limite en vigueur",
+        [](M& m) {
+            m.setLimites(0.5, 0.2, true);
+            m.remplace(m.session());
+            QCOMPARE(m.limite(), 0.2);
+        },
+        M::Soiree | M::Profil | M::HeureSaisie | M::Table | M::Courant | M::Mode, {}, {true, true});
 }
 
 // Each operation says, once, all it changed and for whom, and the curves it affects are computed
