@@ -3,6 +3,7 @@
 #include "apparence.h"
 
 #include <QMouseEvent>
+#include <QRegion>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -55,6 +56,7 @@ void ZoneDessin::efface()
         dessin_.fill(fond_);
     traitsFond_.clear();
     fondOuvert_ = true;
+    placesDessus_.clear();
     fondSeul_ = QPixmap();
     pointCourant_ = {};
     update();
@@ -102,11 +104,18 @@ void ZoneDessin::reveleTout()
 }
 
 // One column more on each side: at a fractional factor a column of the layout spans parts of two
-// pixels of the display.
+// pixels of the display. Over a few columns, only around the lines that cross them.
 void ZoneDessin::repeint(int de, int a)
 {
-    const int gauche = std::min(de, a) - 1;
-    update(gauche, 0, std::max(de, a) + 1 - gauche, height());
+    constexpr int quelquesColonnes = 24;
+    const QRect colonnes(QPoint(std::min(de, a) - 1, 0), QPoint(std::max(de, a) + 1, height() - 1));
+    if (colonnes.width() > quelquesColonnes)
+        return update(colonnes);
+    QRegion region;
+    for (const QRectF& place : std::as_const(placesDessus_))
+        if (place.right() >= colonnes.left() && place.left() <= colonnes.right() + 1)
+            region += place.toAlignedRect() & colonnes;
+    update(region);
 }
 
 void ZoneDessin::setLargeurEchelle(float largeur) { largeur_ = largeur; }
@@ -169,6 +178,10 @@ void ZoneDessin::ligneVers(float x, float y)
         trace_.moveTo(a);
     }
     trace_.lineTo(b);
+    if (!fondOuvert_) {
+        const qreal marge = epaisseur_ + 1; // round ends and smoothing
+        placesDessus_.append(QRectF(a, b).normalized().adjusted(-marge, -marge, marge, marge));
+    }
     update();
 }
 

@@ -79,7 +79,8 @@ private:
     QPixmap& surface() const;
     // The background alone, drawn again from its lines the first time it must be shown.
     const QPixmap& imageFond();
-    // The columns between two limits, painted again.
+    // What differs between the drawing and the background in the columns between two limits,
+    // painted again.
     void repeint(int de, int a);
 
     mutable QPixmap dessin_;
@@ -95,6 +96,9 @@ private:
     };
     mutable QList<Trait> traitsFond_;
     bool fondOuvert_ = true;
+    // Where each line drawn over the background may have touched, with its pen's width: a limit
+    // moved by a few columns paints again only there.
+    QList<QRectF> placesDessus_;
     QPixmap fondSeul_;
     int revele_ = -1;
     QColor fond_;
