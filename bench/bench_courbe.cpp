@@ -64,8 +64,9 @@ void deplacementDuCurseur(benchmark::State& etat)
 }
 
 // One frame of the replay: its clock moves on 16 ms, the cursor to the place of that time, the
-// readout with it; over three days nearly every frame reaches a new sample. With `peinte`, the
-// window's changed parts are painted too, as the screen shows them.
+// readout with it, and the curves shown up to it; over three days nearly every frame reaches a new
+// sample. With `peinte`, the window's changed parts are painted too, as the screen shows them: the
+// curves' columns between the former cursor and the new one, not the whole area.
 void imageDuRejeu(benchmark::State& etat, bool peinte)
 {
     HorlogePilotee horloge;

@@ -62,14 +62,21 @@ void EcranCourbe::curseur(double x)
     placeCurseur(x);
 }
 
+int EcranCourbe::colonneCurseur() const
+{
+    return static_cast<int>(std::lround(picture1->versPixels({5.0 * curX_, 0}).x()));
+}
+
 void EcranCourbe::placeCurseur(double x)
 {
     const double echantillon = x > 0 ? std::floor(x / 5) : 0;
     curX_ = static_cast<int16_t>(std::clamp(echantillon, 0.0, static_cast<double>(dernierEchantillon)));
 
-    const int xCurseur = static_cast<int>(std::lround(picture1->versPixels({5.0 * curX_, 0}).x()));
+    const int xCurseur = colonneCurseur();
     niveau->move(xCurseur - niveau->width(), niveau->y());
     niveau->show();
+    if (rejeuEnVue())
+        picture1->revele(xCurseur);
 
     int32_t g = courbes_[0]->origine;
     int32_t d = 0;
@@ -112,12 +119,12 @@ void EcranCourbe::placeCurseur(double x)
 }
 
 // Left: one sample earlier; right: one later; within the samples of the axis span. The presenter
-// takes the cursor from the evening replayed.
+// takes the cursor from the evening replayed, which pauses, its curves following the cursor.
 void EcranCourbe::flecheRelachee(int16_t code)
 {
     if ((code != touche::gauche && code != touche::droite) || !courbeCalculee_)
         return;
-    arreteRejeu();
+    suspendRejeu();
     const int dernier = std::min(dernierEchantillon, std::max(0, (finAxe() - debutAxe()) / 5));
     const int vise = curX_ + (code == touche::gauche ? -1 : 1);
     if (vise < 0 || vise > dernier)

@@ -149,23 +149,30 @@ EcranCourbe::EcranCourbe(ModeleSession& modele, const double& tauxLegal, double 
     });
     connect(Image2, &Image::clic, this, [this] { modele_.setDeuxCourbes(!deux()); });
     connect(picture1, &ZoneDessin::sourisDeplacee, this, [this](QPointF p) {
-        // The presenter takes the cursor back: the move that stops the replay leaves it where it
+        // The presenter takes the cursor back: the move that ends the replay leaves it where it
         // was, the next ones move it.
-        if (enRejeu())
-            return arreteRejeu();
+        if (rejeuEnVue())
+            return termineRejeu();
         curseur(p.x());
     });
     connect(&rejeu_, &Rejeu::position, this, &EcranCourbe::curseur);
-    connect(&rejeu_, &Rejeu::arrive, this, [this] { qApp->removeEventFilter(this); });
+    connect(&rejeu_, &Rejeu::arrive, this, &EcranCourbe::termineRejeu);
     if (plateau) {
         QWidget* fenetre = fenetreDuBureau(this);
         ajouteRaccourci(fenetre, QKeySequence(Qt::Key_F5), [this] {
             if (enRejeu())
-                return arreteRejeu();
+                return suspendRejeu();
+            if (suspendu_)
+                return reprendRejeu();
             Q_EMIT affichageDemande();
             demarreRejeu();
         });
-        ajouteRaccourci(fenetre, QKeySequence(Qt::Key_Escape), [this] { arreteRejeu(); });
+        ajouteRaccourci(fenetre, QKeySequence(Qt::Key_Escape), [this] {
+            if (enRejeu())
+                suspendRejeu();
+            else
+                termineRejeu();
+        });
     }
     suit(modele_, ~ModeleSession::Changements(ModeleSession::HeureSaisie | ModeleSession::Limite));
 }
@@ -187,7 +194,7 @@ int32_t EcranCourbe::finAxe() const
 // opened, a profile or an entry changed on another screen).
 void EcranCourbe::redessine()
 {
-    arreteRejeu(); // the span may change
+    termineRejeu(); // the span may change
     const int16_t c = modele_.courant();
     const int16_t autre = ::autre(c);
     courbes_[0] = modele_.courbe(c);
@@ -290,20 +297,27 @@ void EcranCourbe::ecritHeuresLimite()
     for (int courbe : {0, 1}) {
         const auto i = static_cast<size_t>(courbe);
         const int16_t k = courbe == 0 ? c : autre(c);
-        const bool montree = courbeCalculee_ && (courbe == 0 || deux()) && aDesConsos(k);
-        if (montree) {
+        heuresEcrites_[i] = courbeCalculee_ && (courbe == 0 || deux()) && aDesConsos(k);
+        if (heuresEcrites_[i]) {
             const HeuresLimite heures = heuresLimite(courbes_[i]->niveaux, courbes_[i]->origine, tauxLegal_);
             LabelSousLimite[i]->setTexte(texteSousLimite(heures));
             LabelAlcoolemieNulle[i]->setTexte(texteAlcoolemieNulle(heures));
         }
-        for (Etiquette* l : {LabelSousLimite[i], LabelAlcoolemieNulle[i]})
-            l->setVisible(montree && !l->texte().isEmpty());
     }
+    montreHeuresLimite();
+}
+
+// While the evening is replayed they would answer the room's question before its time.
+void EcranCourbe::montreHeuresLimite()
+{
+    for (size_t i : {0u, 1u})
+        for (Etiquette* l : {LabelSousLimite[i], LabelAlcoolemieNulle[i]})
+            l->setVisible(heuresEcrites_[i] && !rejeuEnVue() && !l->texte().isEmpty());
 }
 
 void EcranCourbe::demarreRejeu()
 {
-    arreteRejeu();
+    termineRejeu();
     if (!courbeCalculee_ || !aDesConsos(modele_.courant()))
         return;
     const int32_t etendue = finAxe() - debutAxe(); // minutes
@@ -311,31 +325,60 @@ void EcranCourbe::demarreRejeu()
         return; // a flat curve: nowhere to go
     qApp->installEventFilter(this);
     rejeu_.demarre(0, etendue);
+    picture1->revele(colonneCurseur()); // the first position may leave the cursor where it was
+    montreHeuresLimite();
 }
 
-void EcranCourbe::arreteRejeu()
+void EcranCourbe::suspendRejeu()
+{
+    if (!enRejeu())
+        return;
+    rejeu_.arrete();
+    suspendu_ = true;
+}
+
+// From the cursor, which the arrows may have moved: from the replay's own place while the cursor
+// is still on its sample, so that no frame is lost.
+void EcranCourbe::reprendRejeu()
+{
+    if (!suspendu_)
+        return;
+    suspendu_ = false;
+    const double ici = rejeu_.place();
+    rejeu_.reprend(std::floor(ici / 5) == curX_ ? ici : 5.0 * curX_);
+}
+
+// The whole evening: the curves whole, their times, the cursor where it was.
+void EcranCourbe::termineRejeu()
 {
     rejeu_.arrete();
+    suspendu_ = false;
     qApp->removeEventFilter(this);
+    picture1->reveleTout();
+    montreHeuresLimite();
 }
 
 void EcranCourbe::hideEvent(QHideEvent* evenement)
 {
-    arreteRejeu();
+    termineRejeu();
     Ecran::hideEvent(evenement);
 }
 
+// Only what reaches the program's window: the key or click that lifts the blank screen is its own.
 bool EcranCourbe::eventFilter(QObject* objet, QEvent* evenement)
 {
+    const auto* cible = qobject_cast<QWidget*>(objet);
+    if (!cible || cible->window() != window())
+        return Ecran::eventFilter(objet, evenement);
     switch (evenement->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        arreteRejeu();
+        termineRejeu();
         break;
     case QEvent::KeyPress: {
         const int cle = static_cast<QKeyEvent*>(evenement)->key();
         if (cle == Qt::Key_PageDown || cle == Qt::Key_PageUp)
-            arreteRejeu(); // the key still walks the screens
+            termineRejeu(); // the key still walks the screens
         break;
     }
     default:

@@ -2,11 +2,12 @@
 // with the level strip at its left, the time strip under it with a marker for every entry, and
 // a cursor that reads out the time, the levels, three lights and the risk of an accident, and
 // for each curve shown the times it comes back under the legal limit and to zero. The evening
-// replayed runs the cursor along the curve by itself: F5, from whatever pane holds the keys, shows
-// the screen and starts it, or stops it; Esc stops it. L switches the limit in force between the
-// general one and the novice drivers' one, where the country has a second one: the line, its
-// labels and the times under it follow, the cursor stays where it is. Every level is written by
-// the model's notation. Its controls are found by their names in the layout (Fenetre::controle).
+// replayed draws the curves as it runs the cursor along them by themselves: F5, from whatever pane
+// holds the keys, shows the screen and starts it, pauses it or goes on; Esc pauses it, and shows
+// the whole evening once paused. L switches the limit in force between the general one and the
+// novice drivers' one, where the country has a second one: the line, its labels and the times
+// under it follow, the cursor stays where it is. Every level is written by the model's notation.
+// Its controls are found by their names in the layout (Fenetre::controle).
 #pragma once
 
 #include "bandeniveaux.h"
@@ -39,12 +40,21 @@ public:
     int16_t curX() const { return curX_; }
 
     // The evening replayed: the cursor runs by itself from the axis start to its end, the end of
-    // the curves drawn, in the replay's time, and the readout follows it as it follows the mouse.
-    // Nothing without a curve. Esc, F5, a move of the mouse over the curve, a click, an arrow, Page
-    // Down or Page Up, and leaving or drawing the screen again stop it where it is.
+    // the curves drawn, in the replay's time, the readout following it as it follows the mouse,
+    // and the curves are shown up to it only, with their times under the limit and at zero hidden.
+    // Nothing without a curve.
+    //
+    // Paused (F5, Esc, an arrow, the blank screen), the curves stay drawn up to the cursor, which
+    // the arrows still move; it goes on from the cursor at the same pace (F5), or the whole
+    // evening is shown (the end reached, Esc again, a move of the mouse over the curve, a click in
+    // the window, Page Down or Page Up, leaving the screen, any change of the session), the cursor
+    // where it was.
     void demarreRejeu();
-    void arreteRejeu();
+    void suspendRejeu();
+    void reprendRejeu();
+    void termineRejeu();
     bool enRejeu() const { return rejeu_.enCours(); }
+    bool rejeuSuspendu() const { return suspendu_; }
 
 Q_SIGNALS:
     // The navigation panel must stand above the screen.
@@ -84,6 +94,12 @@ private:
     // The lowest and the highest level of the curves shown between two columns of the curve area.
     std::pair<double, double> niveauxEntre(int gauche, int droite) const;
     void toucheRelachee(int16_t code);
+    // The times of the curves written, unless the replay hides them.
+    void montreHeuresLimite();
+    // Running or paused: the curves are shown up to the cursor.
+    bool rejeuEnVue() const { return enRejeu() || suspendu_; }
+    // The cursor's column in the curve area.
+    int colonneCurseur() const;
 
     ZoneDessin* picture1;
     Etiquette* LabelHeureCourbe;
@@ -110,5 +126,8 @@ private:
     // last drawing; the cursor reads them only when both could be computed.
     std::array<const Courbe*, 2> courbes_{};
     bool courbeCalculee_ = false;
+    // By curve: whether its times are written.
+    std::array<bool, 2> heuresEcrites_{};
     Rejeu rejeu_;
+    bool suspendu_ = false;
 };

@@ -3,7 +3,11 @@
 #include "apparence.h"
 
 #include <QMouseEvent>
+#include <QRegion>
 #include <QResizeEvent>
+
+#include <algorithm>
+#include <utility>
 
 ZoneDessin::ZoneDessin(QWidget* parent, QSize taille, const QColor& fond)
     : QWidget(parent), taille_(taille), fond_(fond), largeur_(static_cast<float>(taille.width())),
@@ -34,6 +38,8 @@ void ZoneDessin::termineTrace() const
     p.setPen(styloTrace_);
     p.setBrush(Qt::NoBrush);
     p.drawPath(trace_);
+    if (fondOuvert_)
+        traitsFond_.append({trace_, styloTrace_, traceLisse_});
     trace_.clear();
 }
 
@@ -48,8 +54,68 @@ void ZoneDessin::efface()
     trace_.clear();
     if (!dessin_.isNull())
         dessin_.fill(fond_);
+    traitsFond_.clear();
+    fondOuvert_ = true;
+    placesDessus_.clear();
+    fondSeul_ = QPixmap();
     pointCourant_ = {};
     update();
+}
+
+void ZoneDessin::retiensFond()
+{
+    termineTrace();
+    fondOuvert_ = false;
+    fondSeul_ = QPixmap();
+}
+
+const QPixmap& ZoneDessin::imageFond()
+{
+    if (fondSeul_.isNull()) {
+        fondSeul_ = imageVide(taille_);
+        fondSeul_.fill(fond_);
+        Peintre p(&fondSeul_);
+        p.setBrush(Qt::NoBrush);
+        for (const Trait& t : std::as_const(traitsFond_)) {
+            p.setRenderHint(QPainter::Antialiasing, t.lisse);
+            p.setPen(t.stylo);
+            p.drawPath(t.trace);
+        }
+    }
+    return fondSeul_;
+}
+
+void ZoneDessin::revele(int x)
+{
+    x = qBound(0, x, width());
+    if (x == revele_)
+        return;
+    repeint(revele_ < 0 ? width() : revele_, x);
+    revele_ = x;
+}
+
+void ZoneDessin::reveleTout()
+{
+    if (revele_ < 0)
+        return;
+    repeint(revele_, width());
+    revele_ = -1;
+    fondSeul_ = QPixmap(); // made again for the next replay: no picture kept meanwhile
+}
+
+// One column more on each side: at a fractional factor a column of the layout spans parts of two
+// pixels of the display. Over a few columns, only around the lines that cross them.
+void ZoneDessin::repeint(int de, int a)
+{
+    constexpr int quelquesColonnes = 24;
+    const QRect colonnes(QPoint(std::min(de, a) - 1, 0), QPoint(std::max(de, a) + 1, height() - 1));
+    if (colonnes.width() > quelquesColonnes)
+        return update(colonnes);
+    QRegion region;
+    for (const QRectF& place : std::as_const(placesDessus_))
+        if (place.right() >= colonnes.left() && place.left() <= colonnes.right() + 1)
+            region += place.toAlignedRect() & colonnes;
+    update(region);
 }
 
 void ZoneDessin::setLargeurEchelle(float largeur) { largeur_ = largeur; }
@@ -112,6 +178,10 @@ void ZoneDessin::ligneVers(float x, float y)
         trace_.moveTo(a);
     }
     trace_.lineTo(b);
+    if (!fondOuvert_) {
+        const qreal marge = epaisseur_ + 1; // round ends and smoothing
+        placesDessus_.append(QRectF(a, b).normalized().adjusted(-marge, -marge, marge, marge));
+    }
     update();
 }
 
@@ -122,8 +192,19 @@ void ZoneDessin::paintEvent(QPaintEvent*)
     // At a fractional factor the area's edges fall inside device pixels that its picture, whole
     // pixels wide, may leave uncovered: they take the area's own background, not the screen's.
     p.fillRect(rect().adjusted(-1, -1, 1, 1), fond_);
-    if (!dessin_.isNull())
+    if (dessin_.isNull())
+        return;
+    if (revele_ < 0) {
         p.drawPixmap(0, 0, dessin_);
+        return;
+    }
+    // Each part over its own columns: every pixel of the display is drawn once.
+    p.save();
+    p.setClipRect(QRect(0, 0, revele_, height()), Qt::IntersectClip);
+    p.drawPixmap(0, 0, dessin_);
+    p.restore();
+    p.setClipRect(QRect(revele_, 0, width() - revele_, height()), Qt::IntersectClip);
+    p.drawPixmap(0, 0, imageFond());
 }
 
 // A resized area keeps the size of its unit and what was drawn.
@@ -140,6 +221,7 @@ void ZoneDessin::resizeEvent(QResizeEvent* evenement)
         Peintre(&nouveau).drawPixmap(0, 0, dessin_);
         dessin_ = nouveau;
     }
+    fondSeul_ = QPixmap();
     if (!avant.isEmpty()) {
         largeur_ = largeur_ * static_cast<float>(apres.width()) / static_cast<float>(avant.width());
         hauteur_ = hauteur_ * static_cast<float>(apres.height()) / static_cast<float>(avant.height());

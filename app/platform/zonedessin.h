@@ -1,6 +1,7 @@
 // A picture area: an off-screen picture at the display's resolution, made at the first drawing,
 // that keeps what was drawn into it (even while the area is hidden), drawn through a user scale
-// with pens whose widths are pixels of the layout.
+// with pens whose widths are pixels of the layout. What is drawn over its background can be shown
+// up to a column only, the background alone beyond it.
 #pragma once
 
 #include "surfacedessin.h"
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QList>
 #include <QPixmap>
 #include <QPointF>
 #include <QWidget>
@@ -48,6 +50,16 @@ public:
     // What was drawn so far.
     const QPixmap& dessin() const;
 
+    // What was drawn since the last erasing is the background; what is drawn after it can be
+    // hidden.
+    void retiensFond() override;
+    // Shows the drawing left of column `x` (pixels of the layout) and the background alone from
+    // there on; only the columns between the former limit and the new one are painted again.
+    void revele(int x);
+    void reveleTout();
+    // The column the drawing is shown up to, or -1 when it is shown whole.
+    int limiteRevelee() const { return revele_; }
+
 Q_SIGNALS:
     // The mouse moved over the area, at this point of the user scale.
     void sourisDeplacee(QPointF utilisateur);
@@ -65,12 +77,30 @@ private:
     // segments opens one painter.
     void termineTrace() const;
     QPixmap& surface() const;
+    // The background alone, drawn again from its lines the first time it must be shown.
+    const QPixmap& imageFond();
+    // What differs between the drawing and the background in the columns between two limits,
+    // painted again.
+    void repeint(int de, int a);
 
     mutable QPixmap dessin_;
     QSize taille_; // the picture's size in pixels of the layout
     mutable QPainterPath trace_;
     mutable QPen styloTrace_;
     mutable bool traceLisse_ = false;
+    // The background's lines, kept as they are stroked until it is retained.
+    struct Trait {
+        QPainterPath trace;
+        QPen stylo;
+        bool lisse;
+    };
+    mutable QList<Trait> traitsFond_;
+    bool fondOuvert_ = true;
+    // Where each line drawn over the background may have touched, with its pen's width: a limit
+    // moved by a few columns paints again only there.
+    QList<QRectF> placesDessus_;
+    QPixmap fondSeul_;
+    int revele_ = -1;
     QColor fond_;
     float largeur_;
     float hauteur_;

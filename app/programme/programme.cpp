@@ -80,7 +80,7 @@ Programme::Programme(Parametres parametres, Interlocuteur& boites, FabriqueImpri
     soirees_ = new Soirees(modele_, boites, ecranMontre, fenetre);
     auto* rideau = new Rideau(fenetre);
     // Blanked, the evening stands still: it comes back as it was when the display went black.
-    QObject::connect(rideau, &Rideau::descendu, courbe, &EcranCourbe::arreteRejeu);
+    QObject::connect(rideau, &Rideau::descendu, courbe, &EcranCourbe::suspendRejeu);
 
     // Without its engine the program computes no curve: it says so once, after the activation
     // that found out, and shows no level until a computation succeeds.

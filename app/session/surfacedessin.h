@@ -27,4 +27,8 @@ public:
     virtual void setPointCourant(float x, float y) = 0;
     // A line from the current point, which then moves to (x, y).
     virtual void ligneVers(float x, float y) = 0;
+
+    // What was drawn since the last erasing is the background, which a surface may show alone
+    // where it hides what is drawn after it (the curves of the evening replayed, up to the cursor).
+    virtual void retiensFond() {}
 };

@@ -69,6 +69,7 @@ void dessineCourbes(SurfaceDessin& zone, const Courbe& c, const Courbe* autre, d
     zone.setHautEchelle(-zone.hauteurEchelle());
 
     ligneLegale(zone, tauxLegal);
+    zone.retiensFond(); // the curves can be shown up to a time, over the limit shown whole
     zone.setEpaisseur(3);
 
     if (autre) {

@@ -20,6 +20,7 @@ double hauteurEchelle(double tauxMax);
 // The curve screen's picture: the legal limit and the current consumer's curve 3 pixels wide, up to
 // 5 minutes past its end; with `autre` (both curves shown), the other consumer's curve dashed under
 // it, the span and the height widened to both. A current curve without span gets the limit alone.
+// The limit is the picture's background, the curves drawn over it.
 void dessineCourbes(SurfaceDessin& zone, const Courbe& courante, const Courbe* autre, double tauxLegal);
 
 // The preview: the curve alone, 1 pixel wide, ending at its end; the limit alone without span.

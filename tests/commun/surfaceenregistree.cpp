@@ -4,6 +4,7 @@ void SurfaceEnregistree::efface()
 {
     ++effacements;
     traits.clear();
+    fond = -1;
     point = {};
 }
 

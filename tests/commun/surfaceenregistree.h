@@ -31,12 +31,14 @@ public:
     void setEpaisseur(int e) override { epaisseur = e; }
     void setPointCourant(float x, float y) override { point = {x, y}; }
     void ligneVers(float x, float y) override;
+    void retiensFond() override { fond = traits.size(); }
 
     // The lines drawn in this colour, in order.
     QList<Trait> traitsDe(Couleur c) const;
 
     int effacements = 0;
     QList<Trait> traits;
+    qsizetype fond = -1; // the lines of the background, the first ones, once it is retained
     float largeur = 0, hauteur = 0, gauche = 0, haut = 0;
     Couleur couleur{};
     int style = 0, epaisseur = 1;

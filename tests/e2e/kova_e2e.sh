@@ -161,9 +161,10 @@ attend_fin "End did not end the program after printing"
 rm -f "$travail/kova.ini"
 
 # The evening replayed: four aperitifs from 12:00, then F5 from the consumption screen shows the
-# curve and runs its cursor, in 20 s, the time readout changing between any two looks; Esc stops it
-# long before its end, and the readout stays as it is. Over the curve, the times the level is back
-# under the limit and at zero.
+# curve screen and runs its cursor, in 20 s, the time readout changing between any two looks; Esc
+# pauses it long before its end, the readout staying as it is and the curve drawn up to the cursor
+# only; Esc again shows the whole evening, and over the curve the times the level is back under the
+# limit and at zero.
 demarre
 clic $((749 + 140)) 574; attend_ecran consommation
 clic 318 298 # the aperitif
@@ -192,6 +193,12 @@ done
 for _ in 1 2 3 4 5; do
   [ "$(lecture)" = "$arretee" ] || echec "the time readout moved on after Esc"
 done
+# The right half of the curve area, under the readouts: the curve's colour there once shown whole.
+moitie_droite=270x350+395+265
+[ "$(pixels_de $moitie_droite cccc00)" -eq 0 ] || echec "paused early, the curve is drawn past the middle"
+xdotool key Escape
+entiere() { [ "$(pixels_de $moitie_droite cccc00)" -gt 0 ]; }
+attend_photo entiere || echec "Esc on the paused evening does not show the whole curve"
 # Read off the screen: yellow on blue made dark on white, enlarged on a white margin.
 lit() {
   convert "$ecran_image" -crop "$1" +repage -colorspace gray -negate -scale 400% -bordercolor white -border 30 \

@@ -81,6 +81,7 @@ private Q_SLOTS:
     void imageCopieePixelPourPixel();
     void traitsEnPixelsEntiers();
     void curseurSurLEchantillon();
+    void revelationJusquALaColonne();
     void dialogueDeFichierEntier();
 
 private:
@@ -197,6 +198,62 @@ void TestEchelle::traitsEnPixelsEntiers()
         QVERIFY(!(c.red() == 255 && c.green() > 0 && c.green() < 255));
     }
     QVERIFY(std::abs(lignesDe(image, x, Qt::blue) - qRound(3 * ratio_)) <= 1);
+}
+
+// A picture area shown up to a column, after others on either side: the lines drawn over its
+// background up to that column, the background alone beyond it, at every factor; then shown whole
+// again.
+void TestEchelle::revelationJusquALaColonne()
+{
+    FenetrePrincipale fenetre;
+    fenetre.dimensionne(QSize(400, 300));
+    auto* zone = new ZoneDessin(fenetre.plateau(), QSize(300, 200), Qt::white);
+    zone->move(40, 40);
+    zone->setCouleur(255, 0, 0);
+    zone->setPointCourant(0, 100);
+    zone->ligneVers(300, 100);
+    zone->retiensFond();
+    zone->setCouleur(0, 0, 255);
+    zone->setEpaisseur(3);
+    zone->setPointCourant(0, 40);
+    zone->ligneVers(300, 40);
+    zone->ligneVers(0, 180);
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    for (int colonne : {250, 131, 200, 77}) {
+        zone->revele(colonne);
+        QCoreApplication::processEvents();
+    }
+    const QRect place = surLaFenetre(zone, zone->rect(), ratio_);
+    const QImage vu = fenetre.grab().toImage().copy(place);
+
+    // Up to the limit the blue line; beyond it every row as at the right edge, which shows no blue:
+    // the limit's red row alone on white.
+    const double limite = 77 * ratio_;
+    const auto bleu = [](QColor c) { return c.blue() > 200 && c.red() < 120; };
+    int rangeeBleue = -1;
+    for (int y = 0; y < vu.height() && rangeeBleue < 0; ++y)
+        if (vu.pixelColor(1, y) == QColor(Qt::blue))
+            rangeeBleue = y;
+    QVERIFY(rangeeBleue >= 0);
+    const int droite = vu.width() - 3; // inside the area, whatever the rounding of its edges
+    bool rouge = false;
+    for (int y = 0; y < vu.height(); ++y) {
+        QVERIFY(!bleu(vu.pixelColor(droite, y)));
+        rouge = rouge || (vu.pixelColor(droite, y).red() > 200 && vu.pixelColor(droite, y).green() < 120);
+    }
+    QVERIFY(rouge);
+    for (int x = 0; x <= droite; ++x) {
+        if (x < limite - 1)
+            QVERIFY2(bleu(vu.pixelColor(x, rangeeBleue)), qPrintable(QString::number(x)));
+        else if (x > limite + 1)
+            for (int y = 0; y < vu.height(); ++y)
+                if (vu.pixel(x, y) != vu.pixel(droite, y))
+                    QFAIL(qPrintable(QStringLiteral("(%1, %2) drawn beyond the limit").arg(x).arg(y)));
+    }
+    zone->reveleTout();
+    const QImage entier = fenetre.grab().toImage().copy(place);
+    QVERIFY(bleu(entier.pixelColor(droite, rangeeBleue)));
 }
 
 // The mouse at the middle of a sample of the curve area reads that sample.

@@ -1,11 +1,13 @@
 // The evening replayed (F5) on the whole program: from any pane to the curve screen, the cursor
-// along the evening in the replay's time on the clock the test moves, and every way it stops.
+// along the evening in the replay's time on the clock the test moves, the curves drawn up to it,
+// and every way it pauses, goes on or shows the whole evening.
 #include "boites.h"
 #include "courbe.h"
 #include "evenements.h"
 #include "heure.h"
 #include "programmedetest.h"
 #include "textesnombres.h"
+#include "tracecourbe.h"
 
 #include <QtTest>
 
@@ -73,6 +75,79 @@ QStringList lecture(EcranCourbe& ecran)
     return textes;
 }
 
+// The curve area as it shows itself, without the guides and readouts over it.
+QImage zone(EcranCourbe& ecran)
+{
+    QWidget* z = ecran.controle(QStringLiteral("picture1"));
+    QImage image(z->size(), QImage::Format_RGB32);
+    z->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return image;
+}
+
+// The whole drawing of the curve area, whatever it shows.
+QImage dessinEntier(EcranCourbe& ecran)
+{
+    return ecran.controle<ZoneDessin>(QStringLiteral("picture1"))->dessin().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The cursor's column: where the right edge of its guide stands.
+int colonneCurseur(EcranCourbe& ecran)
+{
+    const QWidget* guide = ecran.controle(QStringLiteral("niveau"));
+    return guide->x() + guide->width();
+}
+
+bool deCouleur(QRgb p, CouleurCourbe c)
+{
+    return std::abs(qRed(p) - c.rouge) + std::abs(qGreen(p) - c.vert) + std::abs(qBlue(p) - c.bleu) < 30;
+}
+
+// The rightmost column holding a pixel of a curve's colour, -1 for none.
+int derniereColonne(const QImage& image, CouleurCourbe c)
+{
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = 0; y < image.height(); ++y)
+            if (deCouleur(image.pixel(x, y), c))
+                return x;
+    return -1;
+}
+
+// Whether the curves run on right of the cursor, as the whole evening shows them.
+bool courbeEntiere(EcranCourbe& ecran)
+{
+    return derniereColonne(zone(ecran), couleurCourbeCourante) > colonneCurseur(ecran) + 3;
+}
+
+// The curve area shows the curves up to the cursor exactly as the whole drawing has them, and the
+// background alone beyond it: white, and the limit's red.
+void verifieJusquAuCurseur(EcranCourbe& ecran, bool deux)
+{
+    const QImage montre = zone(ecran);
+    const QImage entier = dessinEntier(ecran);
+    const int x = colonneCurseur(ecran);
+    QVERIFY(x > 0 && x < montre.width());
+    for (int c = 0; c < x; ++c)
+        for (int y = 0; y < montre.height(); ++y)
+            if (montre.pixel(c, y) != entier.pixel(c, y))
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) left of the cursor at %3 differs").arg(c).arg(y).arg(x)));
+    for (int c = x; c < montre.width(); ++c)
+        for (int y = 0; y < montre.height(); ++y) {
+            const QRgb p = montre.pixel(c, y);
+            if (p != qRgb(255, 255, 255) && p != qRgb(255, 0, 0))
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) right of the cursor at %3 is drawn").arg(c).arg(y).arg(x)));
+        }
+    // The solid curve reaches the cursor; the dashed one has been drawn on the way.
+    QVERIFY2(derniereColonne(montre, couleurCourbeCourante) >= x - 4, qPrintable(QString::number(x)));
+    if (deux)
+        QVERIFY(derniereColonne(montre, couleurCourbeAutre) >= 0);
+}
+
+// The times of the current consumer's curve under the limit and at zero, shown or not.
+bool heuresMontrees(EcranCourbe& ecran)
+{
+    return etiquette(ecran, "LabelSousLimite(0)")->isVisible() && etiquette(ecran, "LabelAlcoolemieNulle(0)")->isVisible();
+}
+
 } // namespace
 
 class TestRejeu : public QObject {
@@ -89,8 +164,15 @@ private Q_SLOTS:
     void lectureCommeALaSouris();
     void fluide();
     void deuxCourbes();
+    void dessineJusquAuCurseur_data();
+    void dessineJusquAuCurseur();
     void arrets_data();
     void arrets();
+    void sessionChangee_data();
+    void sessionChangee();
+    void pauseEtReprise_data();
+    void pauseEtReprise();
+    void repriseApresLesFleches();
     void laSourisReprendLeCurseur();
     void sansEntree();
     void nourritureSeule();
@@ -249,74 +331,248 @@ void TestRejeu::deuxCourbes()
     QCOMPARE(etiquette(d.ecran<EcranCourbe>(), "LabelHeureCourbe")->texte(), formatHeure(courbe(d.modele(), 1).fin));
 }
 
+void TestRejeu::dessineJusquAuCurseur_data()
+{
+    QTest::addColumn<bool>("deux");
+    QTest::addColumn<int>("ms");
+    for (int ms : {400, 2500, 9000, 19900}) {
+        QTest::addRow("une courbe, %d ms", ms) << false << ms;
+        QTest::addRow("deux courbes, %d ms", ms) << true << ms;
+    }
+}
+
+// As the cursor runs, the curves are shown up to it and not beyond, both at once in both-curves
+// mode; the limit is there all along; the times under the limit and at zero wait for the end.
+void TestRejeu::dessineJusquAuCurseur()
+{
+    QFETCH(bool, deux);
+    QFETCH(int, ms);
+    Demarre d;
+    soiree(d.modele(), 0, 6);
+    soiree(d.modele(), 1, 4, 1170);
+    d.modele().setDeuxCourbes(deux);
+    QTest::keyClick(&d.fenetre(), Qt::Key_F5);
+    EcranCourbe& ecran = d.ecran<EcranCourbe>();
+    d.horloge().avance(ms);
+    QVERIFY(ecran.enRejeu());
+    verifieJusquAuCurseur(ecran, deux && ms > 400); // the other one starts half an hour later
+    QVERIFY(!heuresMontrees(ecran));
+
+    d.horloge().avance(20000 - ms);
+    QVERIFY(!ecran.enRejeu());
+    QCOMPARE(zone(ecran), dessinEntier(ecran));
+    QVERIFY(heuresMontrees(ecran));
+}
+
 void TestRejeu::arrets_data()
 {
     using Arret = std::function<void(ProgrammeDeTest&)>;
     QTest::addColumn<Arret>("arret");
     QTest::addColumn<QString>("ecran");   // the screen shown after it
     QTest::addColumn<int>("deplacement"); // samples the stop itself moves the cursor by
+    QTest::addColumn<bool>("entiere");    // the whole evening shown, or paused with the curves up to the cursor
     QTest::newRow("Échap") << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_Escape); })
-                           << "courbe" << 0;
+                           << "courbe" << 0 << false;
+    QTest::newRow("Échap, deux fois") << Arret([](ProgrammeDeTest& d) {
+        QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_Escape);
+        QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_Escape);
+    }) << "courbe" << 0 << true;
     QTest::newRow("F5") << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_F5); }) << "courbe"
-                        << 0;
+                        << 0 << false;
     QTest::newRow("souris sur la courbe") << Arret([](ProgrammeDeTest& d) {
         QWidget* courbe = d.ecran<EcranCourbe>().controle(QStringLiteral("picture1"));
         const QPointF ici(500, 200);
         QMouseEvent deplacement(QEvent::MouseMove, ici, courbe->mapToGlobal(ici), Qt::NoButton, Qt::NoButton,
                                 Qt::NoModifier);
         QApplication::sendEvent(courbe, &deplacement);
-    }) << "courbe" << 0;
+    }) << "courbe" << 0 << true;
     QTest::newRow("clic sur la courbe") << Arret([](ProgrammeDeTest& d) {
         QTest::mouseClick(d.ecran<EcranCourbe>().controle(QStringLiteral("picture1")), Qt::LeftButton, {}, QPoint(500, 200));
-    }) << "courbe" << 0;
+    }) << "courbe" << 0 << true;
     QTest::newRow("clic sur le panneau") << Arret([](ProgrammeDeTest& d) {
         QTest::mouseClick(&d.ecran<Navigation>(), Qt::LeftButton, {}, QPoint(130, 40));
-    }) << "courbe" << 0;
+    }) << "courbe" << 0 << true;
     QTest::newRow("Page suivante") << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_PageDown); })
-                                   << "courbe" << 0;
+                                   << "courbe" << 0 << true;
     QTest::newRow("Page précédente") << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_PageUp); })
-                                     << "consommation" << 0;
+                                     << "consommation" << 0 << true;
     QTest::newRow("flèche, qui déplace encore le curseur")
-        << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_Left); }) << "courbe" << -1;
+        << Arret([](ProgrammeDeTest& d) { QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_Left); }) << "courbe" << -1 << false;
     QTest::newRow("un autre écran") << Arret([](ProgrammeDeTest& d) {
         clic(bouton(d.ecran<Navigation>(), "btn_consommateur"));
-    }) << "consommateur" << 0;
+    }) << "consommateur" << 0 << true;
     // The display blanked: the evening stands still behind it and comes back as it was.
     QTest::newRow("écran noir") << Arret([](ProgrammeDeTest& d) {
         QTest::keyClick(&d.ecran<EcranCourbe>(), Qt::Key_Period);
         QVERIFY(d.objet<Rideau>().estBaisse());
         d.objet<Rideau>().leve();
-    }) << "courbe" << 0;
+    }) << "courbe" << 0 << false;
     // Without a click or a key: another screen shown by the program itself.
     QTest::newRow("un autre écran, sans clic")
-        << Arret([](ProgrammeDeTest& d) { d.objet<Ecrans>().afficheEcran(d.ecran<EcranConsommation>()); }) << "consommation" << 0;
+        << Arret([](ProgrammeDeTest& d) { d.objet<Ecrans>().afficheEcran(d.ecran<EcranConsommation>()); }) << "consommation" << 0 << true;
 }
 
-// Each way of stopping leaves the cursor where the replay had it, and nothing moves after.
+// Each way of stopping leaves the cursor where the replay had it, and nothing moves after: a pause
+// keeps the curves drawn up to the cursor, the others show the whole evening with its times.
 void TestRejeu::arrets()
 {
     using Arret = std::function<void(ProgrammeDeTest&)>;
     QFETCH(Arret, arret);
     QFETCH(QString, ecran);
     QFETCH(int, deplacement);
+    QFETCH(bool, entiere);
     Demarre d;
     soiree(d.modele(), 0, 6);
+    EcranCourbe& vue = d.ecran<EcranCourbe>();
     QTest::keyClick(&d.fenetre(), Qt::Key_F5);
     d.horloge().avance(7000);
-    const QStringList avant = lecture(d.ecran<EcranCourbe>());
-    QVERIFY(d.ecran<EcranCourbe>().curX() > 5);
+    const QStringList avant = lecture(vue);
+    QVERIFY(vue.curX() > 5);
 
     arret(d);
-    QVERIFY(!d.ecran<EcranCourbe>().enRejeu());
+    QVERIFY(!vue.enRejeu());
+    QCOMPARE(vue.rejeuSuspendu(), !entiere);
     QCOMPARE(d.objet<Ecrans>().courant()->nom(), ecran);
-    const QStringList apres = lecture(d.ecran<EcranCourbe>());
+    const QStringList apres = lecture(vue);
     if (deplacement == 0)
         QCOMPARE(apres, avant);
     else
-        QCOMPARE(d.ecran<EcranCourbe>().curX(), int16_t(avant[0].toInt() + deplacement));
+        QCOMPARE(vue.curX(), int16_t(avant[0].toInt() + deplacement));
+    if (entiere) {
+        QCOMPARE(zone(vue), dessinEntier(vue));
+    } else {
+        verifieJusquAuCurseur(vue, false);
+        QVERIFY(!heuresMontrees(vue));
+    }
+    const QImage montree = zone(vue);
     d.horloge().avance(20000);
     QVERIFY(jusquAuRepos());
-    QCOMPARE(lecture(d.ecran<EcranCourbe>()), apres);
+    QCOMPARE(lecture(vue), apres);
+    QCOMPARE(zone(vue), montree);
+    if (ecran == u"courbe")
+        QCOMPARE(heuresMontrees(vue), entiere);
+}
+
+void TestRejeu::sessionChangee_data()
+{
+    using Changement = std::function<void(ModeleSession&)>;
+    QTest::addColumn<Changement>("changement");
+    QTest::newRow("un autre consommateur") << Changement([](ModeleSession& m) { m.choisit(1); });
+    QTest::newRow("les deux courbes") << Changement([](ModeleSession& m) { m.setDeuxCourbes(true); });
+    QTest::newRow("un poids") << Changement([](ModeleSession& m) { m.setPoids(0, 90); });
+    QTest::newRow("une entrée") << Changement([](ModeleSession& m) { soiree(m, 0, 1, 1300); });
+}
+
+// Running or paused, any change of the session draws the curve screen again, the whole evening of
+// what it now shows, its times under the limit and at zero with it.
+void TestRejeu::sessionChangee()
+{
+    using Changement = std::function<void(ModeleSession&)>;
+    QFETCH(Changement, changement);
+    for (bool enPause : {false, true}) {
+        Demarre d;
+        soiree(d.modele(), 0, 6);
+        soiree(d.modele(), 1, 3);
+        EcranCourbe& vue = d.ecran<EcranCourbe>();
+        QTest::keyClick(&d.fenetre(), Qt::Key_F5);
+        d.horloge().avance(5000);
+        if (enPause)
+            QTest::keyClick(&d.fenetre(), Qt::Key_Escape);
+        QVERIFY(!courbeEntiere(vue));
+
+        changement(d.modele());
+        QVERIFY(!vue.enRejeu());
+        QVERIFY(!vue.rejeuSuspendu());
+        QCOMPARE(zone(vue), dessinEntier(vue));
+        QVERIFY(heuresMontrees(vue));
+        d.horloge().avance(20000);
+        QCOMPARE(zone(vue), dessinEntier(vue));
+    }
+}
+
+void TestRejeu::pauseEtReprise_data()
+{
+    using Touche = std::function<void(ProgrammeDeTest&)>;
+    QTest::addColumn<Touche>("pause");
+    QTest::newRow("F5") << Touche([](ProgrammeDeTest& d) { QTest::keyClick(&d.fenetre(), Qt::Key_F5); });
+    QTest::newRow("Échap") << Touche([](ProgrammeDeTest& d) { QTest::keyClick(&d.fenetre(), Qt::Key_Escape); });
+    QTest::newRow("écran noir") << Touche([](ProgrammeDeTest& d) {
+        QTest::keyClick(&d.fenetre(), Qt::Key_B);
+        QVERIFY(d.objet<Rideau>().estBaisse());
+        d.objet<Rideau>().leve();
+    });
+}
+
+// Paused a quarter of the way, however long the room takes to answer, F5 goes on from there at the
+// same pace: the rest of the evening in the rest of the replay's time, the curves growing with the
+// cursor, and the whole evening at the end.
+void TestRejeu::pauseEtReprise()
+{
+    using Touche = std::function<void(ProgrammeDeTest&)>;
+    QFETCH(Touche, pause);
+    Demarre d;
+    soiree(d.modele(), 0, 6);
+    EcranCourbe& vue = d.ecran<EcranCourbe>();
+    QTest::keyClick(&d.fenetre(), Qt::Key_F5);
+    d.horloge().avance(5000);
+    pause(d);
+    QVERIFY(vue.rejeuSuspendu());
+    const QStringList arretee = lecture(vue);
+    const QImage partielle = zone(vue);
+    d.horloge().avance(60000);
+    QCOMPARE(lecture(vue), arretee);
+    QCOMPARE(zone(vue), partielle);
+
+    QTest::keyClick(&d.fenetre(), Qt::Key_F5);
+    QVERIFY(vue.enRejeu());
+    QCOMPARE(lecture(vue), arretee); // on from where it stood, not from the start
+    const int fin = dernierEchantillon(d.modele());
+    d.horloge().avance(5000);
+    QVERIFY2(std::abs(vue.curX() - fin / 2) <= 1, qPrintable(QString::number(vue.curX())));
+    verifieJusquAuCurseur(vue, false);
+    // It went on from the last frame shown before the pause, at most one frame earlier.
+    d.horloge().avance(10000 - Rejeu::intervalle);
+    QVERIFY(vue.enRejeu());
+    QVERIFY(vue.curX() < fin);
+    d.horloge().avance(2 * Rejeu::intervalle);
+    QVERIFY(!vue.enRejeu());
+    QVERIFY(!vue.rejeuSuspendu());
+    QCOMPARE(vue.curX(), int16_t(fin));
+    QCOMPARE(zone(vue), dessinEntier(vue));
+    QVERIFY(heuresMontrees(vue));
+}
+
+// Paused, the arrows walk the cursor and the curves follow it, both ways; F5 goes on from where the
+// arrows left it, in the share of the time that place leaves.
+void TestRejeu::repriseApresLesFleches()
+{
+    Demarre d;
+    soiree(d.modele(), 0, 6);
+    EcranCourbe& vue = d.ecran<EcranCourbe>();
+    QTest::keyClick(&d.fenetre(), Qt::Key_F5);
+    d.horloge().avance(10000);
+    QTest::keyClick(&d.fenetre(), Qt::Key_F5);
+    const int16_t milieu = vue.curX();
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(&vue, Qt::Key_Left);
+    QCOMPARE(vue.curX(), int16_t(milieu - 6));
+    verifieJusquAuCurseur(vue, false);
+    QTest::keyClick(&vue, Qt::Key_Right);
+    QCOMPARE(vue.curX(), int16_t(milieu - 5));
+    verifieJusquAuCurseur(vue, false);
+    QVERIFY(vue.rejeuSuspendu());
+
+    QTest::keyClick(&d.fenetre(), Qt::Key_F5);
+    d.horloge().avance(Rejeu::intervalle);
+    QVERIFY(vue.curX() <= milieu - 4);
+    const int fin = dernierEchantillon(d.modele());
+    const Courbe c = courbe(d.modele(), 0);
+    const int reste = 20000 - static_cast<int>(std::lround(20000.0 * 5 * (milieu - 5) / (c.fin - c.origine)));
+    d.horloge().avance(reste - Rejeu::intervalle - 1);
+    QVERIFY(vue.enRejeu());
+    d.horloge().avance(1);
+    QVERIFY(!vue.enRejeu());
+    QCOMPARE(vue.curX(), int16_t(fin));
 }
 
 // After the move that stopped the replay, the mouse has the cursor again.

@@ -85,6 +85,8 @@ void TestTraceCourbe::unVerre()
     QCOMPARE(courbe[0].epaisseur, 3);
     QCOMPARE(courbe[0].style, 0);
     QVERIFY(z.traitsDe(bleu).isEmpty());
+    QCOMPARE(z.fond, limite[0].ordre + 1); // the curve is not the background
+    QVERIFY(courbe[0].ordre >= z.fond);
 }
 
 void TestTraceCourbe::hauteur_data()
@@ -140,6 +142,10 @@ void TestTraceCourbe::deuxCourbes()
     QCOMPARE(autreCourbe[0].style, 1);
     QCOMPARE(autreCourbe[0].epaisseur, 3);
     QVERIFY(courant[0].ordre > autreCourbe.last().ordre);
+    // The limit alone is the background; both curves are drawn over it, and can be hidden.
+    QCOMPARE(z.fond, 1);
+    QCOMPARE(z.traits[0].couleur, rouge);
+    QVERIFY(autreCourbe[0].ordre >= z.fond);
 }
 
 // The consumption screen's preview: 1 pixel wide and never shifted, even when the other consumer
