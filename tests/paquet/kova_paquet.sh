@@ -198,8 +198,7 @@ sans_greffon_svg
 clic 889 574 # La consommation
 attend_ecran consommation
 clic 102 702 # the glass selector's OK: one drink
-sleep 0.3
-clic 889 628 # La courbe
+clic 889 628 # La courbe, far enough from it not to make a double click
 attend_ecran courbe
 
 # The curve, yellow, in the curve area: the engine computed it.

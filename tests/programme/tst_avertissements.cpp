@@ -1,6 +1,7 @@
 // What the program says of its own accord, once, in an error box: settings it cannot read, an
 // engine it cannot use.
 #include "boites.h"
+#include "chemins.h"
 #include "evenements.h"
 #include "fichierillisible.h"
 #include "programmedetest.h"
@@ -83,10 +84,10 @@ void TestAvertissements::moteurInutilisable_data()
     QTest::addColumn<QStringList>("fichiers"); // under the program's private folder
     QTest::newRow("absente") << QString()
                              << QStringList{QStringLiteral("bin/libcalcul.so"), QStringLiteral("lib/libcalcul.so")};
-    QTest::newRow("fonction indéfinie") << QStringLiteral(KOVA_BIBLIOTHEQUE_INDEFINIE)
+    QTest::newRow("fonction indéfinie") << chemins::calculIndefini()
                                         << QStringList{QStringLiteral("bin/libcalcul.so"),
                                                        QStringLiteral("lib/libcalcul.so")};
-    QTest::newRow("niveau non fini") << QStringLiteral(KOVA_BIBLIOTHEQUE_NON_FINIE)
+    QTest::newRow("niveau non fini") << chemins::calculNonFini()
                                      << QStringList{QStringLiteral("bin/libcalcul.so")};
 }
 

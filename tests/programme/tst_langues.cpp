@@ -4,6 +4,7 @@
 // that must fit their labels, the boxes' line breaks and the profile screen's captions.
 #include "boites.h"
 #include "bouteilles.h"
+#include "chemins.h"
 #include "etiquette.h"
 #include "heure.h"
 #include "langue.h"
@@ -125,7 +126,7 @@ void TestLangues::choix()
     QProcess programme;
     programme.setProcessEnvironment(env);
     programme.setWorkingDirectory(dossier.path());
-    programme.start(QStringLiteral(KOVA_PROGRAMME), {QStringLiteral("--version")});
+    programme.start(chemins::programme(), {QStringLiteral("--version")});
     QVERIFY(programme.waitForFinished(20000));
     QCOMPARE(programme.exitCode(), 0);
     const QStringList lignes = QString::fromUtf8(programme.readAllStandardOutput()).split(u'\n');

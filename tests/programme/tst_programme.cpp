@@ -3,6 +3,7 @@
 #include "boites.h"
 #include "bouteilles.h"
 #include "bulle.h"
+#include "chemins.h"
 #include "etiquette.h"
 #include "evenements.h"
 #include "heure.h"
@@ -550,7 +551,7 @@ void TestProgramme::lecturesDeLaCourbe_data()
     };
     // The prepared evening of a man and a woman, both curves shown, or with deuxCourbes set to false.
     const auto soireeOuverte = [](ProgrammeDeTest& d, bool deux) {
-        QFile modele(QStringLiteral(KOVA_SOIREES "/homme-et-femme.kova"));
+        QFile modele(chemins::soirees() + QStringLiteral("/homme-et-femme.kova"));
         QVERIFY(modele.open(QIODevice::ReadOnly));
         QByteArray texte = modele.readAll();
         QVERIFY(texte.contains("\"deuxCourbes\": true"));
@@ -651,7 +652,7 @@ void TestProgramme::lecturesDesEcrans_data()
     QTest::addColumn<Changement>("changement");
     const auto ouvre = [](ProgrammeDeTest& d) {
         d.boites().repondra({true});
-        QVERIFY(d.objet<Soirees>().ouvreFichier(QStringLiteral(KOVA_SOIREES "/homme-et-femme.kova")));
+        QVERIFY(d.objet<Soirees>().ouvreFichier(chemins::soirees() + QStringLiteral("/homme-et-femme.kova")));
     };
     const QList<std::pair<const char*, Changement>> changements{
         {"le profil",

@@ -1,5 +1,6 @@
 // The session model: what each operation changes and says, the bounds it keeps, the both-curves
 // rule, and the curves it computes again only after a change that affects them.
+#include "chemins.h"
 #include "modelesession.h"
 
 #include <QtTest>
@@ -291,7 +292,7 @@ void TestModeleSession::moteurEnEchec()
     QCOMPARE(echecs.size(), 1);
     QVERIFY(echecs.at(0).at(0).toStringList().constFirst().endsWith(QStringLiteral("/libcalcul.so")));
 
-    QVERIFY(QFile::copy(QStringLiteral(KOVA_BIBLIOTHEQUE_CALCUL), vide.filePath(QStringLiteral("libcalcul.so"))));
+    QVERIFY(QFile::copy(chemins::calcul(), vide.filePath(QStringLiteral("libcalcul.so"))));
     const Courbe* courbe = m.courbe(0);
     QVERIFY(courbe);
     QVERIFY(courbe->stats.tauxMax > 0);

@@ -1,4 +1,5 @@
 // Binding the engine library by name at the first computation.
+#include "chemins.h"
 #include "moteur.h"
 #include "session.h"
 #include "tableconsos.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QString bibliotheque = QStringLiteral(KOVA_BIBLIOTHEQUE_CALCUL);
+const QString bibliotheque = chemins::calcul();
 
 // One 10 g drink at 12:00 for consumer 0, inputs derived.
 Session sessionAvecUnVerre()
@@ -95,7 +96,7 @@ void TestMoteur::absente()
 void TestMoteur::sansFonction()
 {
     Session s = sessionAvecUnVerre();
-    Moteur moteur(QFileInfo(QStringLiteral(KOVA_BIBLIOTHEQUE_SANS_FONCTION)).absolutePath());
+    Moteur moteur(QFileInfo(chemins::calculSansFonction()).absolutePath());
     CourbeAlcool c{};
     QVERIFY(!moteur.calcule(s, 0, c));
 }
@@ -201,8 +202,8 @@ void TestMoteur::bibliothequeRefusee_data()
 {
     QTest::addColumn<QString>("fichier");
     QTest::newRow("absente") << QString();
-    QTest::newRow("sans fonction") << QStringLiteral(KOVA_BIBLIOTHEQUE_SANS_FONCTION);
-    QTest::newRow("fonction indéfinie") << QStringLiteral(KOVA_BIBLIOTHEQUE_INDEFINIE);
+    QTest::newRow("sans fonction") << chemins::calculSansFonction();
+    QTest::newRow("fonction indéfinie") << chemins::calculIndefini();
 }
 
 void TestMoteur::bibliothequeRefusee()
@@ -246,7 +247,7 @@ void TestMoteur::resultatNonFini()
     QFETCH(int, age);
     QTemporaryDir programme;
     const QString chemin = programme.filePath(QStringLiteral("libcalcul.so"));
-    copie(QStringLiteral(KOVA_BIBLIOTHEQUE_NON_FINIE), chemin);
+    copie(chemins::calculNonFini(), chemin);
     QList<QStringList> echecs;
     Moteur moteur(programme.path());
     moteur.setSurEchec([&](const QStringList& places) { echecs.append(places); });

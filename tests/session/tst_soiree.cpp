@@ -2,6 +2,7 @@
 // saying what and where), the round trip to the same evening and the same curves, writing whole or
 // not at all, and the prepared evenings of soirees/.
 #include "bouteilles.h"
+#include "chemins.h"
 #include "contenududossier.h"
 #include "courbe.h"
 #include "ecrivainjson.h"
@@ -890,7 +891,7 @@ void TestSoiree::soireesPreparees()
     QFETCH(int, consommateur);
     QFETCH(double, pic);
     QFETCH(QString, heurePic);
-    const QString chemin = QStringLiteral(KOVA_SOIREES "/") + fichier;
+    const QString chemin = chemins::soirees() + u'/' + fichier;
     Session s = sessionEnCours();
     QString probleme;
     QVERIFY2(ouvreSoiree(chemin, s, probleme), qPrintable(probleme));
@@ -911,7 +912,7 @@ void TestSoiree::ceQueChacuneMontre()
     const auto ouvre = [](const char* fichier) {
         Session s;
         QString probleme;
-        if (!ouvreSoiree(QStringLiteral(KOVA_SOIREES "/") + QLatin1String(fichier), s, probleme))
+        if (!ouvreSoiree(chemins::soirees() + u'/' + QLatin1String(fichier), s, probleme))
             qWarning("%s: %s", fichier, qPrintable(probleme));
         return s;
     };

@@ -1,4 +1,5 @@
 // The settings read from kova.ini at start-up.
+#include "chemins.h"
 #include "fichierillisible.h"
 #include "fichierini.h"
 #include "parametres.h"
@@ -387,7 +388,7 @@ void TestParametres::fichierIllisible()
 // The kova.ini example of README.md, copied as it is, does what the README says of it.
 void TestParametres::exempleDuReadme()
 {
-    QFile readme(QString::fromUtf8(KOVA_README));
+    QFile readme(chemins::readme());
     QVERIFY(readme.open(QIODevice::ReadOnly | QIODevice::Text));
     const QString texte = QString::fromUtf8(readme.readAll());
     const QString ouverture = QStringLiteral("```ini\n");

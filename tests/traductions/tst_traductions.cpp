@@ -1,6 +1,7 @@
 // The translations kept in traductions/: complete, with nothing left over, each text's placeholders
 // and line breaks kept, and holding every text the code shows today as lupdate extracts it, so that
 // a text added or changed in the code without its translations fails here.
+#include "chemins.h"
 #include "langue.h"
 
 #include <QtTest>
@@ -115,9 +116,9 @@ void TestTraductions::initTestCase()
     const QString ts = dossier.filePath(QStringLiteral("kova_xx.ts"));
     QProcess lupdate;
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
-    lupdate.start(QStringLiteral(KOVA_LUPDATE),
+    lupdate.start(chemins::lupdate(),
                   {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-no-obsolete"),
-                   QStringLiteral(KOVA_SOURCES), QStringLiteral("-ts"), ts});
+                   chemins::sourcesDuProgramme(), QStringLiteral("-ts"), ts});
     QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
     const QByteArray sortie = lupdate.readAll();
     QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0, sortie.constData());
@@ -139,7 +140,7 @@ void TestTraductions::complete_data()
 void TestTraductions::complete()
 {
     QFETCH(QString, langue);
-    const FichierTs ts = litTs(QStringLiteral(KOVA_TRADUCTIONS "/kova_%1.ts").arg(langue));
+    const FichierTs ts = litTs(chemins::traductions() + QStringLiteral("/kova_%1.ts").arg(langue));
     QVERIFY2(ts.erreur.isEmpty(), qPrintable(ts.erreur));
     QCOMPARE(ts.langue, langue);
 
@@ -182,7 +183,7 @@ void TestTraductions::compilee_data() { complete_data(); }
 void TestTraductions::compilee()
 {
     QFETCH(QString, langue);
-    const FichierTs ts = litTs(QStringLiteral(KOVA_TRADUCTIONS "/kova_%1.ts").arg(langue));
+    const FichierTs ts = litTs(chemins::traductions() + QStringLiteral("/kova_%1.ts").arg(langue));
     QTranslator traduction;
     QVERIFY(traduction.load(QStringLiteral(":/traductions/kova_%1.qm").arg(langue)));
     for (auto it = ts.messages.cbegin(); it != ts.messages.cend(); ++it) {
