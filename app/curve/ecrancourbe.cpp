@@ -238,8 +238,8 @@ void EcranCourbe::nommeLimite()
     const int h = LabelLimite->height();
     const auto rangee = [this](double taux) { return static_cast<int>(std::lround(picture1->versPixels({0, -taux}).y())); };
     const int ligne = rangee(tauxLegal_);
-    // Beside the line where no curve crosses the label: at its right end, then at its left end, over
-    // it and then under it; else at the right over the curves that pass there.
+    // Beside the line where no curve crosses the label: from its right end towards its left one, over
+    // it and then under it at each place; else at the right over the curves that pass there.
     const int droite = picture1->width() - disposition::margeLimite - large;
     const auto libre = [&](QRect r) {
         if (r.top() < disposition::basLectures || r.bottom() >= picture1->height())
@@ -251,11 +251,16 @@ void EcranCourbe::nommeLimite()
     QRect place(droite, rangee(niveauxEntre(droite, droite + large).second) - disposition::epaisseurCourbe - h - 1,
                 large, h);
     const int gauche = disposition::margeLimite;
-    for (const QPoint coin : {QPoint(droite, ligne - h - 1), QPoint(droite, ligne + 2), QPoint(gauche, ligne - h - 1),
-                              QPoint(gauche, ligne + 2)}) {
-        if (libre(QRect(coin, place.size()))) {
-            place.moveTopLeft(coin);
-            break;
+    constexpr int places = 16;
+    bool trouve = false;
+    for (int i = 0; i <= places && !trouve; ++i) {
+        const int x = droite - (droite - gauche) * i / places;
+        for (const QPoint coin : {QPoint(x, ligne - h - 1), QPoint(x, ligne + 2)}) {
+            if (libre(QRect(coin, place.size()))) {
+                place.moveTopLeft(coin);
+                trouve = true;
+                break;
+            }
         }
     }
     if (place.top() < disposition::basLectures)
