@@ -125,6 +125,19 @@ void dessineImage(QPainter& p, const QRectF& zone, const QPixmap& image)
     p.drawPixmap(pixels, brute);
 }
 
+void dessineArtwork(QPainter& p, const QRectF& zone, const QString& nom)
+{
+    if (!p.deviceTransform().isInvertible())
+        return;
+    const QRect pixels = pixelsCouverts(p, zone);
+    if (pixels.isEmpty())
+        return;
+    EnPixels enPixels(p);
+    QPixmap brute = dessine(QStringLiteral(":/kova/") + nom + QStringLiteral(".svg"), pixels.size(), 1);
+    brute.setDevicePixelRatio(1);
+    p.drawPixmap(pixels.topLeft(), brute);
+}
+
 void dessineCadre(QPainter& p, const QRectF& zone, const QPen& stylo)
 {
     if (stylo.style() == Qt::NoPen || !p.deviceTransform().isInvertible())

@@ -30,6 +30,8 @@ QRect pixelsCouverts(const QPainter& p, const QRectF& zone);
 // Draws `image` over the pixels `zone` covers: pixel for pixel when it has their size, otherwise
 // fitted to them, smoothly, so that no row or column of it is lost.
 void dessineImage(QPainter& p, const QRectF& zone, const QPixmap& image);
+// The artwork named `nom` drawn straight at the device pixels `zone` covers, pixel for pixel.
+void dessineArtwork(QPainter& p, const QRectF& zone, const QString& nom);
 // The outline of `zone`, inside it, with `stylo` (its colour, style and width in pixels of the
 // layout), on the pixels `zone` covers and at least one pixel wide: a thin border stays whole at
 // every factor, at the edges of a widget too.

@@ -13,8 +13,8 @@ Image* Image::cree(QWidget* parent, const QRect& place, const QString& dessin, b
 {
     auto* image = new Image(parent);
     image->setGeometry(place);
-    if (!dessin.isEmpty())
-        image->setImage(imageSvg(dessin, place.size()));
+    image->dessin_ = dessin;
+    image->tailleDessin_ = place.size();
     image->setCliquable(cliquable);
     return image;
 }
@@ -22,7 +22,15 @@ Image* Image::cree(QWidget* parent, const QRect& place, const QString& dessin, b
 void Image::setImage(const QPixmap& image)
 {
     image_ = image;
+    dessin_.clear();
     update();
+}
+
+const QPixmap& Image::image() const
+{
+    if (image_.isNull() && !dessin_.isEmpty())
+        image_ = imageSvg(dessin_, tailleDessin_);
+    return image_;
 }
 
 void Image::setCliquable(bool cliquable)
@@ -35,7 +43,12 @@ void Image::setCliquable(bool cliquable)
 
 void Image::paintEvent(QPaintEvent*)
 {
-    if (image_.isNull())
+    if (image_.isNull() && !dessin_.isEmpty() && size() == tailleDessin_) {
+        Peintre p(this);
+        dessineArtwork(p, rect(), dessin_);
+        return;
+    }
+    if (image().isNull())
         return;
     Peintre p(this);
     // A picture drawn for its place is copied pixel for pixel; any other keeps its proportions,

@@ -16,7 +16,8 @@ public:
     static Image* cree(QWidget* parent, const QRect& place, const QString& dessin = {}, bool cliquable = false);
 
     void setImage(const QPixmap& image);
-    const QPixmap& image() const { return image_; }
+    // The picture shown; artwork given by its name is drawn when first painted or asked for.
+    const QPixmap& image() const;
     // A clickable picture shows the hand pointer.
     void setCliquable(bool cliquable);
 
@@ -33,6 +34,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* evenement) override;
 
 private:
-    QPixmap image_;
+    mutable QPixmap image_;
+    // Artwork by its name, drawn at its first paint straight at the device pixels its place covers:
+    // drawn at its size first, it would be drawn again there at a fractional factor.
+    QString dessin_;
+    QSize tailleDessin_;
     bool apresDoubleClic_ = false; // the release that ends a double click is no click
 };
