@@ -43,8 +43,10 @@ ouvre_affichage() {
   rm -rf "$travail/ecran"
   mkdir "$travail/ecran"
   photo_donnees=
-  # Without the pointer drawn into the screen, which an X client's screenshot would not show either.
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -fbdir "$travail/ecran" -nocursor 3>"$numero" \
+  # Without the pointer drawn into the screen, which an X client's screenshot would not show either;
+  # never reset: an X server resets when its last client leaves, and refuses connections meanwhile,
+  # so the window manager, started while a probe (xprop, xdotool) comes and goes, failed to open it.
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -fbdir "$travail/ecran" -nocursor -noreset 3>"$numero" \
     >/dev/null 2>&1 &
   pids+=($!)
   for _ in $(seq 200); do [ -s "$numero" ] && break; sleep 0.05; done
