@@ -1,5 +1,7 @@
 #include "notationtaux.h"
 
+#include "chiffres.h"
+
 #include <cmath>
 
 namespace {
@@ -10,44 +12,12 @@ QString langueConnue(const QString& langue)
     return connue ? langue : QStringLiteral("fr");
 }
 
-QLocale localeSansGroupes(const QString& langue)
-{
-    QLocale locale(langue);
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale;
-}
-
-// Written as the program's number texts write them (textesnombres.h): to the nearest from the exact binary value,
-// exact ties away from zero, and no minus sign on a value that rounds to zero at two decimals.
-double sansZeroNegatif(double x) { return std::fabs(x) < 0.005 ? 0.0 : x; }
-
-QString deuxDecimales(const QLocale& locale, double x) { return locale.toString(sansZeroNegatif(x), 'f', 2); }
-
-QString auPlusDeuxDecimales(const QLocale& locale, double x)
-{
-    // A finite text always has its decimal separator, which stops the trimming of zeros.
-    QString texte = deuxDecimales(locale, x);
-    const QString zero = locale.zeroDigit();
-    while (texte.endsWith(zero))
-        texte.chop(zero.size());
-    if (texte.endsWith(locale.decimalPoint()))
-        texte.chop(locale.decimalPoint().size());
-    return texte;
-}
-
-QString lePlusCourt(const QLocale& locale, double x)
-{
-    const double a = std::fabs(x);
-    const char format = a == 0 || (a >= 1e-6 && a < 1e21) ? 'f' : 'e';
-    return locale.toString(x, format, QLocale::FloatingPointShortest);
-}
-
 // The level to two decimals in g/l, read as hundredths: so that "69 mg/100 ml" and "0.69 g/l" always agree.
 QString milligrammes(const QLocale& locale, double x)
 {
     if (!std::isfinite(x))
         return locale.toString(x, 'f', 0);
-    QString texte = QLocale::c().toString(sansZeroNegatif(x), 'f', 2);
+    QString texte = chiffresDeuxDecimales(QLocale::c(), x);
     const bool negatif = texte.startsWith(u'-');
     if (negatif)
         texte.remove(0, 1);
@@ -61,7 +31,7 @@ QString milligrammes(const QLocale& locale, double x)
 
 NotationTaux::NotationTaux(const Pays& pays, Unite unite, const QString& langue)
     : unite_(unite), gr_(pays.grammesEnFrancais && langueConnue(langue) == u"fr" && unite == Unite::grammesParLitre),
-      locale_(localeSansGroupes(langueConnue(langue)))
+      locale_(sansGroupes(QLocale(langueConnue(langue))))
 {
 }
 
@@ -86,13 +56,13 @@ QString NotationTaux::chiffres(double taux, Chiffres motif) const
         return milligrammes(locale_, taux);
     switch (motif) {
     case Chiffres::deuxDecimales:
-        return deuxDecimales(locale_, taux);
+        return chiffresDeuxDecimales(locale_, taux);
     case Chiffres::auPlusDeuxDecimales:
-        return auPlusDeuxDecimales(locale_, taux);
+        return chiffresAuPlusDeuxDecimales(locale_, taux);
     case Chiffres::lePlusCourt:
         break;
     }
-    return lePlusCourt(locale_, taux);
+    return chiffresLePlusCourt(locale_, taux);
 }
 
 QString NotationTaux::texte(double taux, Chiffres motif) const { return chiffres(taux, motif) + u' ' + symbole(); }

@@ -322,6 +322,9 @@ verifie_lot() {
 }
 
 # At the end: the questions answered Non, the focus given to the panel, and End ends the program.
+fenetre_revenue() { etat; [ -n "$fenetre" ]; }
+autre_boite() { [ "$(boite)" != "$boite" ]; }
+accueil_montre() { etat; [ "$ecran" = Accueil ] && [ -n "$fenetre" ]; }
 verifie_fin() {
   en_vie || { fin_du_programme; echec "$raison before the end"; }
   entree="$entree, at the end"
@@ -331,13 +334,13 @@ verifie_fin() {
     if [ -z "$fenetre" ]; then
       w=$(gerees | head -n 1)
       [ -n "$w" ] && xdotool windowactivate "$w"
-      for _ in $(seq 50); do etat; [ -n "$fenetre" ] && break; sleep 0.1; done
+      attend_que fenetre_revenue || true
     fi
     [ -n "$boite" ] || break
     xdotool windowactivate "$fenetre" sleep 0.2 key Escape >/dev/null 2>&1
     echo "touche Escape # the end: a question answered Non" >>"$journal"
     # Until that question goes (or another comes in its place).
-    for _ in $(seq 50); do [ "$(boite)" != "$boite" ] && break; sleep 0.1; done
+    attend_que autre_boite || true
   done
   etat
   [ -z "$boite" ] || echec "locked: a question box does not go on Escape"
@@ -347,16 +350,10 @@ verifie_fin() {
   xdotool mousemove $((gx + 749 + 131)) $((gy + 465)) click 1 sleep 0.3 key End >/dev/null 2>&1
   echo "clic $((gx + 749 + 131)) $((gy + 465)) 1 # the end" >>"$journal"
   echo "touche End # the end" >>"$journal"
-  for _ in $(seq 50); do
-    if ! en_vie; then
-      fin_du_programme
-      ! rapport_sanitizer || echec "a sanitizer's report on End ($raison)"
-      [ "$raison" = "the program ended with status 0" ] || echec "$raison on End"
-      return 0
-    fi
-    sleep 0.1
-  done
-  echec "locked: the End key does not end the program"
+  attend_que fini || echec "locked: the End key does not end the program"
+  fin_du_programme
+  ! rapport_sanitizer || echec "a sanitizer's report on End ($raison)"
+  [ "$raison" = "the program ended with status 0" ] || echec "$raison on End"
 }
 
 # --- The run ------------------------------------------------------------------------------------
@@ -364,12 +361,7 @@ verifie_fin() {
 (cd "$travail/kova" && KOVA_TEMOIN=1 exec "$kova") >"$travail/kova.log" 2>&1 &
 kova_pid=$!
 pids+=("$kova_pid")
-for _ in $(seq 100); do
-  etat
-  [ "$ecran" = Accueil ] && [ -n "$fenetre" ] && break
-  sleep 0.1
-done
-[ "$ecran" = Accueil ] && [ -n "$fenetre" ] || echec "the program did not show its window and home screen"
+delai=10 attend_que accueil_montre || echec "the program did not show its window and home screen"
 attend_peinture_apres "ecran Accueil"
 
 if [ -n "$a_rejouer" ]; then

@@ -19,6 +19,7 @@ layout() { convert "$ecran_image" -crop 1024x768+0+0 +repage "$travail/$1.png"; 
 memes() { [ "$(compare -metric AE "$travail/$1.png" "$travail/$2.png" null: 2>&1 || true)" = 0 ]; }
 # Whether the layout shown is the picture $1 (the screenshot kept as $2).
 comme() { layout "$2" && memes "$1" "$2"; }
+ferme() { [ -z "$(visible "$1")" ]; }
 # Types a file name into the dialog titled $1, once it has the keys.
 dans_le_dialogue() {
   local d
@@ -27,8 +28,7 @@ dans_le_dialogue() {
   xdotool windowactivate --sync "$d" 2>/dev/null || true
   xdotool type --delay 30 "$2"
   xdotool key Return
-  for _ in $(seq 50); do [ -z "$(visible "$1")" ] && return 0; sleep 0.1; done
-  echec "the dialog '$1' stays open"
+  attend_que ferme "$1" || echec "the dialog '$1' stays open"
 }
 rideau() { [ "$(temoin rideau)" = "$1" ] && echo oui; return 0; }
 

@@ -31,11 +31,12 @@ fi
   >"$travail/sway.log" 2>&1 &
 pids+=($!)
 prise=
-for _ in $(seq 100); do
+a_une_prise() {
+  local p
   for p in "$compositeur"/wayland-*; do [ -S "$p" ] && prise=$p; done
-  [ -n "$prise" ] && break
-  sleep 0.1
-done
+  [ -n "$prise" ]
+}
+delai=10 attend_que a_une_prise || true
 [ -n "$prise" ] || { cat "$travail/sway.log"; echec "sway did not start"; }
 # By its path: the program, grim and wtype keep their own runtime folder.
 export WAYLAND_DISPLAY=$prise XDG_SESSION_TYPE=wayland

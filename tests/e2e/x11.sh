@@ -34,12 +34,23 @@ echec() {
   exit 1
 }
 
+# Checks "$@" until it succeeds, for up to $delai seconds (5 unless set): the one way the scripts wait
+# for something another process does. Fails when it never succeeds.
+attend_que() {
+  local jusqua=$((SECONDS + ${delai:-5}))
+  until "$@"; do
+    [ "$SECONDS" -lt "$jusqua" ] || return 1
+    sleep 0.05
+  done
+}
+
 # An X display of WxH (default 1024x768), on a number Xvfb chooses free and writes once ready, so
 # that runs side by side never take the same one; with openbox, whose root menu stays empty: a
 # click on the bare desktop starts or ends nothing that is not the program.
 ouvre_affichage() {
-  local numero=$travail/affichage
+  local numero=$travail/affichage n
   rm -f "$numero"
+  mkfifo "$numero"
   rm -rf "$travail/ecran"
   mkdir "$travail/ecran"
   photo_donnees=
@@ -49,9 +60,9 @@ ouvre_affichage() {
   Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -fbdir "$travail/ecran" -nocursor -noreset 3>"$numero" \
     >/dev/null 2>&1 &
   pids+=($!)
-  for _ in $(seq 200); do [ -s "$numero" ] && break; sleep 0.05; done
-  [ -s "$numero" ] || echec "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$numero")"
+  # Xvfb writes its number into the pipe once it takes connections; the read waits for it.
+  read -r -t 10 n <"$numero" || echec "Xvfb did not start"
+  export DISPLAY=":$n"
   mkdir -p "$XDG_CONFIG_HOME/openbox"
   cat >"$XDG_CONFIG_HOME/openbox/menu.xml" <<'MENU'
 <?xml version="1.0" encoding="UTF-8"?>
@@ -61,17 +72,19 @@ ouvre_affichage() {
 MENU
   openbox --sm-disable --debug-focus >"$travail/openbox.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+  attend_que gestionnaire_pret || true
 }
+
+gestionnaire_pret() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # A desktop's task bar at the bottom of the display (tint2 with Debian's settings), as presenters' laptops have.
 ouvre_barre_des_taches() {
   tint2 -c /etc/xdg/tint2/tint2rc >"$travail/tint2.log" 2>&1 &
   pids+=($!)
-  for _ in $(seq 100); do [ -n "$(xdotool search --onlyvisible --classname tint2 2>/dev/null)" ] && break; sleep 0.05; done
-  [ -n "$(xdotool search --onlyvisible --classname tint2 2>/dev/null)" ] || echec "tint2 did not start"
+  attend_que barre_montree || echec "tint2 did not start"
 }
 
+barre_montree() { [ -n "$(xdotool search --onlyvisible --classname tint2 2>/dev/null)" ]; }
 # The visible window named $1, or nothing.
 visible() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 # The program's window, when shown.
@@ -83,8 +96,9 @@ ecran_courant() { temoin ecran; }
 boite() { local b; b=$(temoin boite); [ "$b" = fermee ] || echo "$b"; }
 bulle() { local b; b=$(temoin bulle); [ "$b" = cachee ] || echo "$b"; }
 # Waits up to 5 s for the screen shown to be $1.
+est_montre() { [ "$(ecran_courant)" = "$1" ]; }
 attend_ecran() {
-  for _ in $(seq 100); do [ "$(ecran_courant)" = "$1" ] && return 0; sleep 0.05; done
+  attend_que est_montre "$1" && return 0
   echec "the screen $1 is not shown (the program shows '$(ecran_courant)')"
 }
 # "x,y WxH " of a window.
@@ -101,6 +115,8 @@ gerees() {
   done
   return 0
 }
+a_une_fenetre() { [ -n "$(fenetre_kova)" ]; }
+a_les_touches() { [ "$(actif)" = KOVA ]; }
 # The program, started in $travail (where a kova.ini may stand) with the arguments given, until its
 # window shows the home screen.
 demarre() {
@@ -108,27 +124,22 @@ demarre() {
   kova_pid=$!
   pids+=("$kova_pid")
   attend_ecran Accueil
-  for _ in $(seq 100); do [ -n "$(fenetre_kova)" ] && break; sleep 0.05; done
-  [ -n "$(fenetre_kova)" ] || echec "the program's window is not shown"
+  attend_que a_une_fenetre || echec "the program's window is not shown"
   # Ready once its first paint is on the display and its window has the keys.
   attend_peinture_apres "ecran Accueil"
-  for _ in $(seq 100); do [ "$(actif)" = KOVA ] && return 0; sleep 0.05; done
-  echec "the program's window does not have the keys"
+  attend_que a_les_touches || echec "the program's window does not have the keys"
 }
 # Waits up to 2 s for the program to end.
+fini() { ! en_vie; }
 attend_fin() {
-  for _ in $(seq 40); do en_vie || return 0; sleep 0.05; done
-  echec "$1"
+  delai=2 attend_que fini || echec "$1"
 }
 clic() { xdotool mousemove "$1" "$2" click 1; }
 # What the command "$@" first prints within 5 s, or nothing.
 attend() {
   local r
-  for _ in $(seq 100); do
-    r=$("$@")
-    if [ -n "$r" ]; then echo "$r"; return 0; fi
-    sleep 0.05
-  done
+  dit_quelque_chose() { r=$("$@"); [ -n "$r" ]; }
+  attend_que dit_quelque_chose "$@" && echo "$r"
   return 0
 }
 actif() { xdotool getactivewindow getwindowname 2>/dev/null; }
@@ -162,14 +173,8 @@ pixels_de() {
 }
 # Takes screenshots until the command "$@" succeeds on one, for up to 5 s; fails when it never does.
 # The last screenshot stays for what follows.
-attend_photo() {
-  for _ in $(seq 100); do
-    photo
-    "$@" && return 0
-    sleep 0.05
-  done
-  return 1
-}
+photo_et() { photo && "$@"; }
+attend_photo() { attend_que photo_et "$@"; }
 # Whether the program told that what it painted is on the display ("temoin: peint N") after it last
 # told $1 ("ecran courbe", "bulle"): what it shows since then is there whole.
 peint_apres() {
@@ -177,6 +182,6 @@ peint_apres() {
     "$travail/kova.log" 2>/dev/null
 }
 attend_peinture_apres() {
-  for _ in $(seq 100); do peint_apres "$1" && return 0; sleep 0.05; done
+  attend_que peint_apres "$1" && return 0
   echec "what the program shows since '$1' is not painted"
 }
