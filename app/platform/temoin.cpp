@@ -3,6 +3,7 @@
 #include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <cmath>
 #include <cstdio>
@@ -25,6 +26,12 @@ public:
         application->installEventFilter(this);
         connect(QCoreApplication::eventDispatcher(), &QAbstractEventDispatcher::aboutToBlock, this,
                 &Peintures::auRepos);
+        // Which window the keys go to, as the program itself sees it once it has read the window
+        // system's word: a key sent after this line reaches that window, where one sent when the
+        // window manager alone has said so may come before the program knows its window active.
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [](QWindow* fenetre) {
+            ecrit(QStringLiteral("touches ") + (fenetre ? fenetre->title() : QStringLiteral("aucune")));
+        });
     }
 
 protected:

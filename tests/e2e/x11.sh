@@ -116,7 +116,8 @@ gerees() {
   return 0
 }
 a_une_fenetre() { [ -n "$(fenetre_kova)" ]; }
-a_les_touches() { [ "$(actif)" = KOVA ]; }
+# The window manager has given the keys to the program's window, and the program has taken them.
+a_les_touches() { [ "$(actif)" = KOVA ] && [ "$(temoin touches)" = KOVA ]; }
 # The program, started in $travail (where a kova.ini may stand) with the arguments given, until its
 # window shows the home screen.
 demarre() {
