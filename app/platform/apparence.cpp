@@ -1,14 +1,16 @@
 #include "apparence.h"
 
+#include "dessinsvg.h"
 #include "echelle.h"
 
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 
 #include <cmath>
+#include <map>
+#include <memory>
 
 // The screen's own ratio, which Qt applies, times the part of the factor the window's view
 // applies below 1. The program's factor is the same on every screen.
@@ -38,6 +40,7 @@ namespace {
 struct Dessins {
     QHash<QString, QPixmap> parTaille;
     QHash<qint64, QString> source; // the artwork a picture was drawn from, by the picture's key
+    std::map<QString, std::unique_ptr<DessinSvg>> lus; // each file of the artwork read once
 };
 
 Dessins& dessins()
@@ -51,6 +54,14 @@ Dessins& dessins()
     return tous;
 }
 
+const DessinSvg& lu(const QString& chemin)
+{
+    std::unique_ptr<DessinSvg>& dessin = dessins().lus[chemin];
+    if (!dessin)
+        dessin = std::make_unique<DessinSvg>(chemin);
+    return *dessin;
+}
+
 // The artwork at `chemin` drawn over a picture of `pixels` device pixels, kept by its size.
 QPixmap dessine(const QString& chemin, QSize pixels, qreal ratio)
 {
@@ -59,7 +70,7 @@ QPixmap dessine(const QString& chemin, QSize pixels, qreal ratio)
                         QString::number(pixels.height()) + QLatin1Char('@') + QString::number(ratio);
     if (const auto trouvee = d.parTaille.constFind(cle); trouvee != d.parTaille.constEnd())
         return *trouvee;
-    QSvgRenderer rendu(chemin);
+    const DessinSvg& rendu = lu(chemin);
     if (!rendu.isValid())
         return {};
     QPixmap image(pixels);
@@ -69,7 +80,7 @@ QPixmap dessine(const QString& chemin, QSize pixels, qreal ratio)
         // Over the whole picture, whose size is whole device pixels: at a fractional factor,
         // artwork drawn to its exact size would leave a half-lit last column at its edge.
         Peintre p(&image);
-        rendu.render(&p, QRectF(QPointF(0, 0), image.deviceIndependentSize()));
+        rendu.dessine(p, QRectF(QPointF(0, 0), image.deviceIndependentSize()));
     }
     d.parTaille.insert(cle, image);
     d.source.insert(image.cacheKey(), chemin);
@@ -176,15 +187,12 @@ QPixmap imageSvg(const QString& nom, QSize taille)
 
 void dessineSvg(QPainter& p, const QString& nom, const QRectF& zone)
 {
-    static QHash<QString, QSvgRenderer*> rendus; // kept for the program's life, a few of them
-    QSvgRenderer*& rendu = rendus[nom];
-    if (!rendu)
-        rendu = new QSvgRenderer(QStringLiteral(":/kova/") + nom + QStringLiteral(".svg"), qApp);
-    if (!rendu->isValid())
+    const DessinSvg& rendu = lu(QStringLiteral(":/kova/") + nom + QStringLiteral(".svg"));
+    if (!rendu.isValid())
         return;
     const qreal ratio = p.device()->devicePixelRatio();
     const QSizeF taille(qRound(zone.width() * ratio) / ratio, qRound(zone.height() * ratio) / ratio);
-    rendu->render(&p, QRectF(zone.topLeft(), taille));
+    rendu.dessine(p, QRectF(zone.topLeft(), taille));
 }
 
 const QCursor& curseurMain()
