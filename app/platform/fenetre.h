@@ -37,6 +37,11 @@ protected:
     void mousePressEvent(QMouseEvent* evenement) override;
     void mouseMoveEvent(QMouseEvent* evenement) override;
     void mouseReleaseEvent(QMouseEvent* evenement) override;
+    // A pane shows nothing of the keys' focus: taking or losing it repaints nothing, where Qt
+    // repaints the whole widget, at start-up the whole screen a second time as the window comes
+    // active.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     QString nom_;

@@ -18,6 +18,8 @@
 #include <QWindow>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace {
 // The size in Qt's pixels of `disposition` pixels of the layout: the view's part of the factor
@@ -53,6 +55,29 @@ protected:
 
 private:
     FenetrePrincipale* fenetre_;
+};
+
+// Does `faire` once, when the window is first exposed on the display, and goes.
+class ALaPremiereExposition : public QObject {
+public:
+    ALaPremiereExposition(QWindow& fenetre, std::function<void()> faire) : QObject(&fenetre), faire_(std::move(faire))
+    {
+        fenetre.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* objet, QEvent* evenement) override
+    {
+        if (evenement->type() == QEvent::Expose && static_cast<QWindow*>(objet)->isExposed() && faire_) {
+            objet->removeEventFilter(this);
+            std::exchange(faire_, {})();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> faire_;
 };
 
 // Below a factor of 1: the plateau drawn at the factor, and the mouse mapped back to it. Qt's own
@@ -156,8 +181,10 @@ void FenetrePrincipale::montre()
     windowHandle()->installEventFilter(&relaches_);
     // At a fractional factor the window's size in pixels of the layout is rounded down, and Qt
     // draws no further: a full-screen window of 3840 pixels at 2.8125 draws 3839 of them. The
-    // native window's own background fills what is left in the backdrop's colour.
-    x11::colorieFondNatif(*windowHandle(), couleurDuFond);
+    // native window's own background fills what is left in the backdrop's colour. It is given once
+    // the window is on the display: given before, the X server would first fill the whole window
+    // with it, a screen of pixels that Qt paints over at once (a quarter of the start-up at 2.8125).
+    new ALaPremiereExposition(*windowHandle(), [this] { x11::colorieFondNatif(*windowHandle(), couleurDuFond); });
     // A window withdrawn from outside comes back at once.
     garde_ =
         x11::surveilleLeRetrait(*windowHandle(), [this] { QTimer::singleShot(0, this, &FenetrePrincipale::revient); });

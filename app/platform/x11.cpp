@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -128,7 +129,15 @@ void colorieFondNatif(const QWindow& fenetre, QColor couleur)
     if (!connexion)
         return;
     const uint32_t pixel = 0xFF000000u | couleur.rgb();
-    xcb_change_window_attributes(connexion, static_cast<xcb_window_t>(fenetre.winId()), XCB_CW_BACK_PIXEL, &pixel);
+    const auto id = static_cast<xcb_window_t>(fenetre.winId());
+    xcb_change_window_attributes(connexion, id, XCB_CW_BACK_PIXEL, &pixel);
+    // What Qt draws: its logical size in device pixels, rounded down. A width or height of 0 runs
+    // to the window's edge.
+    const qreal ratio = fenetre.devicePixelRatio();
+    const auto largeur = static_cast<int16_t>(std::floor(fenetre.width() * ratio));
+    const auto hauteur = static_cast<int16_t>(std::floor(fenetre.height() * ratio));
+    xcb_clear_area(connexion, 0, id, largeur, 0, 0, 0);
+    xcb_clear_area(connexion, 0, id, 0, hauteur, 0, 0);
     xcb_flush(connexion);
 }
 

@@ -39,7 +39,8 @@ struct EssaiDAcces {
 // on the error output) are kept off it. Without libxcb: Accepte, Qt's own connection deciding.
 EssaiDAcces essaieDAcceder();
 
-// The X server's own background of `fenetre`: what the display shows where Qt draws nothing.
+// The X server's own background of `fenetre`: what the display shows where Qt draws nothing. Given
+// once the window is on the display, it paints at once only the edge past what Qt draws.
 void colorieFondNatif(const QWindow& fenetre, QColor couleur);
 
 // Calls `retour` whenever `fenetre` is withdrawn from the desktop by another X client (as
