@@ -34,9 +34,8 @@ Peintre::Peintre(QPaintDevice* support) : QPainter(support)
 }
 
 namespace {
-// Each picture of the artwork drawn once for its size and shared by whoever shows it: the four
-// screens share one background. Qt's own pixmap cache would not keep one of 2107 x 2160 pixels (a
-// background at 2.8125), larger than its limit, and each screen would draw and keep its own.
+// Each file of the artwork read once, and each picture made of it drawn once for its size and
+// shared by whoever shows it (the glasses of the consumption screen, the panel's buttons).
 struct Dessins {
     QHash<QString, QPixmap> parTaille;
     QHash<qint64, QString> source; // the artwork a picture was drawn from, by the picture's key
@@ -144,9 +143,7 @@ void dessineArtwork(QPainter& p, const QRectF& zone, const QString& nom)
     if (pixels.isEmpty())
         return;
     EnPixels enPixels(p);
-    QPixmap brute = dessine(QStringLiteral(":/kova/") + nom + QStringLiteral(".svg"), pixels.size(), 1);
-    brute.setDevicePixelRatio(1);
-    p.drawPixmap(pixels.topLeft(), brute);
+    lu(QStringLiteral(":/kova/") + nom + QStringLiteral(".svg")).dessine(p, QRectF(pixels));
 }
 
 void dessineCadre(QPainter& p, const QRectF& zone, const QPen& stylo)
@@ -183,16 +180,6 @@ QPixmap imageSvg(const QString& nom, QSize taille)
     const qreal ratio = ratioDePixels();
     return dessine(QStringLiteral(":/kova/") + nom + QStringLiteral(".svg"),
                    QSize(qRound(taille.width() * ratio), qRound(taille.height() * ratio)), ratio);
-}
-
-void dessineSvg(QPainter& p, const QString& nom, const QRectF& zone)
-{
-    const DessinSvg& rendu = lu(QStringLiteral(":/kova/") + nom + QStringLiteral(".svg"));
-    if (!rendu.isValid())
-        return;
-    const qreal ratio = p.device()->devicePixelRatio();
-    const QSizeF taille(qRound(zone.width() * ratio) / ratio, qRound(zone.height() * ratio) / ratio);
-    rendu.dessine(p, QRectF(zone.topLeft(), taille));
 }
 
 const QCursor& curseurMain()

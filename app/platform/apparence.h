@@ -30,7 +30,9 @@ QRect pixelsCouverts(const QPainter& p, const QRectF& zone);
 // Draws `image` over the pixels `zone` covers: pixel for pixel when it has their size, otherwise
 // fitted to them, smoothly, so that no row or column of it is lost.
 void dessineImage(QPainter& p, const QRectF& zone, const QPixmap& image);
-// The artwork named `nom` drawn straight at the device pixels `zone` covers, pixel for pixel.
+// The artwork named `nom` drawn straight at the device pixels `zone` covers, at each paint, kept as
+// no picture: a pane's background, the home screen's page, a button's face. Each paint draws it the
+// same, whether it covers the whole of it or a part.
 void dessineArtwork(QPainter& p, const QRectF& zone, const QString& nom);
 // The outline of `zone`, inside it, with `stylo` (its colour, style and width in pixels of the
 // layout), on the pixels `zone` covers and at least one pixel wide: a thin border stays whole at
@@ -40,11 +42,6 @@ void dessineCadre(QPainter& p, const QRectF& zone, const QPen& stylo);
 // A picture of the artwork by its name (the resource ":/kova/<nom>.svg") at a size in pixels of
 // the layout, drawn at the display's resolution. A missing picture gives an empty one.
 QPixmap imageSvg(const QString& nom, QSize taille);
-
-// The artwork named `nom`, drawn at each paint rather than kept as a picture: for a background as
-// large as a screen, which would hold 18 MB at 2.8125. Shared by whoever draws it; drawn over
-// `zone`, widened to whole device pixels so that its last column is covered.
-void dessineSvg(QPainter& p, const QString& nom, const QRectF& zone);
 
 // An empty picture of `taille` pixels of the layout, at the display's resolution.
 QPixmap imageVide(QSize taille);

@@ -12,12 +12,6 @@ Fenetre::Fenetre(const QString& nom, QSize taille, QWidget* plateau) : QWidget(p
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void Fenetre::setFond(const QPixmap& fond)
-{
-    fond_ = fond;
-    update();
-}
-
 void Fenetre::setFondDessine(const QString& nom)
 {
     fondDessine_ = nom;
@@ -35,9 +29,7 @@ void Fenetre::paintEvent(QPaintEvent*)
     Peintre p(this);
     p.fillRect(rect(), couleurFond_);
     if (!fondDessine_.isEmpty())
-        dessineSvg(p, fondDessine_, rect());
-    if (!fond_.isNull())
-        dessineImage(p, QRectF(QPointF(0, 0), fond_.deviceIndependentSize()), fond_);
+        dessineArtwork(p, rect(), fondDessine_);
 }
 
 void Fenetre::keyReleaseEvent(QKeyEvent* evenement)

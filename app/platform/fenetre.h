@@ -1,7 +1,6 @@
-// A pane of the program's window with a background picture: each screen and the panel.
+// A pane of the program's window with a background drawn from the artwork: each screen and the panel.
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 
 #include <cstdint>
@@ -19,8 +18,7 @@ public:
     // A control of the pane by its name in the layout ("LabelAge", "bouteille(4)" for the item of a
     // control array): the panes keep their controls to themselves, tests and tools find them here.
     template <class T = QWidget> T* controle(const QString& nom) const { return findChild<T*>(nom); }
-    void setFond(const QPixmap& fond);
-    // A background drawn from the artwork `nom` at each paint (dessineSvg), kept as no picture.
+    // The background: the artwork `nom` (dessineArtwork) over a colour.
     void setFondDessine(const QString& nom);
     void setCouleurFond(const QColor& couleur);
 
@@ -45,7 +43,6 @@ protected:
 
 private:
     QString nom_;
-    QPixmap fond_;
     QString fondDessine_;
     QColor couleurFond_{Qt::white};
 };

@@ -50,7 +50,7 @@ Navigation::Navigation(ModeleSession& modele, Interlocuteur& boites, const Param
       ecrans_(ecrans), repetition_(this)
 {
     setFocusPolicy(Qt::NoFocus); // a click on the panel leaves the keys with the screen shown
-    setFond(imageSvg(QStringLiteral("navigation"), tailleNavigation));
+    setFondDessine(QStringLiteral("navigation"));
 
     const auto place = [this](const Place& p, const char* nom, const QString& dessin = {}, bool cliquable = true) {
         Image* image = Image::cree(this, p.rect, dessin, cliquable);
