@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 ZoneDessin::ZoneDessin(QWidget* parent, QSize taille, const QColor& fond)
@@ -28,10 +29,57 @@ QPixmap& ZoneDessin::surface() const
     return dessin_;
 }
 
+namespace {
+// The polyline without the points that lie within `tolerance` of the line through the points kept
+// around them (Douglas and Peucker): a curve of three days has several samples to a pixel, and
+// each corner costs its stroke a join. What is drawn moves by no more than the tolerance.
+QPolygonF simplifie(const QPolygonF& points, qreal tolerance)
+{
+    if (points.size() < 3)
+        return points;
+    QList<bool> garde(points.size(), false);
+    garde.first() = garde.last() = true;
+    QList<std::pair<qsizetype, qsizetype>> aVoir{{0, points.size() - 1}};
+    while (!aVoir.isEmpty()) {
+        const auto [debut, fin] = aVoir.takeLast();
+        const QPointF a = points[debut];
+        const QPointF ab = points[fin] - a;
+        const qreal longueur = std::hypot(ab.x(), ab.y());
+        qreal plusLoin = -1;
+        qsizetype ou = -1;
+        for (qsizetype i = debut + 1; i < fin; ++i) {
+            const QPointF ai = points[i] - a;
+            const qreal distance = longueur > 0 ? std::abs(ab.x() * ai.y() - ab.y() * ai.x()) / longueur
+                                                : std::hypot(ai.x(), ai.y());
+            if (distance > plusLoin) {
+                plusLoin = distance;
+                ou = i;
+            }
+        }
+        if (plusLoin > tolerance) {
+            garde[ou] = true;
+            aVoir.append({debut, ou});
+            aVoir.append({ou, fin});
+        }
+    }
+    QPolygonF resultat;
+    for (qsizetype i = 0; i < points.size(); ++i)
+        if (garde[i])
+            resultat << points[i];
+    return resultat;
+}
+} // namespace
+
 void ZoneDessin::termineTrace() const
 {
     if (trace_.isEmpty())
         return;
+    // A tenth of a pixel of the display.
+    const qreal tolerance = 0.1 / ratioDePixels();
+    QPainterPath simple;
+    for (const QPolygonF& morceau : trace_.toSubpathPolygons())
+        simple.addPolygon(simplifie(morceau, tolerance));
+    trace_ = simple;
     Peintre p(&surface());
     // Thin lines stay crisp on their pixel row; thick ones (the curves) are smoothed.
     p.setRenderHint(QPainter::Antialiasing, traceLisse_);
