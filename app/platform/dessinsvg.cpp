@@ -1,9 +1,10 @@
 #include "dessinsvg.h"
 
 #include <QFile>
+#include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QTextLayout>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -93,6 +94,13 @@ Style herite(const Style& parent, const QXmlStreamAttributes& attributs)
     return s;
 }
 
+// A run of a text in one style.
+struct Morceau {
+    QString texte;
+    QFont police; // its size in pixels of the picture
+    QColor couleur;
+};
+
 // A run of a <text> as read: its characters, whether a <tspan> holds them, and its style.
 struct Brut {
     QString texte;
@@ -102,9 +110,9 @@ struct Brut {
 
 // The runs of a <text> joined into one line as Qt's renderer joins them: outside xml:space
 // "preserve", each run's blanks folded, and one space kept between runs where either had one.
-QList<DessinSvg::Morceau> morceaux(const QList<Brut>& bruts, qreal echelle)
+QList<Morceau> morceaux(const QList<Brut>& bruts, qreal echelle)
 {
-    QList<DessinSvg::Morceau> resultat;
+    QList<Morceau> resultat;
     bool espaceApres = false;
     qsizetype longueur = 0; // of the line so far
     for (const Brut& b : bruts) {
@@ -138,6 +146,38 @@ QList<DessinSvg::Morceau> morceaux(const QList<Brut>& bruts, qreal echelle)
     }
     return resultat;
 }
+
+// The runs on one line, its start where the anchor puts it.
+std::unique_ptr<QTextLayout> miseEnPage(const QList<Morceau>& morceaux, Qt::Alignment ancrage)
+{
+    QString ligne;
+    QList<QTextLayout::FormatRange> formats;
+    for (const Morceau& m : morceaux) {
+        QTextLayout::FormatRange f;
+        f.start = static_cast<int>(ligne.size());
+        f.length = static_cast<int>(m.texte.size());
+        f.format.setFont(m.police);
+        f.format.setForeground(m.couleur);
+        formats << f;
+        ligne += m.texte;
+    }
+    auto mise = std::make_unique<QTextLayout>(ligne);
+    mise->setFormats(formats);
+    mise->beginLayout();
+    QTextLine l = mise->createLine();
+    while (mise->createLine().isValid()) {
+    }
+    mise->endLayout();
+    if (!l.isValid())
+        return mise;
+    qreal x = 0;
+    if (ancrage == Qt::AlignHCenter)
+        x = -0.5 * l.naturalTextWidth();
+    else if (ancrage == Qt::AlignRight)
+        x = -l.naturalTextWidth();
+    l.setPosition(QPointF(x, -l.ascent()));
+    return mise;
+}
 } // namespace
 
 DessinSvg::DessinSvg(const QString& chemin)
@@ -168,9 +208,9 @@ DessinSvg::DessinSvg(const QString& chemin)
             }
             // Laid out in a font of 100 pixels, as Qt's renderer does, and drawn scaled down.
             const qreal echelle = 100.0 / duTexte.taille;
-            textes_.append({morceaux(bruts, echelle), origine * echelle,
-                            QTransform::fromScale(1 / echelle, 1 / echelle) * duTexte.transformation,
-                            duTexte.ancrage, duTexte.opaciteRemplissage});
+            textes_.push_back({miseEnPage(morceaux(bruts, echelle), duTexte.ancrage), origine * echelle,
+                               QTransform::fromScale(1 / echelle, 1 / echelle) * duTexte.transformation,
+                               duTexte.opaciteRemplissage});
             continue;
         }
         if (lecteur.isStartElement())
@@ -191,7 +231,7 @@ void DessinSvg::dessine(QPainter& p, const QRectF& zone) const
     if (!isValid())
         return;
     formes_.render(&p, zone);
-    if (textes_.isEmpty())
+    if (textes_.empty())
         return;
     // The picture's coordinates mapped over the zone, as Qt's renderer maps them.
     const QRectF vue = formes_.viewBoxF();
@@ -204,35 +244,9 @@ void DessinSvg::dessine(QPainter& p, const QRectF& zone) const
     const QTransform monde = p.worldTransform();
     const qreal opacite = p.opacity();
     for (const Texte& t : textes_) {
-        QString ligne;
-        QList<QTextLayout::FormatRange> formats;
-        for (const Morceau& m : t.morceaux) {
-            QTextLayout::FormatRange f;
-            f.start = static_cast<int>(ligne.size());
-            f.length = static_cast<int>(m.texte.size());
-            f.format.setFont(m.police);
-            f.format.setForeground(m.couleur);
-            formats << f;
-            ligne += m.texte;
-        }
-        QTextLayout mise(ligne);
-        mise.setFormats(formats);
-        mise.beginLayout();
-        QTextLine l = mise.createLine();
-        while (mise.createLine().isValid()) {
-        }
-        mise.endLayout();
-        if (!l.isValid())
-            continue;
-        qreal x = 0;
-        if (t.ancrage == Qt::AlignHCenter)
-            x = -0.5 * l.naturalTextWidth();
-        else if (t.ancrage == Qt::AlignRight)
-            x = -l.naturalTextWidth();
-        l.setPosition(QPointF(x, -l.ascent()));
         p.setWorldTransform(t.transformation * versZone * monde);
         p.setOpacity(opacite * t.opacite);
-        mise.draw(&p, t.origine);
+        t.mise->draw(&p, t.origine);
     }
     p.restore();
 }

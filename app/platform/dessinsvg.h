@@ -9,12 +9,13 @@
 // or inherited from the groups around it; the groups' transforms.
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QList>
 #include <QRectF>
 #include <QSvgRenderer>
+#include <QTextLayout>
 #include <QTransform>
+
+#include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -28,23 +29,17 @@ public:
     // Drawn over `zone`, stretched to it as Qt's renderer stretches a picture.
     void dessine(QPainter& p, const QRectF& zone) const;
 
-    // A run of a text in one style.
-    struct Morceau {
-        QString texte;
-        QFont police; // its size in pixels of the picture
-        QColor couleur;
-    };
-    // One <text>: its runs, laid out from `origine` (the baseline's start) under `transformation`.
+    // One <text>: its runs laid out once on one line in a font of 100 pixels, the line placed for
+    // its anchor, and drawn from `origine` (the baseline's start) under `transformation`.
     struct Texte {
-        QList<Morceau> morceaux;
+        std::unique_ptr<QTextLayout> mise;
         QPointF origine;
         QTransform transformation; // from its coordinates to the picture's
-        Qt::Alignment ancrage = Qt::AlignLeft;
         qreal opacite = 1;
     };
-    const QList<Texte>& textes() const { return textes_; }
+    const std::vector<Texte>& textes() const { return textes_; }
 
 private:
     mutable QSvgRenderer formes_; // the picture without its texts (Qt draws it through a non-const call)
-    QList<Texte> textes_;
+    std::vector<Texte> textes_;
 };

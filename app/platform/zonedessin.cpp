@@ -74,12 +74,12 @@ void ZoneDessin::termineTrace() const
 {
     if (trace_.isEmpty())
         return;
-    // A tenth of a pixel of the display.
-    const qreal tolerance = 0.1 / ratioDePixels();
-    QPainterPath simple;
-    for (const QPolygonF& morceau : trace_.toSubpathPolygons())
-        simple.addPolygon(simplifie(morceau, tolerance));
-    trace_ = simple;
+    if (trace_.elementCount() > 2) {
+        // Within a tenth of a pixel of the display. A trace is one run of lines from its start.
+        QPainterPath simple;
+        simple.addPolygon(simplifie(trace_.toSubpathPolygons().constFirst(), 0.1 / ratioDePixels()));
+        trace_ = simple;
+    }
     Peintre p(&surface());
     // Thin lines stay crisp on their pixel row; thick ones (the curves) are smoothed.
     p.setRenderHint(QPainter::Antialiasing, traceLisse_);

@@ -132,12 +132,8 @@ private Q_SLOTS:
         const DessinSvg dessin(dossier_.filePath(QStringLiteral("petit.svg")));
         QVERIFY(dessin.isValid());
         QStringList lignes;
-        for (const DessinSvg::Texte& t : dessin.textes()) {
-            QString ligne;
-            for (const DessinSvg::Morceau& m : t.morceaux)
-                ligne += m.texte;
-            lignes << ligne;
-        }
+        for (const DessinSvg::Texte& t : dessin.textes())
+            lignes << t.mise->text();
         QCOMPARE(lignes, QStringList({QStringLiteral("KOVA montre la courbe"), QStringLiteral("au milieu"),
                                       QStringLiteral("à droite"), QStringLiteral("Deux : gardés"),
                                       QStringLiteral("Prémix")}));
