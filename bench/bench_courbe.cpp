@@ -1,8 +1,9 @@
 // The curve screen: one activation with both consumers at 25 entries over three days, their curves
-// computed again as after a change of the session, one cursor move to a new sample, and one frame
+// computed again as after a change of the session and drawn whole, one cursor move to a new sample, and one frame
 // of the evening replayed, with and without painting what it changed. Runs on the offscreen platform.
 #include "ecrancourbe.h"
 #include "horlogepilotee.h"
+#include "zonedessin.h"
 
 #include <QApplication>
 
@@ -48,7 +49,9 @@ void activation(benchmark::State& etat)
         e.ecran->show();
         etat.ResumeTiming();
         e.ecran->rafraichit();
-        benchmark::DoNotOptimize(e.modele.courbe(0)->stats.tauxMax);
+        // The last line drawn is stroked when the area is painted or read; the screen's first
+        // paint would stroke it.
+        benchmark::DoNotOptimize(e.ecran->controle<ZoneDessin>(QStringLiteral("picture1"))->dessin());
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 ZoneDessin::ZoneDessin(QWidget* parent, QSize taille, const QColor& fond)
@@ -68,24 +69,81 @@ QPolygonF simplifie(const QPolygonF& points, qreal tolerance)
             resultat << points[i];
     return resultat;
 }
+
+// A trace stroked as it is, or a thick smoothed one a segment at a time, with discs at its joins
+// and round ends. Qt's raster engine fills a long stroke's outline band by band, each band going
+// over the whole outline: an evening's curve took 14 ms at 2.8125, and its pieces take under 1.
+void peint(QPainter& p, const QPolygonF& trace, const QPen& stylo, bool lisse)
+{
+    // Thin lines stay crisp on their pixel row; thick ones (the curves) are smoothed.
+    p.setRenderHint(QPainter::Antialiasing, lisse);
+    p.setBrush(Qt::NoBrush);
+    if (!lisse) {
+        p.setPen(stylo);
+        p.drawPolyline(trace);
+        return;
+    }
+    // The pen is cosmetic: its width and its dashes are pixels of the display.
+    const QTransform versAppareil = p.combinedTransform() * p.deviceTransform();
+    const qreal largeur = stylo.widthF();
+    const bool plein = stylo.style() == Qt::SolidLine;
+    const QList<qreal> motif = plein ? QList<qreal>{} : stylo.dashPattern(); // in pen widths
+    qreal periode = 0;
+    for (qreal m : motif)
+        periode += m;
+    // Whether the pen draws at this distance along the trace, in pen widths.
+    const auto encre = [&](qreal parcouru) {
+        if (plein)
+            return true;
+        qreal dans = std::fmod(parcouru, periode);
+        for (qsizetype i = 0; i < motif.size(); ++i) {
+            if (dans < motif[i])
+                return i % 2 == 0;
+            dans -= motif[i];
+        }
+        return false;
+    };
+    QPen segment = stylo;
+    segment.setCapStyle(Qt::FlatCap);
+    QList<qreal> distances{0};
+    for (qsizetype i = 0; i + 1 < trace.size(); ++i) {
+        segment.setDashOffset(plein ? 0 : std::fmod(distances.last(), periode));
+        p.setPen(segment);
+        p.drawLine(trace[i], trace[i + 1]);
+        distances << distances.last() + versAppareil.map(QLineF(trace[i], trace[i + 1])).length() / largeur;
+    }
+    // A join where the pen draws, an end where it draws round: a disc as wide as the pen, a
+    // polygon of 16 sides, within an eighth of a pixel of a circle up to 12 pixels wide, and filled
+    // in a tenth of the time of Qt's ellipse, drawn in curves.
+    const QTransform versTrace = versAppareil.inverted();
+    const qreal rx = versTrace.map(QLineF(0, 0, largeur / 2, 0)).length();
+    const qreal ry = versTrace.map(QLineF(0, 0, 0, largeur / 2)).length();
+    constexpr int cotes = 16;
+    QPolygonF disque;
+    for (int i = 0; i < cotes; ++i) {
+        const qreal angle = 2 * std::numbers::pi * i / cotes;
+        disque << QPointF(rx * std::cos(angle), ry * std::sin(angle));
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(stylo.color());
+    for (qsizetype i = 0; i < trace.size(); ++i) {
+        const bool bout = i == 0 || i + 1 == trace.size();
+        if ((!bout || stylo.capStyle() == Qt::RoundCap) && encre(distances[i]))
+            p.drawPolygon(disque.translated(trace[i]));
+    }
+    p.setBrush(Qt::NoBrush);
+}
 } // namespace
 
 void ZoneDessin::termineTrace() const
 {
     if (trace_.isEmpty())
         return;
-    if (trace_.elementCount() > 2) {
-        // Within a tenth of a pixel of the display. A trace is one run of lines from its start.
-        QPainterPath simple;
-        simple.addPolygon(simplifie(trace_.toSubpathPolygons().constFirst(), 0.1 / ratioDePixels()));
-        trace_ = simple;
-    }
+    // Within a tenth of a pixel of the display. A trace is one run of lines from its start.
+    if (trace_.size() > 2)
+        trace_ = simplifie(trace_, 0.1 / ratioDePixels());
     Peintre p(&surface());
-    // Thin lines stay crisp on their pixel row; thick ones (the curves) are smoothed.
-    p.setRenderHint(QPainter::Antialiasing, traceLisse_);
-    p.setPen(styloTrace_);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(trace_);
+    peint(p, trace_, styloTrace_, traceLisse_);
     if (fondOuvert_)
         traitsFond_.append({trace_, styloTrace_, traceLisse_});
     trace_.clear();
@@ -123,12 +181,8 @@ const QPixmap& ZoneDessin::imageFond()
         fondSeul_ = imageVide(taille_);
         fondSeul_.fill(fond_);
         Peintre p(&fondSeul_);
-        p.setBrush(Qt::NoBrush);
-        for (const Trait& t : std::as_const(traitsFond_)) {
-            p.setRenderHint(QPainter::Antialiasing, t.lisse);
-            p.setPen(t.stylo);
-            p.drawPath(t.trace);
-        }
+        for (const Trait& t : std::as_const(traitsFond_))
+            peint(p, t.trace, t.stylo, t.lisse);
     }
     return fondSeul_;
 }
@@ -219,13 +273,13 @@ void ZoneDessin::ligneVers(float x, float y)
     if (!qIsFinite(a.x()) || !qIsFinite(a.y()) || !qIsFinite(b.x()) || !qIsFinite(b.y()))
         return;
     const QPen s = stylo();
-    if (trace_.isEmpty() || s != styloTrace_ || trace_.currentPosition() != a) {
+    if (trace_.isEmpty() || s != styloTrace_ || trace_.last() != a) {
         termineTrace();
         styloTrace_ = s;
         traceLisse_ = epaisseur_ > 1;
-        trace_.moveTo(a);
+        trace_ << a;
     }
-    trace_.lineTo(b);
+    trace_ << b;
     if (!fondOuvert_) {
         const qreal marge = epaisseur_ + 1; // round ends and smoothing
         placesDessus_.append(QRectF(a, b).normalized().adjusted(-marge, -marge, marge, marge));

@@ -7,7 +7,7 @@
 #include "surfacedessin.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <QPen>
 #include <QList>
 #include <QPixmap>
@@ -85,12 +85,12 @@ private:
 
     mutable QPixmap dessin_;
     QSize taille_; // the picture's size in pixels of the layout
-    mutable QPainterPath trace_;
+    mutable QPolygonF trace_;
     mutable QPen styloTrace_;
     mutable bool traceLisse_ = false;
     // The background's lines, kept as they are stroked until it is retained.
     struct Trait {
-        QPainterPath trace;
+        QPolygonF trace;
         QPen stylo;
         bool lisse;
     };

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void zoneDessinGardeLeDessinCache();
     void zoneDessinRedimensionnee();
     void zoneDessinTiretsContinus();
+    void zoneDessinTraitEpaisCommeQt_data();
+    void zoneDessinTraitEpaisCommeQt();
     void listeImagesNumeroteeDepuis1();
     void codesDesTouches();
     void boiteDansLaFenetre_data();
@@ -179,6 +181,48 @@ void TestControles::zoneDessinTiretsContinus()
     const QImage deux = zone.dessin().toImage();
     QVERIFY(deux.pixelColor(1, 10) != QColor(Qt::white) && deux.pixelColor(11, 10) != QColor(Qt::white));
     QCOMPARE(deux.pixelColor(6, 10), QColor(Qt::white));
+}
+
+void TestControles::zoneDessinTraitEpaisCommeQt_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("plein") << int(SurfaceDessin::Plein);
+    QTest::newRow("tirets") << int(SurfaceDessin::Tirets);
+}
+
+// A thick curve, stroked in pieces, looks as Qt strokes it whole: round joins at sharp corners,
+// round ends when solid, and one dash pattern along its length when dashed.
+void TestControles::zoneDessinTraitEpaisCommeQt()
+{
+    QFETCH(int, style);
+    QPolygonF zigzag;
+    for (int i = 0; i <= 12; ++i)
+        zigzag << QPointF(12 + 31 * i, i % 2 ? 12 : 88 - 3 * i);
+    QWidget parent;
+    ZoneDessin zone(&parent, QSize(400, 100), Qt::white);
+    zone.setCouleur(0, 0, 255);
+    zone.setStyle(style);
+    zone.setEpaisseur(3);
+    zone.setPointCourant(static_cast<float>(zigzag[0].x()), static_cast<float>(zigzag[0].y()));
+    for (const QPointF& point : std::as_const(zigzag))
+        zone.ligneVers(static_cast<float>(point.x()), static_cast<float>(point.y()));
+    const QImage dessin = zone.dessin().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QImage qt(dessin.size(), QImage::Format_RGB32);
+    qt.fill(Qt::white);
+    QPainter p(&qt);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool plein = style == SurfaceDessin::Plein;
+    p.setPen(QPen(Qt::blue, 3, plein ? Qt::SolidLine : Qt::DashLine, plein ? Qt::RoundCap : Qt::FlatCap,
+                  Qt::RoundJoin));
+    p.drawPolyline(zigzag);
+    p.end();
+
+    int differents = 0;
+    for (int y = 0; y < qt.height(); ++y)
+        for (int x = 0; x < qt.width(); ++x)
+            differents += std::abs(qRed(dessin.pixel(x, y)) - qRed(qt.pixel(x, y))) > 96;
+    QVERIFY2(differents <= 4, qPrintable(QString::number(differents)));
 }
 
 void TestControles::listeImagesNumeroteeDepuis1()
