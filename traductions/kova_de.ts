@@ -249,6 +249,7 @@
     <name>EcranCourbe</name>
     <message>
         <source>%1 — jeunes conducteurs</source>
+        <extracomment>Over the line of the novice drivers&apos; limit: %1 the limit with its unit (&quot;0,2 gr&quot;, &quot;0 ‰&quot;).</extracomment>
         <translation>%1 — Fahranfänger</translation>
     </message>
     <message>
@@ -837,14 +838,6 @@ Es können weder Kurven noch Blutalkoholwerte berechnet werden. Installieren Sie
         <translation>gewählte Person&#xa0;%1 ungültig (erlaubt: 1 oder 2)</translation>
     </message>
     <message>
-        <source>true ou false</source>
-        <translation>true oder false</translation>
-    </message>
-    <message>
-        <source>une liste</source>
-        <translation>eine Liste</translation>
-    </message>
-    <message>
         <source>2 consommateurs attendus, pas %1</source>
         <extracomment>%1: how many consumers the file holds</extracomment>
         <translation>2 Personen erwartet, nicht %1</translation>
@@ -865,17 +858,7 @@ Es können weder Kurven noch Blutalkoholwerte berechnet werden. Installieren Sie
     </message>
     <message>
         <source>%1 manque</source>
-        <extracomment>%1: a key of the evening file, in quotes</extracomment>
         <translation>%1 fehlt</translation>
-    </message>
-    <message>
-        <source>%1 doit être %2</source>
-        <extracomment>%1: a key of the evening file, %2: what its value must be (&quot;une liste&quot;)</extracomment>
-        <translation>%1 muss %2 sein</translation>
-    </message>
-    <message>
-        <source>un nombre entier</source>
-        <translation>eine ganze Zahl</translation>
     </message>
     <message>
         <source>%1 vaut %2, un nombre entier est attendu</source>
@@ -884,35 +867,11 @@ Es können weder Kurven noch Blutalkoholwerte berechnet werden. Installieren Sie
     </message>
     <message>
         <source>clé %1 inconnue</source>
-        <extracomment>%1: a key of the evening file, in quotes</extracomment>
         <translation>unbekannter Schlüssel %1</translation>
-    </message>
-    <message>
-        <source>un texte comme « journée 1 20:30 »</source>
-        <translation>ein Text wie „journée 1 20:30“</translation>
-    </message>
-    <message>
-        <source>%1 %2 illisible (écrite comme « journée 1 20:30 »)</source>
-        <extracomment>%1: which time (&quot;heure de saisie&quot;, &quot;heure&quot;), %2: its text in quotes</extracomment>
-        <translation>%1 %2 unlesbar (geschrieben wie „journée 1 20:30“)</translation>
-    </message>
-    <message>
-        <source>%1 %2 hors de la soirée (de « %3 » à « %4 »)</source>
-        <extracomment>%1: which time, %2: its text in quotes, %3 and %4: the first and last times allowed</extracomment>
-        <translation>%1 %2 außerhalb des Abends (von „%3“ bis „%4“)</translation>
-    </message>
-    <message>
-        <source>%1 %2 impossible : les heures vont de %3 en %3 minutes</source>
-        <extracomment>%1: which time, %2: its text in quotes, %3: the step in minutes</extracomment>
-        <translation>%1 %2 ungültig: Die Zeiten gehen in Schritten von %3 Minuten</translation>
     </message>
     <message>
         <source>un objet JSON est attendu</source>
         <translation>ein JSON-Objekt wird erwartet</translation>
-    </message>
-    <message>
-        <source>« homme » ou « femme »</source>
-        <translation>„homme“ oder „femme“</translation>
     </message>
     <message>
         <source>sexe %1 inconnu (« homme » ou « femme »)</source>
@@ -920,21 +879,9 @@ Es können weder Kurven noch Blutalkoholwerte berechnet werden. Installieren Sie
         <translation>unbekannter Wert %1 für „sexe“ („homme“ oder „femme“)</translation>
     </message>
     <message>
-        <source>heure de saisie</source>
-        <translation>Eingabezeit</translation>
-    </message>
-    <message>
         <source>%1, consommation %2</source>
         <extracomment>where in an evening file: %1 the consumer, %2 the entry&apos;s number</extracomment>
         <translation>%1, Eintrag&#xa0;%2</translation>
-    </message>
-    <message>
-        <source>heure</source>
-        <translation>Uhrzeit</translation>
-    </message>
-    <message>
-        <source>« boisson », « repas » ou « sandwich »</source>
-        <translation>„boisson“, „repas“ oder „sandwich“</translation>
     </message>
     <message>
         <source>clé %1 inattendue pour un %2</source>
@@ -1031,6 +978,66 @@ Es können weder Kurven noch Blutalkoholwerte berechnet werden. Installieren Sie
             <numerusform>%n Eintrag, höchstens %1</numerusform>
             <numerusform>%n Einträge, höchstens %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 doit être true ou false</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 muss true oder false sein</translation>
+    </message>
+    <message>
+        <source>%1 doit être une liste</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 muss eine Liste sein</translation>
+    </message>
+    <message>
+        <source>%1 doit être un nombre entier</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>%1 doit être un texte comme « journée 1 20:30 »</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 muss ein Text wie „journée 1 20:30“ sein</translation>
+    </message>
+    <message>
+        <source>%1 doit être « homme » ou « femme »</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 muss „homme“ oder „femme“ sein</translation>
+    </message>
+    <message>
+        <source>%1 doit être « boisson », « repas » ou « sandwich »</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 muss „boisson“, „repas“ oder „sandwich“ sein</translation>
+    </message>
+    <message>
+        <source>heure de saisie %1 illisible (écrite comme « journée 1 20:30 »)</source>
+        <extracomment>in an evening file: %1 the consumer&apos;s entry time as written, in quotes</extracomment>
+        <translation>Eingabezeit %1 unlesbar (geschrieben wie „journée 1 20:30“)</translation>
+    </message>
+    <message>
+        <source>heure de saisie %1 hors de la soirée (de « %2 » à « %3 »)</source>
+        <extracomment>in an evening file: %1 the consumer&apos;s entry time as written, %2 and %3 the first and last times allowed</extracomment>
+        <translation>Eingabezeit %1 außerhalb des Abends (von „%2“ bis „%3“)</translation>
+    </message>
+    <message>
+        <source>heure de saisie %1 impossible : les heures vont de %2 en %2 minutes</source>
+        <extracomment>in an evening file: %1 the consumer&apos;s entry time as written, %2 the step in minutes</extracomment>
+        <translation>Eingabezeit %1 ungültig: Die Zeiten gehen in Schritten von %2 Minuten</translation>
+    </message>
+    <message>
+        <source>heure %1 illisible (écrite comme « journée 1 20:30 »)</source>
+        <extracomment>in an evening file: %1 the time of an entry as written, in quotes</extracomment>
+        <translation>Uhrzeit %1 unlesbar (geschrieben wie „journée 1 20:30“)</translation>
+    </message>
+    <message>
+        <source>heure %1 hors de la soirée (de « %2 » à « %3 »)</source>
+        <extracomment>in an evening file: %1 the time of an entry as written, %2 and %3 the first and last times allowed</extracomment>
+        <translation>Uhrzeit %1 außerhalb des Abends (von „%2“ bis „%3“)</translation>
+    </message>
+    <message>
+        <source>heure %1 impossible : les heures vont de %2 en %2 minutes</source>
+        <extracomment>in an evening file: %1 the time of an entry as written, %2 the step in minutes</extracomment>
+        <translation>Uhrzeit %1 ungültig: Die Zeiten gehen in Schritten von %2 Minuten</translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,7 @@
     <name>EcranCourbe</name>
     <message>
         <source>%1 — jeunes conducteurs</source>
+        <extracomment>Over the line of the novice drivers&apos; limit: %1 the limit with its unit (&quot;0,2 gr&quot;, &quot;0 ‰&quot;).</extracomment>
         <translation>%1 — novice drivers</translation>
     </message>
     <message>
@@ -837,14 +838,6 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
         <translation>current drinker&#xa0;%1 out of range (1 or 2)</translation>
     </message>
     <message>
-        <source>true ou false</source>
-        <translation>true or false</translation>
-    </message>
-    <message>
-        <source>une liste</source>
-        <translation>a list</translation>
-    </message>
-    <message>
         <source>2 consommateurs attendus, pas %1</source>
         <extracomment>%1: how many consumers the file holds</extracomment>
         <translation>2 drinkers expected, not %1</translation>
@@ -865,17 +858,7 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
     </message>
     <message>
         <source>%1 manque</source>
-        <extracomment>%1: a key of the evening file, in quotes</extracomment>
         <translation>%1 is missing</translation>
-    </message>
-    <message>
-        <source>%1 doit être %2</source>
-        <extracomment>%1: a key of the evening file, %2: what its value must be (&quot;une liste&quot;)</extracomment>
-        <translation>%1 must be %2</translation>
-    </message>
-    <message>
-        <source>un nombre entier</source>
-        <translation>a whole number</translation>
     </message>
     <message>
         <source>%1 vaut %2, un nombre entier est attendu</source>
@@ -884,35 +867,11 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
     </message>
     <message>
         <source>clé %1 inconnue</source>
-        <extracomment>%1: a key of the evening file, in quotes</extracomment>
         <translation>unknown key %1</translation>
-    </message>
-    <message>
-        <source>un texte comme « journée 1 20:30 »</source>
-        <translation>a text such as “journée 1 20:30”</translation>
-    </message>
-    <message>
-        <source>%1 %2 illisible (écrite comme « journée 1 20:30 »)</source>
-        <extracomment>%1: which time (&quot;heure de saisie&quot;, &quot;heure&quot;), %2: its text in quotes</extracomment>
-        <translation>%1 %2 unreadable (written as “journée 1 20:30”)</translation>
-    </message>
-    <message>
-        <source>%1 %2 hors de la soirée (de « %3 » à « %4 »)</source>
-        <extracomment>%1: which time, %2: its text in quotes, %3 and %4: the first and last times allowed</extracomment>
-        <translation>%1 %2 outside the evening (from “%3” to “%4”)</translation>
-    </message>
-    <message>
-        <source>%1 %2 impossible : les heures vont de %3 en %3 minutes</source>
-        <extracomment>%1: which time, %2: its text in quotes, %3: the step in minutes</extracomment>
-        <translation>%1 %2 not allowed: times go in steps of %3 minutes</translation>
     </message>
     <message>
         <source>un objet JSON est attendu</source>
         <translation>a JSON object is expected</translation>
-    </message>
-    <message>
-        <source>« homme » ou « femme »</source>
-        <translation>“homme” or “femme”</translation>
     </message>
     <message>
         <source>sexe %1 inconnu (« homme » ou « femme »)</source>
@@ -920,21 +879,9 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
         <translation>unknown “sexe” %1 (“homme” or “femme”)</translation>
     </message>
     <message>
-        <source>heure de saisie</source>
-        <translation>entry time</translation>
-    </message>
-    <message>
         <source>%1, consommation %2</source>
         <extracomment>where in an evening file: %1 the consumer, %2 the entry&apos;s number</extracomment>
         <translation>%1, entry&#xa0;%2</translation>
-    </message>
-    <message>
-        <source>heure</source>
-        <translation>time</translation>
-    </message>
-    <message>
-        <source>« boisson », « repas » ou « sandwich »</source>
-        <translation>“boisson”, “repas” or “sandwich”</translation>
     </message>
     <message>
         <source>clé %1 inattendue pour un %2</source>
@@ -1031,6 +978,66 @@ No curve and no level can be calculated. Reinstall KOVA to get the curves back.<
             <numerusform>%n entry, %1 at most</numerusform>
             <numerusform>%n entries, %1 at most</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 doit être true ou false</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 must be true or false</translation>
+    </message>
+    <message>
+        <source>%1 doit être une liste</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 must be a list</translation>
+    </message>
+    <message>
+        <source>%1 doit être un nombre entier</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 must be a whole number</translation>
+    </message>
+    <message>
+        <source>%1 doit être un texte comme « journée 1 20:30 »</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 must be a text such as “journée 1 20:30”</translation>
+    </message>
+    <message>
+        <source>%1 doit être « homme » ou « femme »</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 must be “homme” or “femme”</translation>
+    </message>
+    <message>
+        <source>%1 doit être « boisson », « repas » ou « sandwich »</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 must be “boisson”, “repas” or “sandwich”</translation>
+    </message>
+    <message>
+        <source>heure de saisie %1 illisible (écrite comme « journée 1 20:30 »)</source>
+        <extracomment>in an evening file: %1 the consumer&apos;s entry time as written, in quotes</extracomment>
+        <translation>entry time %1 unreadable (written as “journée 1 20:30”)</translation>
+    </message>
+    <message>
+        <source>heure de saisie %1 hors de la soirée (de « %2 » à « %3 »)</source>
+        <extracomment>in an evening file: %1 the consumer&apos;s entry time as written, %2 and %3 the first and last times allowed</extracomment>
+        <translation>entry time %1 outside the evening (from “%2” to “%3”)</translation>
+    </message>
+    <message>
+        <source>heure de saisie %1 impossible : les heures vont de %2 en %2 minutes</source>
+        <extracomment>in an evening file: %1 the consumer&apos;s entry time as written, %2 the step in minutes</extracomment>
+        <translation>entry time %1 not allowed: times go in steps of %2 minutes</translation>
+    </message>
+    <message>
+        <source>heure %1 illisible (écrite comme « journée 1 20:30 »)</source>
+        <extracomment>in an evening file: %1 the time of an entry as written, in quotes</extracomment>
+        <translation>time %1 unreadable (written as “journée 1 20:30”)</translation>
+    </message>
+    <message>
+        <source>heure %1 hors de la soirée (de « %2 » à « %3 »)</source>
+        <extracomment>in an evening file: %1 the time of an entry as written, %2 and %3 the first and last times allowed</extracomment>
+        <translation>time %1 outside the evening (from “%2” to “%3”)</translation>
+    </message>
+    <message>
+        <source>heure %1 impossible : les heures vont de %2 en %2 minutes</source>
+        <extracomment>in an evening file: %1 the time of an entry as written, %2 the step in minutes</extracomment>
+        <translation>time %1 not allowed: times go in steps of %2 minutes</translation>
     </message>
 </context>
 <context>

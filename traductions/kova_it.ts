@@ -249,6 +249,7 @@
     <name>EcranCourbe</name>
     <message>
         <source>%1 — jeunes conducteurs</source>
+        <extracomment>Over the line of the novice drivers&apos; limit: %1 the limit with its unit (&quot;0,2 gr&quot;, &quot;0 ‰&quot;).</extracomment>
         <translation>%1 — neopatentati</translation>
     </message>
     <message>
@@ -838,14 +839,6 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
         <translation>persona scelta&#xa0;%1 non valida (1 o 2)</translation>
     </message>
     <message>
-        <source>true ou false</source>
-        <translation>true o false</translation>
-    </message>
-    <message>
-        <source>une liste</source>
-        <translation>una lista</translation>
-    </message>
-    <message>
         <source>2 consommateurs attendus, pas %1</source>
         <extracomment>%1: how many consumers the file holds</extracomment>
         <translation>attese 2 persone, non %1</translation>
@@ -866,17 +859,7 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>%1 manque</source>
-        <extracomment>%1: a key of the evening file, in quotes</extracomment>
         <translation>manca %1</translation>
-    </message>
-    <message>
-        <source>%1 doit être %2</source>
-        <extracomment>%1: a key of the evening file, %2: what its value must be (&quot;une liste&quot;)</extracomment>
-        <translation>%1 deve essere %2</translation>
-    </message>
-    <message>
-        <source>un nombre entier</source>
-        <translation>un numero intero</translation>
     </message>
     <message>
         <source>%1 vaut %2, un nombre entier est attendu</source>
@@ -885,35 +868,11 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
     </message>
     <message>
         <source>clé %1 inconnue</source>
-        <extracomment>%1: a key of the evening file, in quotes</extracomment>
         <translation>chiave %1 sconosciuta</translation>
-    </message>
-    <message>
-        <source>un texte comme « journée 1 20:30 »</source>
-        <translation>un testo come «journée 1 20:30»</translation>
-    </message>
-    <message>
-        <source>%1 %2 illisible (écrite comme « journée 1 20:30 »)</source>
-        <extracomment>%1: which time (&quot;heure de saisie&quot;, &quot;heure&quot;), %2: its text in quotes</extracomment>
-        <translation>%1 %2 illeggibile (scritta come «journée 1 20:30»)</translation>
-    </message>
-    <message>
-        <source>%1 %2 hors de la soirée (de « %3 » à « %4 »)</source>
-        <extracomment>%1: which time, %2: its text in quotes, %3 and %4: the first and last times allowed</extracomment>
-        <translation>%1 %2 fuori dalla serata (da «%3» a «%4»)</translation>
-    </message>
-    <message>
-        <source>%1 %2 impossible : les heures vont de %3 en %3 minutes</source>
-        <extracomment>%1: which time, %2: its text in quotes, %3: the step in minutes</extracomment>
-        <translation>%1 %2 non valida: le ore vanno di %3 in %3 minuti</translation>
     </message>
     <message>
         <source>un objet JSON est attendu</source>
         <translation>è atteso un oggetto JSON</translation>
-    </message>
-    <message>
-        <source>« homme » ou « femme »</source>
-        <translation>«homme» o «femme»</translation>
     </message>
     <message>
         <source>sexe %1 inconnu (« homme » ou « femme »)</source>
@@ -921,21 +880,9 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
         <translation>valore %1 sconosciuto per «sexe» («homme» o «femme»)</translation>
     </message>
     <message>
-        <source>heure de saisie</source>
-        <translation>ora di inserimento</translation>
-    </message>
-    <message>
         <source>%1, consommation %2</source>
         <extracomment>where in an evening file: %1 the consumer, %2 the entry&apos;s number</extracomment>
         <translation>%1, consumazione&#xa0;%2</translation>
-    </message>
-    <message>
-        <source>heure</source>
-        <translation>ora</translation>
-    </message>
-    <message>
-        <source>« boisson », « repas » ou « sandwich »</source>
-        <translation>«boisson», «repas» o «sandwich»</translation>
     </message>
     <message>
         <source>clé %1 inattendue pour un %2</source>
@@ -1032,6 +979,66 @@ Non è possibile calcolare né curve né tassi. Reinstalla KOVA per ritrovare le
             <numerusform>%n consumazione, al massimo %1</numerusform>
             <numerusform>%n consumazioni, al massimo %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 doit être true ou false</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 deve essere true o false</translation>
+    </message>
+    <message>
+        <source>%1 doit être une liste</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 deve essere una lista</translation>
+    </message>
+    <message>
+        <source>%1 doit être un nombre entier</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 deve essere un numero intero</translation>
+    </message>
+    <message>
+        <source>%1 doit être un texte comme « journée 1 20:30 »</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 deve essere un testo come «journée 1 20:30»</translation>
+    </message>
+    <message>
+        <source>%1 doit être « homme » ou « femme »</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 deve essere «homme» o «femme»</translation>
+    </message>
+    <message>
+        <source>%1 doit être « boisson », « repas » ou « sandwich »</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 deve essere «boisson», «repas» o «sandwich»</translation>
+    </message>
+    <message>
+        <source>heure de saisie %1 illisible (écrite comme « journée 1 20:30 »)</source>
+        <extracomment>in an evening file: %1 the consumer&apos;s entry time as written, in quotes</extracomment>
+        <translation>ora di inserimento %1 illeggibile (scritta come «journée 1 20:30»)</translation>
+    </message>
+    <message>
+        <source>heure de saisie %1 hors de la soirée (de « %2 » à « %3 »)</source>
+        <extracomment>in an evening file: %1 the consumer&apos;s entry time as written, %2 and %3 the first and last times allowed</extracomment>
+        <translation>ora di inserimento %1 fuori dalla serata (da «%2» a «%3»)</translation>
+    </message>
+    <message>
+        <source>heure de saisie %1 impossible : les heures vont de %2 en %2 minutes</source>
+        <extracomment>in an evening file: %1 the consumer&apos;s entry time as written, %2 the step in minutes</extracomment>
+        <translation>ora di inserimento %1 non valida: le ore vanno di %2 in %2 minuti</translation>
+    </message>
+    <message>
+        <source>heure %1 illisible (écrite comme « journée 1 20:30 »)</source>
+        <extracomment>in an evening file: %1 the time of an entry as written, in quotes</extracomment>
+        <translation>ora %1 illeggibile (scritta come «journée 1 20:30»)</translation>
+    </message>
+    <message>
+        <source>heure %1 hors de la soirée (de « %2 » à « %3 »)</source>
+        <extracomment>in an evening file: %1 the time of an entry as written, %2 and %3 the first and last times allowed</extracomment>
+        <translation>ora %1 fuori dalla serata (da «%2» a «%3»)</translation>
+    </message>
+    <message>
+        <source>heure %1 impossible : les heures vont de %2 en %2 minutes</source>
+        <extracomment>in an evening file: %1 the time of an entry as written, %2 the step in minutes</extracomment>
+        <translation>ora %1 non valida: le ore vanno di %2 in %2 minuti</translation>
     </message>
 </context>
 <context>

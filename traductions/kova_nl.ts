@@ -249,6 +249,7 @@
     <name>EcranCourbe</name>
     <message>
         <source>%1 — jeunes conducteurs</source>
+        <extracomment>Over the line of the novice drivers&apos; limit: %1 the limit with its unit (&quot;0,2 gr&quot;, &quot;0 ‰&quot;).</extracomment>
         <translation>%1 — beginnende bestuurders</translation>
     </message>
     <message>
@@ -837,14 +838,6 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
         <translation>gekozen persoon&#xa0;%1 ongeldig (toegestaan: 1 of 2)</translation>
     </message>
     <message>
-        <source>true ou false</source>
-        <translation>true of false</translation>
-    </message>
-    <message>
-        <source>une liste</source>
-        <translation>een lijst</translation>
-    </message>
-    <message>
         <source>2 consommateurs attendus, pas %1</source>
         <extracomment>%1: how many consumers the file holds</extracomment>
         <translation>2 personen verwacht, niet %1</translation>
@@ -865,17 +858,7 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>%1 manque</source>
-        <extracomment>%1: a key of the evening file, in quotes</extracomment>
         <translation>%1 ontbreekt</translation>
-    </message>
-    <message>
-        <source>%1 doit être %2</source>
-        <extracomment>%1: a key of the evening file, %2: what its value must be (&quot;une liste&quot;)</extracomment>
-        <translation>%1 moet %2 zijn</translation>
-    </message>
-    <message>
-        <source>un nombre entier</source>
-        <translation>een geheel getal</translation>
     </message>
     <message>
         <source>%1 vaut %2, un nombre entier est attendu</source>
@@ -884,35 +867,11 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
     </message>
     <message>
         <source>clé %1 inconnue</source>
-        <extracomment>%1: a key of the evening file, in quotes</extracomment>
         <translation>onbekende sleutel %1</translation>
-    </message>
-    <message>
-        <source>un texte comme « journée 1 20:30 »</source>
-        <translation>een tekst zoals “journée 1 20:30”</translation>
-    </message>
-    <message>
-        <source>%1 %2 illisible (écrite comme « journée 1 20:30 »)</source>
-        <extracomment>%1: which time (&quot;heure de saisie&quot;, &quot;heure&quot;), %2: its text in quotes</extracomment>
-        <translation>%1 %2 onleesbaar (geschreven als “journée 1 20:30”)</translation>
-    </message>
-    <message>
-        <source>%1 %2 hors de la soirée (de « %3 » à « %4 »)</source>
-        <extracomment>%1: which time, %2: its text in quotes, %3 and %4: the first and last times allowed</extracomment>
-        <translation>%1 %2 buiten de avond (van “%3” tot “%4”)</translation>
-    </message>
-    <message>
-        <source>%1 %2 impossible : les heures vont de %3 en %3 minutes</source>
-        <extracomment>%1: which time, %2: its text in quotes, %3: the step in minutes</extracomment>
-        <translation>%1 %2 ongeldig: de tijden gaan per %3 minuten</translation>
     </message>
     <message>
         <source>un objet JSON est attendu</source>
         <translation>een JSON-object wordt verwacht</translation>
-    </message>
-    <message>
-        <source>« homme » ou « femme »</source>
-        <translation>“homme” of “femme”</translation>
     </message>
     <message>
         <source>sexe %1 inconnu (« homme » ou « femme »)</source>
@@ -920,21 +879,9 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
         <translation>onbekende waarde %1 voor “sexe” (“homme” of “femme”)</translation>
     </message>
     <message>
-        <source>heure de saisie</source>
-        <translation>invoertijd</translation>
-    </message>
-    <message>
         <source>%1, consommation %2</source>
         <extracomment>where in an evening file: %1 the consumer, %2 the entry&apos;s number</extracomment>
         <translation>%1, consumptie&#xa0;%2</translation>
-    </message>
-    <message>
-        <source>heure</source>
-        <translation>tijd</translation>
-    </message>
-    <message>
-        <source>« boisson », « repas » ou « sandwich »</source>
-        <translation>“boisson”, “repas” of “sandwich”</translation>
     </message>
     <message>
         <source>clé %1 inattendue pour un %2</source>
@@ -1031,6 +978,66 @@ Er kan geen curve en geen promillage worden berekend. Installeer KOVA opnieuw om
             <numerusform>%n consumptie, maximaal %1</numerusform>
             <numerusform>%n consumpties, maximaal %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 doit être true ou false</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 moet true of false zijn</translation>
+    </message>
+    <message>
+        <source>%1 doit être une liste</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 moet een lijst zijn</translation>
+    </message>
+    <message>
+        <source>%1 doit être un nombre entier</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 moet een geheel getal zijn</translation>
+    </message>
+    <message>
+        <source>%1 doit être un texte comme « journée 1 20:30 »</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 moet een tekst zoals “journée 1 20:30” zijn</translation>
+    </message>
+    <message>
+        <source>%1 doit être « homme » ou « femme »</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 moet “homme” of “femme” zijn</translation>
+    </message>
+    <message>
+        <source>%1 doit être « boisson », « repas » ou « sandwich »</source>
+        <extracomment>in an evening file: %1 a key, in quotes</extracomment>
+        <translation>%1 moet “boisson”, “repas” of “sandwich” zijn</translation>
+    </message>
+    <message>
+        <source>heure de saisie %1 illisible (écrite comme « journée 1 20:30 »)</source>
+        <extracomment>in an evening file: %1 the consumer&apos;s entry time as written, in quotes</extracomment>
+        <translation>invoertijd %1 onleesbaar (geschreven als “journée 1 20:30”)</translation>
+    </message>
+    <message>
+        <source>heure de saisie %1 hors de la soirée (de « %2 » à « %3 »)</source>
+        <extracomment>in an evening file: %1 the consumer&apos;s entry time as written, %2 and %3 the first and last times allowed</extracomment>
+        <translation>invoertijd %1 buiten de avond (van “%2” tot “%3”)</translation>
+    </message>
+    <message>
+        <source>heure de saisie %1 impossible : les heures vont de %2 en %2 minutes</source>
+        <extracomment>in an evening file: %1 the consumer&apos;s entry time as written, %2 the step in minutes</extracomment>
+        <translation>invoertijd %1 ongeldig: de tijden gaan per %2 minuten</translation>
+    </message>
+    <message>
+        <source>heure %1 illisible (écrite comme « journée 1 20:30 »)</source>
+        <extracomment>in an evening file: %1 the time of an entry as written, in quotes</extracomment>
+        <translation>tijd %1 onleesbaar (geschreven als “journée 1 20:30”)</translation>
+    </message>
+    <message>
+        <source>heure %1 hors de la soirée (de « %2 » à « %3 »)</source>
+        <extracomment>in an evening file: %1 the time of an entry as written, %2 and %3 the first and last times allowed</extracomment>
+        <translation>tijd %1 buiten de avond (van “%2” tot “%3”)</translation>
+    </message>
+    <message>
+        <source>heure %1 impossible : les heures vont de %2 en %2 minutes</source>
+        <extracomment>in an evening file: %1 the time of an entry as written, %2 the step in minutes</extracomment>
+        <translation>tijd %1 ongeldig: de tijden gaan per %2 minuten</translation>
     </message>
 </context>
 <context>

@@ -50,8 +50,8 @@ QPolygonF simplifie(const QPolygonF& points, qreal tolerance)
         qsizetype ou = -1;
         for (qsizetype i = debut + 1; i < fin; ++i) {
             const QPointF ai = points[i] - a;
-            const qreal distance = longueur > 0 ? std::abs(ab.x() * ai.y() - ab.y() * ai.x()) / longueur
-                                                : std::hypot(ai.x(), ai.y());
+            const qreal distance =
+                longueur > 0 ? std::abs(ab.x() * ai.y() - ab.y() * ai.x()) / longueur : std::hypot(ai.x(), ai.y());
             if (distance > plusLoin) {
                 plusLoin = distance;
                 ou = i;

@@ -6,12 +6,12 @@
 
 #include "surfacedessin.h"
 
-#include <QPainter>
-#include <QPolygonF>
-#include <QPen>
 #include <QList>
+#include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QPointF>
+#include <QPolygonF>
 #include <QWidget>
 
 #include <memory>

@@ -10,8 +10,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <climits>
 #include <cerrno>
+#include <climits>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -26,6 +26,43 @@ constexpr qsizetype tailleMax = 1024 * 1024;
 // A heureSaisie may lie a quarter of an hour past the last step: the screen moves it on after an
 // entry at 00:00 of the fourth day.
 constexpr int32_t heureSaisieMaxLue = heureSaisieMax + avanceApresEntree;
+
+// What the value of a key must be, a whole sentence for each: %1 the key, in quotes.
+//: in an evening file: %1 a key, in quotes
+const char* const doitEtreVraiOuFaux = QT_TRANSLATE_NOOP("Soiree", "%1 doit être true ou false");
+//: in an evening file: %1 a key, in quotes
+const char* const doitEtreUneListe = QT_TRANSLATE_NOOP("Soiree", "%1 doit être une liste");
+//: in an evening file: %1 a key, in quotes
+const char* const doitEtreUnEntier = QT_TRANSLATE_NOOP("Soiree", "%1 doit être un nombre entier");
+//: in an evening file: %1 a key, in quotes
+const char* const doitEtreUneHeure = QT_TRANSLATE_NOOP("Soiree", "%1 doit être un texte comme « journée 1 20:30 »");
+//: in an evening file: %1 a key, in quotes
+const char* const doitEtreUnSexe = QT_TRANSLATE_NOOP("Soiree", "%1 doit être « homme » ou « femme »");
+//: in an evening file: %1 a key, in quotes
+const char* const doitEtreUneNature =
+    QT_TRANSLATE_NOOP("Soiree", "%1 doit être « boisson », « repas » ou « sandwich »");
+
+// What is wrong with a time of the file, a whole sentence for each time: %1 the time as written,
+// in quotes.
+struct TextesHeure {
+    const char* illisible;
+    const char* horsDeLaSoiree; // %2 and %3: the first and last times allowed
+    const char* horsDuPas;      // %2: the step in minutes
+};
+const TextesHeure textesHeureSaisie{
+    //: in an evening file: %1 the consumer's entry time as written, in quotes
+    QT_TRANSLATE_NOOP("Soiree", "heure de saisie %1 illisible (écrite comme « journée 1 20:30 »)"),
+    //: in an evening file: %1 the consumer's entry time as written, %2 and %3 the first and last times allowed
+    QT_TRANSLATE_NOOP("Soiree", "heure de saisie %1 hors de la soirée (de « %2 » à « %3 »)"),
+    //: in an evening file: %1 the consumer's entry time as written, %2 the step in minutes
+    QT_TRANSLATE_NOOP("Soiree", "heure de saisie %1 impossible : les heures vont de %2 en %2 minutes")};
+const TextesHeure textesHeureConsommation{
+    //: in an evening file: %1 the time of an entry as written, in quotes
+    QT_TRANSLATE_NOOP("Soiree", "heure %1 illisible (écrite comme « journée 1 20:30 »)"),
+    //: in an evening file: %1 the time of an entry as written, %2 and %3 the first and last times allowed
+    QT_TRANSLATE_NOOP("Soiree", "heure %1 hors de la soirée (de « %2 » à « %3 »)"),
+    //: in an evening file: %1 the time of an entry as written, %2 the step in minutes
+    QT_TRANSLATE_NOOP("Soiree", "heure %1 impossible : les heures vont de %2 en %2 minutes")};
 
 const QString homme = QStringLiteral("homme");
 const QString femme = QStringLiteral("femme");
@@ -133,12 +170,10 @@ public:
         if (courant != 1 && courant != 2)
             //: %1: the number the file gives
             return echec(tr("consommateur courant %1 impossible (1 ou 2)").arg(ecrit(courantEcrit)));
-        const json::Valeur* deux =
-            champ(racine, "deuxCourbes", Type::Booleen, QT_TRANSLATE_NOOP("Soiree", "true ou false"));
+        const json::Valeur* deux = champ(racine, "deuxCourbes", Type::Booleen, doitEtreVraiOuFaux);
         if (!deux)
             return false;
-        const json::Valeur* consommateurs =
-            champ(racine, "consommateurs", Type::Tableau, QT_TRANSLATE_NOOP("Soiree", "une liste"));
+        const json::Valeur* consommateurs = champ(racine, "consommateurs", Type::Tableau, doitEtreUneListe);
         if (!consommateurs)
             return false;
         if (consommateurs->elements.size() != 2)
@@ -165,19 +200,18 @@ private:
 
     static QString nomCle(const char* cle) { return tr("« %1 »").arg(QLatin1String(cle)); }
 
-    // The member `cle` of `objet`, present and of type `type` (`attendu` names it), or nullptr. Its
-    // texts name their context, which lupdate would take from the return type's namespace.
-    const json::Valeur* champ(const json::Valeur& objet, const char* cle, json::Valeur::Type type, const char* attendu)
+    // The member `cle` of `objet`, present and of type `type`, or nullptr; `doitEtre` says what its
+    // value must be, %1 naming the key. Its texts name their context, which lupdate would take from
+    // the return type's namespace.
+    const json::Valeur* champ(const json::Valeur& objet, const char* cle, json::Valeur::Type type, const char* doitEtre)
     {
         const json::Valeur* v = objet.membre(QLatin1String(cle));
         if (!v) {
-            //: %1: a key of the evening file, in quotes
             echec(QCoreApplication::translate("Soiree", "%1 manque").arg(nomCle(cle)));
             return nullptr;
         }
         if (v->type != type) {
-            //: %1: a key of the evening file, %2: what its value must be ("une liste")
-            echec(QCoreApplication::translate("Soiree", "%1 doit être %2").arg(nomCle(cle), tr(attendu)));
+            echec(QCoreApplication::translate("Soiree", doitEtre).arg(nomCle(cle)));
             return nullptr;
         }
         return v;
@@ -187,8 +221,7 @@ private:
     // ±10^12, outside every range the caller checks; `ecrit` keeps it as written.
     bool entier(const json::Valeur& objet, const char* cle, int64_t& n, QString& ecritAinsi)
     {
-        const json::Valeur* v =
-            champ(objet, cle, json::Valeur::Type::Nombre, QT_TRANSLATE_NOOP("Soiree", "un nombre entier"));
+        const json::Valeur* v = champ(objet, cle, json::Valeur::Type::Nombre, doitEtreUnEntier);
         if (!v)
             return false;
         ecritAinsi = v->texte;
@@ -217,32 +250,26 @@ private:
             for (const char* cle : cles)
                 connue = connue || nom == QLatin1String(cle);
             if (!connue)
-                //: %1: a key of the evening file, in quotes
                 return echec(tr("clé %1 inconnue").arg(json::cite(nom)));
         }
         return true;
     }
 
     // A time of the evening, from the first step to `plusTard`, on the screen's 5-minute steps.
-    bool heure(const json::Valeur& objet, const char* cle, const QString& nom, int32_t plusTard, int32_t& minutes)
+    bool heure(const json::Valeur& objet, const char* cle, const TextesHeure& textes, int32_t plusTard,
+               int32_t& minutes)
     {
-        const json::Valeur* v = champ(objet, cle, json::Valeur::Type::Texte,
-                                      QT_TRANSLATE_NOOP("Soiree", "un texte comme « journée 1 20:30 »"));
+        const json::Valeur* v = champ(objet, cle, json::Valeur::Type::Texte, doitEtreUneHeure);
         if (!v)
             return false;
         const std::optional<int64_t> m = heureDuTexte(v->texte);
         if (!m)
-            //: %1: which time ("heure de saisie", "heure"), %2: its text in quotes
-            return echec(tr("%1 %2 illisible (écrite comme « journée 1 20:30 »)").arg(nom, json::cite(v->texte)));
+            return echec(tr(textes.illisible).arg(json::cite(v->texte)));
         if (*m < heureSaisieMin || *m > plusTard)
-            //: %1: which time, %2: its text in quotes, %3 and %4: the first and last times allowed
-            return echec(tr("%1 %2 hors de la soirée (de « %3 » à « %4 »)")
-                             .arg(nom, json::cite(v->texte), texteHeure(heureSaisieMin), texteHeure(plusTard)));
+            return echec(
+                tr(textes.horsDeLaSoiree).arg(json::cite(v->texte), texteHeure(heureSaisieMin), texteHeure(plusTard)));
         if (*m % pasHeureSaisie != 0)
-            //: %1: which time, %2: its text in quotes, %3: the step in minutes
-            return echec(tr("%1 %2 impossible : les heures vont de %3 en %3 minutes")
-                             .arg(nom, json::cite(v->texte))
-                             .arg(pasHeureSaisie));
+            return echec(tr(textes.horsDuPas).arg(json::cite(v->texte)).arg(pasHeureSaisie));
         minutes = static_cast<int32_t>(*m);
         return true;
     }
@@ -269,7 +296,7 @@ private:
             return echec(tr("un objet JSON est attendu"));
         if (!clesConnues(v, {"sexe", "age", "poids", "taille", "heureSaisie", "consommations"}))
             return false;
-        const json::Valeur* sexe = champ(v, "sexe", Type::Texte, QT_TRANSLATE_NOOP("Soiree", "« homme » ou « femme »"));
+        const json::Valeur* sexe = champ(v, "sexe", Type::Texte, doitEtreUnSexe);
         if (!sexe)
             return false;
         if (sexe->texte != homme && sexe->texte != femme)
@@ -286,11 +313,10 @@ private:
             //: in an evening file: %1 the height written, %2 and %3 the profile's bounds
             !valeurProfil(v, "taille", QT_TRANSLATE_NOOP("Soiree", "taille %1 cm impossible (%2 à %3 cm)"),
                           bornesTaille, lue.taille[k]) ||
-            !heure(v, "heureSaisie", tr("heure de saisie"), heureSaisieMaxLue, heureSaisie))
+            !heure(v, "heureSaisie", textesHeureSaisie, heureSaisieMaxLue, heureSaisie))
             return false;
         lue.heureSaisie[k] = static_cast<int16_t>(heureSaisie);
-        const json::Valeur* consommations =
-            champ(v, "consommations", Type::Tableau, QT_TRANSLATE_NOOP("Soiree", "une liste"));
+        const json::Valeur* consommations = champ(v, "consommations", Type::Tableau, doitEtreUneListe);
         if (!consommations)
             return false;
         if (consommations->elements.size() > nbMaxConsos)
@@ -314,10 +340,9 @@ private:
         if (v.type != Type::Objet)
             return echec(tr("un objet JSON est attendu"));
         int32_t minutes = 0;
-        if (!heure(v, "heure", tr("heure"), heureSaisieMax, minutes))
+        if (!heure(v, "heure", textesHeureConsommation, heureSaisieMax, minutes))
             return false;
-        const json::Valeur* nature =
-            champ(v, "nature", Type::Texte, QT_TRANSLATE_NOOP("Soiree", "« boisson », « repas » ou « sandwich »"));
+        const json::Valeur* nature = champ(v, "nature", Type::Texte, doitEtreUneNature);
         if (!nature)
             return false;
         if (nature->texte == repas || nature->texte == sandwich) {

@@ -213,8 +213,8 @@ void TestControles::zoneDessinTraitEpaisCommeQt()
     QPainter p(&qt);
     p.setRenderHint(QPainter::Antialiasing);
     const bool plein = style == SurfaceDessin::Plein;
-    p.setPen(QPen(Qt::blue, 3, plein ? Qt::SolidLine : Qt::DashLine, plein ? Qt::RoundCap : Qt::FlatCap,
-                  Qt::RoundJoin));
+    p.setPen(
+        QPen(Qt::blue, 3, plein ? Qt::SolidLine : Qt::DashLine, plein ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
     p.drawPolyline(zigzag);
     p.end();
 
