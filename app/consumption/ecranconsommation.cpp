@@ -125,7 +125,7 @@ EcranConsommation::EcranConsommation(ModeleSession& modele, Interlocuteur& boite
     Image* Image2 = image(disposition::Image2, QStringLiteral("Image2"), QStringLiteral("plus34"), true);
     Heure = label(disposition::Heure, QStringLiteral("Heure"), 21.75, true);
     jour = label(disposition::jour, QStringLiteral("jour"), 14.25, true);
-    jour->setAlignement(Qt::AlignLeft | Qt::AlignVCenter);
+    jour->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     image(disposition::Image4, QStringLiteral("Image4"), QStringLiteral("legende_boisson"), false);
 
     for (int i = 1; i <= nbBouteilles; ++i) {

@@ -81,7 +81,7 @@ BandeTemps::BandeTemps(QWidget* ecran) : QWidget(ecran)
     LabelInfoPhoto = etiquette(picture2, QStringLiteral("LabelInfoPhoto"), disposition::LabelInfoPhoto, "#6D9EB2",
                                nullptr, false, minuscule, Qt::AlignLeft | Qt::AlignTop);
     for (Etiquette* profil : {LabelInfo, LabelInfoPhoto}) {
-        profil->setRetourALaLigne(true);
+        profil->setWordWrap(true);
         profil->setAttribute(Qt::WA_TransparentForMouseEvents, false); // for its tooltip
     }
     heureDebut =

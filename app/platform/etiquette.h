@@ -1,10 +1,13 @@
-// A text label that tells when its text really changes. It draws itself, at the display's scale.
+// A text label: Qt's own, for plain text, letting the mouse through to what is under it, and telling
+// when its text really changes. Beside what QLabel does, it gives the layout a background colour, a
+// thin grey border inside its bounds, and a text that widens the label or shrinks to fit.
 #pragma once
 
 #include <QColor>
-#include <QWidget>
+#include <QFont>
+#include <QLabel>
 
-class Etiquette : public QWidget {
+class Etiquette : public QLabel {
     Q_OBJECT
 
 public:
@@ -15,10 +18,8 @@ public:
 
     // Writing the text it already shows raises nothing.
     void setTexte(const QString& texte);
-    const QString& texte() const { return texte_; }
+    QString texte() const { return text(); }
 
-    void setAlignement(Qt::Alignment alignement);
-    void setRetourALaLigne(bool retour);
     void setCouleurTexte(const QColor& couleur);
     // A filled background (none when invalid) and a thin grey border inside the label's bounds.
     void setFond(const QColor& couleur);
@@ -30,7 +31,8 @@ public:
     // For a text whose length depends on the language: one wider than the label's place widens the
     // label, on the side its alignment leaves free (both sides when centred), up to `largeurMax`; one
     // wider still is drawn in a smaller font, down to two thirds of its own, rather than cut. A text
-    // that fits leaves the label at its place and in its font. Set once the label is at its place.
+    // that fits leaves the label at its place and in its font. Set once the label is at its place and
+    // in its font.
     void setLargeurMax(int largeurMax);
 
 Q_SIGNALS:
@@ -42,12 +44,8 @@ protected:
 private:
     void ajuste();
 
-    QString texte_;
     QRect place_;        // where the layout puts it, with setLargeurMax()
-    int largeurMax_ = 0; // 0: the label keeps its geometry, and a text too wide is cut
-    Qt::Alignment alignement_ = Qt::AlignLeft | Qt::AlignVCenter;
-    bool retourALaLigne_ = false;
-    QColor couleurTexte_{Qt::black};
-    QColor fond_;
+    QFont police_;       // the font the layout gives it, with setLargeurMax()
+    int largeurMax_ = 0; // 0: the label keeps its geometry and font, and a text too wide is cut
     bool bordure_ = false;
 };

@@ -32,6 +32,7 @@ class TestControles : public QObject {
 private Q_SLOTS:
     void initTestCase() { Q_INIT_RESOURCE(resources); }
     void etiquetteNeSignaleQueLesVraisChangements();
+    void etiquetteMontreLeTexteTelQuel();
     void imageEtSesEvenements();
     void zoneDessinEchelleUtilisateur();
     void zoneDessinGardeLeDessinCache();
@@ -61,6 +62,26 @@ void TestControles::etiquetteNeSignaleQueLesVraisChangements()
 }
 
 // Press, release, click; then a double click: its second press raises the double click only.
+// A text that looks like markup (an evening file's name, a translation) is shown as written.
+void TestControles::etiquetteMontreLeTexteTelQuel()
+{
+    const auto colonnesEncrees = [](const QString& texte) {
+        QWidget parent;
+        Etiquette* e = Etiquette::cree(&parent, QRect(0, 0, 200, 20), QFont(), "#000000", Qt::AlignLeft);
+        e->setTexte(texte);
+        const QImage image = e->grab().toImage();
+        int colonnes = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            bool encre = false;
+            for (int y = 0; y < image.height() && !encre; ++y)
+                encre = qGray(image.pixel(x, y)) < 128;
+            colonnes += encre;
+        }
+        return colonnes;
+    };
+    QVERIFY(colonnesEncrees(QStringLiteral("<b>31</b>")) > 2 * colonnesEncrees(QStringLiteral("31")));
+}
+
 void TestControles::imageEtSesEvenements()
 {
     QWidget parent;
