@@ -49,9 +49,10 @@ void activation(benchmark::State& etat)
         e.ecran->show();
         etat.ResumeTiming();
         e.ecran->rafraichit();
-        // The last line drawn is stroked when the area is painted or read; the screen's first
-        // paint would stroke it.
-        benchmark::DoNotOptimize(e.ecran->controle<ZoneDessin>(QStringLiteral("picture1"))->dessin());
+        // Lines are stroked into a picture area when it is painted or read: what the screen's
+        // first paint would do.
+        for (const ZoneDessin* zone : e.ecran->findChildren<ZoneDessin*>())
+            benchmark::DoNotOptimize(zone->dessin());
     }
 }
 

@@ -79,6 +79,16 @@ void peint(QPainter& p, const QPolygonF& trace, const QPen& stylo, bool lisse)
     p.setRenderHint(QPainter::Antialiasing, lisse);
     p.setBrush(Qt::NoBrush);
     if (!lisse) {
+        // A tick of the time strip, a vertical line alone: square ends take Qt's quick way for
+        // lines, where round ones went through the outline of the stroke, five times as long for a
+        // line 3 pixels wide. Its sides fall on the same columns; its ends differ by a corner pixel.
+        if (trace.size() == 2 && trace[0].x() == trace[1].x() && stylo.style() == Qt::SolidLine) {
+            QPen carre = stylo;
+            carre.setCapStyle(Qt::SquareCap);
+            p.setPen(carre);
+            p.drawLine(trace[0], trace[1]);
+            return;
+        }
         p.setPen(stylo);
         p.drawPolyline(trace);
         return;
@@ -142,22 +152,28 @@ void ZoneDessin::termineTrace() const
     // Within a tenth of a pixel of the display. A trace is one run of lines from its start.
     if (trace_.size() > 2)
         trace_ = simplifie(trace_, 0.1 / ratioDePixels());
-    Peintre p(&surface());
-    peint(p, trace_, styloTrace_, traceLisse_);
+    aPeindre_.append({trace_, styloTrace_, traceLisse_});
     if (fondOuvert_)
-        traitsFond_.append({trace_, styloTrace_, traceLisse_});
+        traitsFond_.append(aPeindre_.last());
     trace_.clear();
 }
 
 const QPixmap& ZoneDessin::dessin() const
 {
     termineTrace();
+    if (!aPeindre_.isEmpty()) {
+        Peintre p(&surface());
+        for (const Trait& t : std::as_const(aPeindre_))
+            peint(p, t.trace, t.stylo, t.lisse);
+        aPeindre_.clear();
+    }
     return surface();
 }
 
 void ZoneDessin::efface()
 {
     trace_.clear();
+    aPeindre_.clear();
     if (!dessin_.isNull())
         dessin_.fill(fond_);
     traitsFond_.clear();
@@ -284,12 +300,17 @@ void ZoneDessin::ligneVers(float x, float y)
         const qreal marge = epaisseur_ + 1; // round ends and smoothing
         placesDessus_.append(QRectF(a, b).normalized().adjusted(-marge, -marge, marge, marge));
     }
-    update();
+    // Once until the next paint: a strip draws hundreds of ticks.
+    if (!repeintDemande_) {
+        repeintDemande_ = true;
+        update();
+    }
 }
 
 void ZoneDessin::paintEvent(QPaintEvent*)
 {
-    termineTrace();
+    repeintDemande_ = false;
+    dessin();
     Peintre p(this);
     // At a fractional factor the area's edges fall inside device pixels that its picture, whole
     // pixels wide, may leave uncovered: they take the area's own background, not the screen's.
@@ -316,8 +337,8 @@ void ZoneDessin::resizeEvent(QResizeEvent* evenement)
     const QSize apres = evenement->size();
     if (avant == apres || apres.isEmpty())
         return;
-    termineTrace();
-    if (!dessin_.isNull()) {
+    if (!dessin_.isNull() || !trace_.isEmpty() || !aPeindre_.isEmpty()) {
+        dessin();
         QPixmap nouveau = imageVide(apres);
         nouveau.fill(fond_);
         Peintre(&nouveau).drawPixmap(0, 0, dessin_);

@@ -47,7 +47,8 @@ public:
     // Where a point of the user scale falls, in pixels of the layout, and back.
     QPointF versPixels(QPointF utilisateur) const;
     QPointF versUtilisateur(QPointF pixels) const;
-    // What was drawn so far.
+    // What was drawn so far. Lines are stroked into the picture here, all at once with one painter,
+    // when the area is painted or read.
     const QPixmap& dessin() const;
 
     // What was drawn since the last erasing is the background; what is drawn after it can be
@@ -71,10 +72,10 @@ protected:
 
 private:
     QPen stylo() const;
-    // Lines that follow on from one another in the same pen make one polyline, stroked once
-    // when the next line does not continue it or the picture is shown, filled or resized: a
-    // dashed curve keeps one dash pattern along its whole length, and a curve of a thousand
-    // segments opens one painter.
+    // Lines that follow on from one another in the same pen make one polyline, ended when the next
+    // line does not continue it or the picture is shown, read or resized, and stroked with the
+    // others ended since, under one painter: a dashed curve keeps one dash pattern along its whole
+    // length, and the hundreds of ticks of a strip open one painter.
     void termineTrace() const;
     QPixmap& surface() const;
     // The background alone, drawn again from its lines the first time it must be shown.
@@ -88,13 +89,17 @@ private:
     mutable QPolygonF trace_;
     mutable QPen styloTrace_;
     mutable bool traceLisse_ = false;
-    // The background's lines, kept as they are stroked until it is retained.
+    // A polyline ended, in its pen.
     struct Trait {
         QPolygonF trace;
         QPen stylo;
         bool lisse;
     };
+    // The background's lines, kept as they end until it is retained.
     mutable QList<Trait> traitsFond_;
+    // Lines ended and not yet stroked into the picture.
+    mutable QList<Trait> aPeindre_;
+    bool repeintDemande_ = false; // an update() is pending
     bool fondOuvert_ = true;
     // Where each line drawn over the background may have touched, with its pen's width: a limit
     // moved by a few columns paints again only there.
