@@ -296,7 +296,6 @@ execute() {
 
 # --- The checks ---------------------------------------------------------------------------------
 
-en_vie() { kill -0 "$kova_pid" 2>/dev/null; }
 # Sets raison to how the program ended (in this shell: only it can wait for its child).
 fin_du_programme() {
   wait "$kova_pid"
@@ -358,9 +357,7 @@ verifie_fin() {
 
 # --- The run ------------------------------------------------------------------------------------
 
-(cd "$travail/kova" && KOVA_TEMOIN=1 exec "$kova") >"$travail/kova.log" 2>&1 &
-kova_pid=$!
-pids+=("$kova_pid")
+lance "$travail/kova"
 delai=10 attend_que accueil_montre || echec "the program did not show its window and home screen"
 attend_peinture_apres "ecran Accueil"
 

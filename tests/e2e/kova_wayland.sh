@@ -9,6 +9,7 @@ set -euo pipefail
 kova=$(realpath "$1")
 source "$(dirname "$0")/x11.sh"
 unset DISPLAY QT_QPA_PLATFORM
+ecoute
 for outil in sway grim wtype; do
   command -v "$outil" >/dev/null || echec "$outil is missing (scripts/setup installs it)"
 done
@@ -53,9 +54,7 @@ photo() { grim -t ppm "$ecran_image"; }
 accueil_montre() { photo; [ "$(pixels_de 160x60+405+85 ffff00)" -gt 1000 ] && echo oui; return 0; }
 courbe_montree() { photo; [ "$(pixels_de 560x1+100+431 ff0000)" -gt 400 ] && echo oui; return 0; }
 
-(cd "$travail" && KOVA_TEMOIN=1 exec "$kova") >"$travail/kova.log" 2>&1 &
-kova_pid=$!
-pids+=("$kova_pid")
+lance "$travail"
 attend_ecran Accueil
 [ -n "$(attend accueil_montre)" ] || { garde accueil; echec "the home screen is not drawn on Wayland"; }
 garde accueil

@@ -34,13 +34,36 @@ echec() {
   exit 1
 }
 
+# What wakes a wait: each line the program tells (its report, KOVA_TEMOIN, which says too when what
+# it painted is on the display), its end (`lance`), and each change of the X display's root window
+# (a window shown, gone or given the keys; the window manager or a task bar come). They come
+# through one pipe.
+reveil=$travail/reveil
+mkfifo "$reveil"
+exec {reveil_fd}<>"$reveil"
+: >"$travail/kova.log"
+# Starts what feeds the pipe, for the display now in use (or none, on Wayland).
+ecoute() {
+  tail -n 0 -F "$travail/kova.log" >"$reveil" 2>/dev/null &
+  pids+=($!)
+  if [ -n "${DISPLAY:-}" ]; then
+    xprop -root -spy >"$reveil" 2>/dev/null &
+    pids+=($!)
+  fi
+}
+
 # Checks "$@" until it succeeds, for up to $delai seconds (5 unless set): the one way the scripts wait
-# for something another process does. Fails when it never succeeds.
+# for something another process does. It checks again as soon as the program tells something or
+# the display changes, and after a second without either (on Wayland the compositor's socket and its
+# pixels come unannounced).
+# Fails when it never succeeds.
 attend_que() {
   local jusqua=$((SECONDS + ${delai:-5}))
   until "$@"; do
     [ "$SECONDS" -lt "$jusqua" ] || return 1
-    sleep 0.05
+    read -r -t 1 -u "$reveil_fd" _ || true
+    # What came meanwhile, all of it before the next check.
+    while read -r -t 0 -u "$reveil_fd"; do read -r -t 1 -u "$reveil_fd" _ || break; done
   done
 }
 
@@ -63,6 +86,7 @@ ouvre_affichage() {
   # Xvfb writes its number into the pipe once it takes connections; the read waits for it.
   read -r -t 10 n <"$numero" || echec "Xvfb did not start"
   export DISPLAY=":$n"
+  ecoute
   mkdir -p "$XDG_CONFIG_HOME/openbox"
   cat >"$XDG_CONFIG_HOME/openbox/menu.xml" <<'MENU'
 <?xml version="1.0" encoding="UTF-8"?>
@@ -103,7 +127,11 @@ attend_ecran() {
 }
 # "x,y WxH " of a window.
 geometrie() { xdotool getwindowgeometry "$1" | awk '/Position/ {print $2} /Geometry/ {print $2}' | tr '\n' ' '; }
-en_vie() { kill -0 "$kova_pid" 2>/dev/null; }
+# Still running: a program that ended stays a zombie until this shell waits for it.
+en_vie() {
+  local etat
+  read -r _ _ etat _ 2>/dev/null <"/proc/$kova_pid/stat" && [ "$etat" != Z ]
+}
 # The program's visible windows, one id a line.
 montrees() { xdotool search --onlyvisible --pid "$kova_pid" 2>/dev/null; }
 fenetres() { montrees | wc -l; }
@@ -118,12 +146,21 @@ gerees() {
 a_une_fenetre() { [ -n "$(fenetre_kova)" ]; }
 # The window manager has given the keys to the program's window, and the program has taken them.
 a_les_touches() { [ "$(actif)" = KOVA ] && [ "$(temoin touches)" = KOVA ]; }
+# The program, started in the folder $1 with the arguments that follow, its report in kova.log. It
+# holds without knowing the writing end of a pipe, closed when it ends, which wakes the waits.
+lance() {
+  local dossier=$1 fin_fd
+  shift
+  exec {fin_fd}> >(cat >/dev/null; echo fin >"$reveil")
+  (cd "$dossier" && KOVA_TEMOIN=1 exec "$kova" "$@") >"$travail/kova.log" 2>&1 &
+  kova_pid=$!
+  pids+=("$kova_pid")
+  exec {fin_fd}>&-
+}
 # The program, started in $travail (where a kova.ini may stand) with the arguments given, until its
 # window shows the home screen.
 demarre() {
-  (cd "$travail" && KOVA_TEMOIN=1 exec "$kova" "$@") >"$travail/kova.log" 2>&1 &
-  kova_pid=$!
-  pids+=("$kova_pid")
+  lance "$travail" "$@"
   attend_ecran Accueil
   attend_que a_une_fenetre || echec "the program's window is not shown"
   # Ready once its first paint is on the display and its window has the keys.
