@@ -70,29 +70,11 @@ QPolygonF simplifie(const QPolygonF& points, qreal tolerance)
     return resultat;
 }
 
-// A trace stroked as it is, or a thick smoothed one a segment at a time, with discs at its joins
-// and round ends. Qt's raster engine fills a long stroke's outline band by band, each band going
-// over the whole outline: an evening's curve took 14 ms at 2.8125, and its pieces take under 1.
-void peint(QPainter& p, const QPolygonF& trace, const QPen& stylo, bool lisse)
+// A thick, smoothed trace (a curve) stroked a segment at a time, with discs at its joins and round
+// ends. Qt's raster engine fills a long stroke's outline band by band, each band going over the
+// whole outline: an evening's curve took 14 ms at 2.8125, and its pieces take under 1.
+void peintEnMorceaux(QPainter& p, const QPolygonF& trace, const QPen& stylo)
 {
-    // Thin lines stay crisp on their pixel row; thick ones (the curves) are smoothed.
-    p.setRenderHint(QPainter::Antialiasing, lisse);
-    p.setBrush(Qt::NoBrush);
-    if (!lisse) {
-        // A tick of the time strip, a vertical line alone: square ends take Qt's quick way for
-        // lines, where round ones went through the outline of the stroke, five times as long for a
-        // line 3 pixels wide. Its sides fall on the same columns; its ends differ by a corner pixel.
-        if (trace.size() == 2 && trace[0].x() == trace[1].x() && stylo.style() == Qt::SolidLine) {
-            QPen carre = stylo;
-            carre.setCapStyle(Qt::SquareCap);
-            p.setPen(carre);
-            p.drawLine(trace[0], trace[1]);
-            return;
-        }
-        p.setPen(stylo);
-        p.drawPolyline(trace);
-        return;
-    }
     // The pen is cosmetic: its width and its dashes are pixels of the display.
     const QTransform versAppareil = p.combinedTransform() * p.deviceTransform();
     const qreal largeur = stylo.widthF();
@@ -117,7 +99,8 @@ void peint(QPainter& p, const QPolygonF& trace, const QPen& stylo, bool lisse)
     segment.setCapStyle(Qt::FlatCap);
     QList<qreal> distances{0};
     for (qsizetype i = 0; i + 1 < trace.size(); ++i) {
-        segment.setDashOffset(plein ? 0 : std::fmod(distances.last(), periode));
+        if (!plein)
+            segment.setDashOffset(std::fmod(distances.last(), periode));
         p.setPen(segment);
         p.drawLine(trace[i], trace[i + 1]);
         distances << distances.last() + versAppareil.map(QLineF(trace[i], trace[i + 1])).length() / largeur;
@@ -142,6 +125,27 @@ void peint(QPainter& p, const QPolygonF& trace, const QPen& stylo, bool lisse)
             p.drawPolygon(disque.translated(trace[i]));
     }
     p.setBrush(Qt::NoBrush);
+}
+
+// A trace in its pen: thin lines stay crisp on their pixel row; thick ones (the curves) are smoothed.
+void peint(QPainter& p, const QPolygonF& trace, const QPen& stylo, bool lisse)
+{
+    p.setRenderHint(QPainter::Antialiasing, lisse);
+    p.setBrush(Qt::NoBrush);
+    if (lisse)
+        return peintEnMorceaux(p, trace, stylo);
+    // A tick of the time strip, a vertical line alone: square ends take Qt's quick way for lines,
+    // where round ones went through the outline of the stroke, five times as long for a line 3
+    // pixels wide. Its sides fall on the same columns; its ends differ by a corner pixel.
+    if (trace.size() == 2 && trace[0].x() == trace[1].x() && stylo.style() == Qt::SolidLine) {
+        QPen carre = stylo;
+        carre.setCapStyle(Qt::SquareCap);
+        p.setPen(carre);
+        p.drawLine(trace[0], trace[1]);
+        return;
+    }
+    p.setPen(stylo);
+    p.drawPolyline(trace);
 }
 } // namespace
 
